@@ -1,0 +1,1 @@
+// Registers every game class with the engine's component registry.

@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("orbitrek-sim: under construction"); return 2; }

@@ -1,0 +1,1 @@
+// The headless runner library (filled by the engine work).
