@@ -1,0 +1,138 @@
+// The engine's own component types and the scene-file fields each takes.
+
+#include "platform/audio.h"
+#include "platform/component_registry.h"
+#include "platform/physics.h"
+#include "platform/ui.h"
+
+namespace orbitrek {
+
+namespace {
+
+std::string readBodyType(Rigidbody2D& rb, const nlohmann::json& j) {
+  std::string s;
+  if (!readField(j, s).empty()) return "\"dynamic\", \"kinematic\" or \"static\"";
+  if (s == "dynamic") rb.bodyType = BodyType::Dynamic;
+  else if (s == "kinematic") rb.bodyType = BodyType::Kinematic;
+  else if (s == "static") rb.bodyType = BodyType::Static;
+  else return "\"dynamic\", \"kinematic\" or \"static\"";
+  return "";
+}
+
+// [{"object": PATH, "method": NAME, "arg": VALUE}, ...]
+std::string readBindings(std::vector<UiBinding>& out, const nlohmann::json& j) {
+  const char* expected = "an array of {\"object\": PATH, \"method\": NAME, \"arg\": VALUE}";
+  if (!j.is_array()) return expected;
+  std::vector<UiBinding> result;
+  for (const auto& b : j) {
+    if (!b.is_object() || !b.contains("object") || !b["object"].is_string() || !b.contains("method") ||
+        !b["method"].is_string())
+      return expected;
+    UiBinding binding{b["object"].get<std::string>(), b["method"].get<std::string>(), {}};
+    if (b.contains("arg")) {
+      const auto& a = b["arg"];
+      if (a.is_number_integer()) binding.arg = a.get<int>();
+      else if (a.is_number()) binding.arg = a.get<float>();
+      else if (a.is_string()) binding.arg = a.get<std::string>();
+      else if (a.is_boolean()) binding.arg = a.get<bool>() ? 1 : 0;
+      else return expected;
+    }
+    for (const auto& [key, value] : b.items())
+      if (key != "object" && key != "method" && key != "arg") return expected;
+    result.push_back(std::move(binding));
+  }
+  out = std::move(result);
+  return "";
+}
+
+std::string readAlign(Text& t, const nlohmann::json& j) {
+  std::string s;
+  if (!readField(j, s).empty() || (s != "left" && s != "center" && s != "right"))
+    return "\"left\", \"center\" or \"right\"";
+  t.align = s;
+  return "";
+}
+
+template <class C>
+void colliderFields(ComponentType<C> type) {
+  type.field("isTrigger", &C::isTrigger).field("offset", &C::offset).field("friction", &C::friction)
+      .field("bounciness", &C::bounciness);
+}
+
+}  // namespace
+
+void registerEngineComponents(ComponentRegistry& r) {
+  r.add<Rigidbody2D>("Rigidbody2D")
+      .field("bodyType", std::function<std::string(Rigidbody2D&, const nlohmann::json&)>(readBodyType))
+      .field("mass", &Rigidbody2D::mass)
+      .field("gravityScale", &Rigidbody2D::gravityScale)
+      .field("drag", &Rigidbody2D::drag)
+      .field("angularDrag", &Rigidbody2D::angularDrag)
+      .field("fixedRotation", &Rigidbody2D::fixedRotation);
+
+  auto box = r.add<BoxCollider2D>("BoxCollider2D");
+  colliderFields(box);
+  box.field("size", &BoxCollider2D::size);
+  auto circle = r.add<CircleCollider2D>("CircleCollider2D");
+  colliderFields(circle);
+  circle.field("radius", &CircleCollider2D::radius);
+  auto polygon = r.add<PolygonCollider2D>("PolygonCollider2D");
+  colliderFields(polygon);
+  polygon.field("points", &PolygonCollider2D::points);
+  auto edge = r.add<EdgeCollider2D>("EdgeCollider2D");
+  colliderFields(edge);
+  edge.field("points", &EdgeCollider2D::points);
+
+  r.add<SpriteRenderer>("SpriteRenderer")
+      .field("sprite", &SpriteRenderer::sprite)
+      .field("color", &SpriteRenderer::color)
+      .field("size", &SpriteRenderer::size)
+      .field("order", &SpriteRenderer::order)
+      .field("flipX", &SpriteRenderer::flipX);
+  r.add<Text>("Text")
+      .field("text", &Text::text)
+      .field("fontSize", &Text::fontSize)
+      .field("color", &Text::color)
+      .field("align", std::function<std::string(Text&, const nlohmann::json&)>(readAlign));
+  r.add<Image>("Image")
+      .field("sprite", &Image::sprite)
+      .field("color", &Image::color)
+      .field("fillAmount", &Image::fillAmount);
+  r.add<Button>("Button")
+      .field("interactable", &Button::interactable)
+      .field("onClick", std::function<std::string(Button&, const nlohmann::json&)>(
+                            [](Button& b, const nlohmann::json& j) { return readBindings(b.onClick, j); }));
+  r.add<Toggle>("Toggle")
+      .field("interactable", &Toggle::interactable)
+      .field("isOn", &Toggle::isOn)
+      .field("onValueChanged", std::function<std::string(Toggle&, const nlohmann::json&)>(
+                                   [](Toggle& t, const nlohmann::json& j) { return readBindings(t.onValueChanged, j); }));
+  r.add<Slider>("Slider")
+      .field("interactable", &Slider::interactable)
+      .field("min", &Slider::min)
+      .field("max", &Slider::max)
+      .field("value", &Slider::value)
+      .field("wholeNumbers", &Slider::wholeNumbers)
+      .field("onValueChanged", std::function<std::string(Slider&, const nlohmann::json&)>(
+                                   [](Slider& s, const nlohmann::json& j) { return readBindings(s.onValueChanged, j); }));
+  r.add<ProgressBar>("ProgressBar").field("value", &ProgressBar::value).field("color", &ProgressBar::color);
+  r.add<AudioSource>("AudioSource")
+      .field("clip", &AudioSource::clip)
+      .field("loop", &AudioSource::loop)
+      .field("playOnAwake", &AudioSource::playOnAwake)
+      .field("volume", &AudioSource::volume);
+  r.add<Camera>("Camera")
+      .field("orthographicSize", &Camera::orthographicSize)
+      .field("viewport", &Camera::viewport)
+      .field("depth", &Camera::depth)
+      .field("background", &Camera::background);
+  r.add<Canvas>("Canvas").field("sortOrder", &Canvas::sortOrder);
+  r.add<RectTransform>("RectTransform")
+      .field("anchorMin", &RectTransform::anchorMin)
+      .field("anchorMax", &RectTransform::anchorMax)
+      .field("pivot", &RectTransform::pivot)
+      .field("position", &RectTransform::position)
+      .field("size", &RectTransform::size);
+}
+
+}  // namespace orbitrek

@@ -1,0 +1,194 @@
+#include "platform/game_object.h"
+
+#include <cmath>
+
+#include "platform/component_registry.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+
+namespace orbitrek {
+
+Scene& Component::scene() const { return object_->scene(); }
+Engine& Component::engine() const { return object_->scene().engine(); }
+const std::string& Component::typeName() const {
+  static const std::string unknown = "Component";
+  return info_ ? info_->name : unknown;
+}
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setName(std::string name) {
+  if (indexed_) {
+    scene_->removeFromIndex(scene_->byName_, name_, this);
+    scene_->addToIndex(scene_->byName_, name, this);
+  }
+  name_ = std::move(name);
+}
+
+void GameObject::setTag(std::string tag) {
+  if (indexed_) {
+    scene_->removeFromIndex(scene_->byTag_, tag_, this);
+    scene_->addToIndex(scene_->byTag_, tag, this);
+  }
+  tag_ = std::move(tag);
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return !destroyed_;
+}
+
+void GameObject::setActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  scene_->notifyActiveChanged();
+}
+
+GameObject* GameObject::parent() const {
+  // The scene's unnamed root is no one's parent as far as the game is concerned.
+  return parent_ && parent_ != &scene_->root() ? parent_ : nullptr;
+}
+
+GameObject* GameObject::child(size_t index) const {
+  return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+GameObject* GameObject::findChild(std::string_view path) const {
+  const GameObject* at = this;
+  while (!path.empty() && at) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty()) continue;
+    const GameObject* next = nullptr;
+    for (const auto& c : at->children_)
+      if (c->name_ == part) { next = c.get(); break; }
+    at = next;
+  }
+  return const_cast<GameObject*>(at);
+}
+
+std::string GameObject::path() const {
+  std::string result = name_;
+  for (const GameObject* o = parent(); o; o = o->parent()) result = o->name_ + "/" + result;
+  return result;
+}
+
+void GameObject::markMoved() {
+  if (!indexed_) return;
+  scene_->onMoved(*this);
+}
+
+void GameObject::setLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  markMoved();
+}
+
+void GameObject::setLocalRotation(float degrees) {
+  localRotation_ = degrees;
+  markMoved();
+}
+
+void GameObject::setLocalScale(Vec2 s) {
+  localScale_ = s;
+  markMoved();
+}
+
+Vec2 GameObject::transformPoint(Vec2 local) const {
+  Vec2 p = local;
+  for (const GameObject* o = this; o && o != &scene_->root(); o = o->parent_) {
+    p = {p.x * o->localScale_.x, p.y * o->localScale_.y};
+    float r = o->localRotation_ * kDegToRad;
+    float c = std::cos(r), s = std::sin(r);
+    p = {p.x * c - p.y * s + o->localPosition_.x, p.x * s + p.y * c + o->localPosition_.y};
+  }
+  return p;
+}
+
+Vec3 GameObject::position() const {
+  Vec2 p = transformPoint({0, 0});
+  float z = 0;
+  for (const GameObject* o = this; o; o = o->parent_) z += o->localPosition_.z;
+  return {p.x, p.y, z};
+}
+
+namespace {
+// Parents' transform applied to a world point, inverted: world → parent space.
+Vec2 worldToParent(const GameObject* parent, Vec2 world) {
+  if (!parent) return world;
+  Vec2 origin = parent->transformPoint({0, 0});
+  float r = -parent->rotation() * kDegToRad;
+  Vec2 d = world - origin;
+  Vec2 s = parent->lossyScale();
+  Vec2 p{d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)};
+  return {s.x != 0 ? p.x / s.x : 0, s.y != 0 ? p.y / s.y : 0};
+}
+}  // namespace
+
+void GameObject::setPosition(Vec3 p) {
+  const GameObject* par = parent();
+  Vec2 local = worldToParent(par, p.xy());
+  float parentZ = par ? par->position().z : 0;
+  setLocalPosition({local.x, local.y, p.z - parentZ});
+}
+
+float GameObject::rotation() const {
+  float r = 0;
+  for (const GameObject* o = this; o; o = o->parent_) r += o->localRotation_;
+  return r;
+}
+
+void GameObject::setRotation(float degrees) {
+  setLocalRotation(degrees - (parent() ? parent()->rotation() : 0.0f));
+}
+
+Vec2 GameObject::lossyScale() const {
+  Vec2 s{1, 1};
+  for (const GameObject* o = this; o; o = o->parent_) s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
+  return s;
+}
+
+void GameObject::setPoseFromPhysics(Vec2 worldPosition, float worldRotation) {
+  const GameObject* par = parent();
+  Vec2 local = worldToParent(par, worldPosition);
+  localPosition_ = {local.x, local.y, localPosition_.z};
+  localRotation_ = worldRotation - (par ? par->rotation() : 0.0f);
+}
+
+Component* GameObject::getByType(std::string_view typeName) const {
+  for (const auto& c : components_)
+    if (c->typeName() == typeName) return c.get();
+  return nullptr;
+}
+
+Component* GameObject::addComponent(std::string_view typeName) {
+  const ComponentInfo* info = scene_->engine().registry().find(typeName);
+  if (!info) {
+    scene_->engine().log().write("addComponent: no component type " + std::string(typeName));
+    return nullptr;
+  }
+  attachComponent(scene_->engine().registry().create(*info));
+  Component* added = components_.back().get();
+  if (indexed_) scene_->engine().onObjectAddedAtRunTime(*this);
+  return added;
+}
+
+GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
+  child->parent_ = this;
+  GameObject& added = *child;
+  children_.push_back(std::move(child));
+  if (indexed_) scene_->indexSubtree(added);
+  return added;
+}
+
+void GameObject::attachComponent(std::unique_ptr<Component> component) {
+  component->object_ = this;
+  Component& added = *component;
+  components_.push_back(std::move(component));
+  if (indexed_) scene_->onComponentAttached(added);
+}
+
+}  // namespace orbitrek

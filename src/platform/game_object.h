@@ -1,0 +1,126 @@
+#pragma once
+// An object of a scene: a name, a tag, its own active flag, a transform,
+// ordered children and components. It is active in the scene when it and
+// all its parents are; inactive objects get no calls and take no part in
+// physics.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/vec.h"
+
+namespace orbitrek {
+
+class Scene;
+
+class GameObject {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name);
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag);
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void setActive(bool active);
+  bool destroyed() const { return destroyed_; }
+
+  // The tree. `child(i)` is null past the last child.
+  GameObject* parent() const;  // null for a root object of the scene
+  size_t childCount() const { return children_.size(); }
+  GameObject* child(size_t index) const;
+  // A path of child names below this object ("PanelAd/ButtonOk"); finds
+  // inactive objects too, which is how hidden panels are shown.
+  GameObject* findChild(std::string_view path) const;
+  // The path from the scene's root ("Canvas/PanelLevel/ButtonFuel").
+  std::string path() const;
+
+  // Transform. Positions and rotation are local to the parent; the world
+  // forms compose the parents' transforms (rotation in degrees about z).
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p);
+  float localRotation() const { return localRotation_; }
+  void setLocalRotation(float degrees);
+  Vec2 localScale() const { return localScale_; }
+  void setLocalScale(Vec2 s);
+  Vec3 position() const;
+  void setPosition(Vec3 p);
+  void setPosition(Vec2 p) { setPosition(Vec3{p.x, p.y, localPosition_.z}); }
+  float rotation() const;
+  void setRotation(float degrees);
+  Vec2 lossyScale() const;
+  // Maps a point from this object's space to the world.
+  Vec2 transformPoint(Vec2 local) const;
+  // The physics engine moves an object to its body's pose this way, without
+  // telling itself that the game moved it.
+  void setPoseFromPhysics(Vec2 worldPosition, float worldRotation);
+
+  // Components, in the order the scene file gave them.
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  template <class T>
+  T* get() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getAll() const {
+    std::vector<T*> result;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) result.push_back(t);
+    return result;
+  }
+  // This object's and its descendants' components of type T, tree order.
+  template <class T>
+  std::vector<T*> getInChildren() const {
+    std::vector<T*> result;
+    collectInChildren<T>(*this, result);
+    return result;
+  }
+  Component* getByType(std::string_view typeName) const;
+  // Adds a registered component at run time; it gets start before its first call.
+  Component* addComponent(std::string_view typeName);
+  template <class T>
+  T* addComponent(std::string_view typeName) { return dynamic_cast<T*>(addComponent(typeName)); }
+
+  Scene& scene() const { return *scene_; }
+
+  // Tree building, for the scene loader and for objects made at run time.
+  GameObject& addChild(std::unique_ptr<GameObject> child);
+  void attachComponent(std::unique_ptr<Component> component);
+
+ private:
+  friend class Scene;
+  template <class T>
+  static void collectInChildren(const GameObject& o, std::vector<T*>& out) {
+    for (const auto& c : o.components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (const auto& ch : o.children_) collectInChildren<T>(*ch, out);
+  }
+  void markMoved();
+
+  Scene* scene_;
+  GameObject* parent_ = nullptr;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool active_ = true;
+  bool destroyed_ = false;
+  bool indexed_ = false;
+  bool movedMark_ = false;
+  Vec3 localPosition_;
+  float localRotation_ = 0;
+  Vec2 localScale_{1, 1};
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace orbitrek

@@ -1,0 +1,37 @@
+#include "platform/input.h"
+
+#include <algorithm>
+
+namespace orbitrek {
+
+float Input::axis(std::string_view name) const {
+  auto it = axes_.find(name);
+  return it == axes_.end() ? 0.0f : it->second;
+}
+
+bool Input::keyDown(Key key) const {
+  return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
+}
+
+void Input::setScreenSize(float width, float height) {
+  screenWidth_ = width;
+  screenHeight_ = height;
+}
+
+void Input::setAxis(std::string_view name, float value) {
+  auto it = axes_.find(name);
+  value = std::clamp(value, -1.0f, 1.0f);
+  if (it == axes_.end()) axes_.emplace(std::string(name), value);
+  else it->second = value;
+}
+
+void Input::pressKey(Key key) {
+  if (!keyDown(key)) keysDown_.push_back(key);
+}
+
+void Input::endFrame() {
+  keysDown_.clear();
+  releases_.clear();
+}
+
+}  // namespace orbitrek

@@ -1,0 +1,55 @@
+#pragma once
+// What the player does, sampled once at the start of every frame by the
+// desktop program or the headless runner. Positions are pixels from the
+// top-left corner of the screen.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/vec.h"
+
+namespace orbitrek {
+
+enum class Key { Escape, Digit1, Digit2 };
+
+struct Touch {
+  int id = 0;
+  Vec2 position;
+};
+
+class Input {
+ public:
+  // --- read by the game ---
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  float screenWidth() const { return screenWidth_; }
+  float screenHeight() const { return screenHeight_; }
+  // "Vertical" and "Horizontal", -1 to 1 (arrow keys, WASD, a pad's stick).
+  float axis(std::string_view name) const;
+  // True only in the frame the key went down.
+  bool keyDown(Key key) const;
+
+  // --- written by the program that samples the input ---
+  void setScreenSize(float width, float height);
+  void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  void setAxis(std::string_view name, float value);
+  void pressKey(Key key);
+  // A finger or the mouse was lifted at this point this frame: the engine
+  // fires the button under it.
+  void addRelease(Vec2 position) { releases_.push_back(position); }
+  const std::vector<Vec2>& releases() const { return releases_; }
+  // Clears what holds for one frame only (keys went down, releases).
+  void endFrame();
+
+ private:
+  std::vector<Touch> touches_;
+  std::vector<Vec2> releases_;
+  std::map<std::string, float, std::less<>> axes_;
+  std::vector<Key> keysDown_;
+  float screenWidth_ = 1280;
+  float screenHeight_ = 720;
+};
+
+}  // namespace orbitrek

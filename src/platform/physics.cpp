@@ -1,0 +1,121 @@
+#include "platform/physics.h"
+
+#include <box2d/box2d.h>
+
+#include "platform/game_object.h"
+#include "platform/scene.h"
+
+namespace orbitrek {
+
+namespace {
+b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+}  // namespace
+
+Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : Vec2{}; }
+
+void Rigidbody2D::setVelocity(Vec2 v) {
+  if (body_) body_->SetLinearVelocity(toB2(v));
+}
+
+float Rigidbody2D::angularVelocity() const {
+  return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0.0f;
+}
+
+void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+  if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+}
+
+void Rigidbody2D::addForce(Vec2 force) {
+  if (body_) body_->ApplyForceToCenter(toB2(force), true);
+}
+
+void Rigidbody2D::addTorque(float torque) {
+  if (body_) body_->ApplyTorque(torque, true);
+}
+
+Vec2 Rigidbody2D::position() const {
+  return body_ ? fromB2(body_->GetPosition()) : gameObject().position().xy();
+}
+
+void Rigidbody2D::setPosition(Vec2 p) {
+  if (body_) body_->SetTransform(toB2(p), body_->GetAngle());
+  gameObject().setPoseFromPhysics(p, rotation());
+}
+
+float Rigidbody2D::rotation() const {
+  return body_ ? body_->GetAngle() * kRadToDeg : gameObject().rotation();
+}
+
+void Rigidbody2D::setRotation(float degrees) {
+  if (body_) body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
+  gameObject().setPoseFromPhysics(position(), degrees);
+}
+
+Vec2 Rigidbody2D::centerOfMass() const {
+  return body_ ? fromB2(body_->GetLocalCenter()) : centerOfMass_;
+}
+
+void Rigidbody2D::setCenterOfMass(Vec2 local) {
+  centerOfMass_ = local;
+  customCenter_ = true;
+  if (!body_ || body_->GetType() != b2_dynamicBody) return;
+  b2MassData md;
+  body_->GetMassData(&md);
+  // Box2D keeps the inertia about the body origin: move it with the centre.
+  float centred = md.I - md.mass * b2Dot(md.center, md.center);
+  md.center = toB2(local);
+  md.I = centred + md.mass * b2Dot(md.center, md.center);
+  body_->SetMassData(&md);
+}
+
+Vec2 Rigidbody2D::worldCenterOfMass() const {
+  return body_ ? fromB2(body_->GetWorldCenter()) : position();
+}
+
+void Rigidbody2D::setMass(float m) {
+  mass = m;
+  if (!body_ || body_->GetType() != b2_dynamicBody || m <= 0) return;
+  b2MassData md;
+  body_->GetMassData(&md);
+  if (md.mass > 0) md.I *= m / md.mass;
+  md.mass = m;
+  body_->SetMassData(&md);
+}
+
+void Rigidbody2D::setGravityScale(float s) {
+  gravityScale = s;
+  if (body_) body_->SetGravityScale(s);
+}
+
+void Rigidbody2D::setDrag(float d) {
+  drag = d;
+  if (body_) body_->SetLinearDamping(d);
+}
+
+void Rigidbody2D::setBodyType(BodyType type) {
+  bodyType = type;
+  if (!body_) return;
+  body_->SetType(type == BodyType::Dynamic     ? b2_dynamicBody
+                 : type == BodyType::Kinematic ? b2_kinematicBody
+                                               : b2_staticBody);
+  if (type == BodyType::Dynamic) setMass(mass);
+}
+
+void Rigidbody2D::sleep() {
+  if (body_) body_->SetAwake(false);
+}
+
+void Rigidbody2D::wakeUp() {
+  if (body_) body_->SetAwake(true);
+}
+
+bool Rigidbody2D::isSleeping() const { return body_ && !body_->IsAwake(); }
+
+void Collider2D::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  gameObject().scene().notifyActiveChanged();
+}
+
+}  // namespace orbitrek

@@ -1,0 +1,102 @@
+#pragma once
+// A loaded scene: the tree of objects below an unnamed root, with name and
+// tag indexes so that no find walks the tree, the list of behaviours the
+// frame loop calls, and the queue of objects to destroy.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/game_object.h"
+
+namespace orbitrek {
+
+class Engine;
+
+class Scene {
+ public:
+  Scene(Engine& engine, std::string name, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  Engine& engine() const { return engine_; }
+
+  // The unnamed object whose children are the scene's root objects.
+  GameObject& root() { return *root_; }
+  const GameObject& root() const { return *root_; }
+
+  // The first active object of that name. A name with "/" is a path: its
+  // first part names an object (a root object when the path starts with
+  // "/"), the rest are children below it.
+  GameObject* find(std::string_view nameOrPath) const;
+  // The same, hidden objects included.
+  GameObject* findIncludingHidden(std::string_view nameOrPath) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+
+  // A new empty object below `parent` (a root object when null).
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+
+  // Destroyed at the end of the frame, or once `delaySeconds` of game time
+  // have passed. Its components get onDestroy; its contacts end.
+  void destroy(GameObject& object, float delaySeconds = 0);
+
+  // Frame-loop plumbing, used by the engine.
+  void startPending();
+  template <class F>
+  void forEachActiveBehaviour(F&& call) {
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+      Component* c = behaviours_[i];
+      if (c && c->started() && c->gameObject().activeInHierarchy()) call(*c);
+    }
+  }
+  void runDueDestroys(double now);
+  void destroyAll();  // the scene is being unloaded
+  uint64_t activeVersion() const { return activeVersion_; }
+  std::vector<GameObject*> takeMovedObjects();
+  // Something that decides which colliders take part changed.
+  void notifyActiveChanged() { ++activeVersion_; }
+  size_t objectCount() const { return objectCount_; }
+
+ private:
+  friend class GameObject;
+  void indexSubtree(GameObject& object);
+  void unindexSubtree(GameObject& object);
+  void addToIndex(std::unordered_map<std::string, std::vector<GameObject*>>& index,
+                  const std::string& key, GameObject* object);
+  void removeFromIndex(std::unordered_map<std::string, std::vector<GameObject*>>& index,
+                       const std::string& key, GameObject* object);
+  void onComponentAttached(Component& component);
+  void onMoved(GameObject& object);
+  void destroyNow(GameObject& object);
+  GameObject* findImpl(std::string_view nameOrPath, bool includeHidden) const;
+
+  Engine& engine_;
+  std::string name_;
+  int buildIndex_;
+  std::unique_ptr<GameObject> root_;
+  std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+  std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+  std::vector<Component*> behaviours_;  // tree order; null where one was destroyed
+  std::vector<Component*> unstarted_;
+  struct PendingDestroy {
+    GameObject* object;
+    double at;
+  };
+  std::vector<PendingDestroy> pendingDestroys_;
+  // Destroyed objects are kept until the scene unloads, so that a pointer a
+  // component still holds never dangles; they are out of the tree and the
+  // indexes and get no calls.
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<GameObject*> moved_;
+  uint64_t activeVersion_ = 1;
+  size_t objectCount_ = 0;
+  size_t destroyedBehaviours_ = 0;
+};
+
+}  // namespace orbitrek

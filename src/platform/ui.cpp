@@ -1,0 +1,39 @@
+#include "platform/ui.h"
+
+#include "platform/game_object.h"
+
+namespace orbitrek {
+
+bool isOnCanvas(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o->get<Canvas>()) return true;
+  return false;
+}
+
+namespace {
+
+// The rectangle in canvas units, origin bottom-left, as the anchors lay it out.
+Rect canvasRectOf(const GameObject& object, float canvasWidth) {
+  if (object.get<Canvas>() || !object.parent()) return {0, 0, canvasWidth, kCanvasHeight};
+  Rect parent = canvasRectOf(*object.parent(), canvasWidth);
+  const auto* rt = object.get<RectTransform>();
+  if (!rt) return parent;  // a plain object fills its parent
+  Vec2 aMin{parent.x + rt->anchorMin.x * parent.w, parent.y + rt->anchorMin.y * parent.h};
+  Vec2 aMax{parent.x + rt->anchorMax.x * parent.w, parent.y + rt->anchorMax.y * parent.h};
+  Vec2 span = aMax - aMin;
+  Vec2 size = span + rt->size;
+  Vec2 pivotAt{aMin.x + span.x * rt->pivot.x + rt->position.x,
+               aMin.y + span.y * rt->pivot.y + rt->position.y};
+  return {pivotAt.x - size.x * rt->pivot.x, pivotAt.y - size.y * rt->pivot.y, size.x, size.y};
+}
+
+}  // namespace
+
+Rect screenRectOf(const GameObject& object, float screenWidth, float screenHeight) {
+  if (screenHeight <= 0) return {};
+  float scale = screenHeight / kCanvasHeight;
+  Rect r = canvasRectOf(object, screenWidth / scale);
+  return {r.x * scale, screenHeight - (r.y + r.h) * scale, r.w * scale, r.h * scale};
+}
+
+}  // namespace orbitrek

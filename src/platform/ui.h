@@ -1,0 +1,117 @@
+#pragma once
+// The user-interface components. They hold state only: the desktop program
+// draws them, the engine fires button bindings on a click or a tap.
+
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/message.h"
+#include "platform/vec.h"
+
+namespace orbitrek {
+
+class GameObject;
+
+// A button's or control's call: send `method` to the object at `object`.
+// Without an argument of its own, a toggle passes its state (1 or 0) and a
+// slider its value.
+struct UiBinding {
+  std::string object;
+  std::string method;
+  MessageArg arg;
+};
+
+// A screen-space root; its children are laid out by their RectTransforms.
+class Canvas : public EngineComponent {
+ public:
+  int sortOrder = 0;
+};
+
+// Placement of a UI object inside its parent's rectangle, in canvas units
+// (the canvas is 720 units high and as wide as the screen's aspect gives).
+class RectTransform : public EngineComponent {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 position;  // offset of the pivot from the anchors' reference point
+  Vec2 size{100, 100};
+};
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+};
+
+// Canvas units per real pixel: the canvas is always 720 units high.
+constexpr float kCanvasHeight = 720;
+
+// The object's rectangle in screen pixels, origin top-left.
+Rect screenRectOf(const GameObject& object, float screenWidth, float screenHeight);
+// True when the object sits below a Canvas.
+bool isOnCanvas(const GameObject& object);
+
+class Text : public EngineComponent {
+ public:
+  std::string text;
+  int fontSize = 24;
+  Color color{255, 255, 255, 255};
+  std::string align = "center";  // "left", "center", "right"
+};
+
+class Image : public EngineComponent {
+ public:
+  std::string sprite;
+  Color color{255, 255, 255, 255};
+  float fillAmount = 1;
+};
+
+class Button : public EngineComponent {
+ public:
+  bool interactable = true;
+  std::vector<UiBinding> onClick;
+};
+
+class Toggle : public EngineComponent {
+ public:
+  bool interactable = true;
+  bool isOn = false;
+  std::vector<UiBinding> onValueChanged;
+};
+
+class Slider : public EngineComponent {
+ public:
+  bool interactable = true;
+  float min = 0;
+  float max = 1;
+  float value = 0;
+  bool wholeNumbers = false;
+  std::vector<UiBinding> onValueChanged;
+};
+
+// A bar from 0 to 100.
+class ProgressBar : public EngineComponent {
+ public:
+  float value = 0;
+  Color color{80, 200, 120, 255};
+};
+
+class SpriteRenderer : public EngineComponent {
+ public:
+  std::string sprite;
+  Color color{255, 255, 255, 255};
+  Vec2 size{1, 1};
+  int order = 0;
+  bool flipX = false;
+};
+
+class Camera : public EngineComponent {
+ public:
+  float orthographicSize = 5;        // half the visible height in world units
+  std::vector<float> viewport{0, 0, 1, 1};  // x, y, width, height as parts of the screen
+  int depth = 0;                     // higher draws later, on top
+  Color background{10, 12, 30, 255};
+};
+
+}  // namespace orbitrek
