@@ -1,1 +1,9 @@
-// Registers every game class with the engine's component registry.
+#include "game_components.h"
+
+namespace orbitrek {
+
+void registerGameComponents(ComponentRegistry& registry) {
+  (void)registry;
+}
+
+}  // namespace orbitrek
