@@ -1,9 +1,11 @@
 #include "game_components.h"
 
+#include "flight/level_objects_components.h"
+
 namespace orbitrek {
 
 void registerGameComponents(ComponentRegistry& registry) {
-  (void)registry;
+  registerLevelObjectComponents(registry);
 }
 
 }  // namespace orbitrek

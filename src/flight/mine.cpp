@@ -1,0 +1,162 @@
+#include "flight/mine.h"
+
+#include <cmath>
+
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace orbitrek {
+
+namespace {
+
+// Rises linearly from 0 to `length` and falls back, repeating every
+// 2 × `length`.
+double pingPong(double v, double length) {
+  return length - std::fabs(std::fmod(v, 2 * length) - length);
+}
+
+// Scene values are short decimals, so seconds × 50 that is a whole number
+// on paper (0.3 s = 15 steps) may miss it by a rounding error in float; such
+// values count as whole. 0.33 s (16.5 steps) stays a fraction.
+double stepsOf(double seconds) {
+  double steps = seconds * Mine::kStepsPerSecond;
+  double whole = std::round(steps);
+  return std::fabs(steps - whole) < 1e-3 ? whole : steps;
+}
+
+}  // namespace
+
+void Mine::start() {
+  GameObject& o = gameObject();
+  startPos_ = newPos_ = o.position().xy();
+  // The head start only shifts where the drift is computed from; the mine
+  // itself stays where it was placed until the first step moves it.
+  if (xMove > 0) newPos_.x += static_cast<float>(startOffset);
+  if (yMove > 0) newPos_.y += static_cast<float>(startOffset);
+  startscale_ = newscale_ = o.localScale();
+
+  sprite_ = o.get<SpriteRenderer>();
+  if (sprite_) spriteAlpha_ = sprite_->color.a;
+  colliders_ = o.getAll<Collider2D>();
+
+  blinks_ = an > 0 || aus > 0;
+  double offSteps = stepsOf(aus);
+  // The mine comes back on when the step counter hits the off time exactly;
+  // a fractional off time is never hit, so such a mine stays off for good.
+  switchesOnAgain_ = offSteps == std::floor(offSteps);
+  onAtStep_ = static_cast<int>(offSteps);
+  cycleSteps_ = static_cast<float>(stepsOf(static_cast<double>(an) + aus));
+}
+
+void Mine::update() { oscillate(engine().time().time); }
+
+void Mine::oscillate(double clock) {
+  // A mine with no x swing and a negative y range does not swing at all.
+  if (xRange == 0 && yRange <= 0) return;
+  // Starting again from the placed point every frame is what makes a
+  // swinging mine ignore its drift.
+  newPos_ = startPos_;
+  double v = clock * speed;
+  if (xRange > 0) {
+    newPos_.x = static_cast<float>(startPos_.x + pingPong(v, xRange) - xRange * 0.5);
+  } else if (xRange < 0) {
+    double range = -xRange;
+    newPos_.x = static_cast<float>(startPos_.x - pingPong(v, range) + range * 0.5);
+  }
+  if (yRange > 0) {
+    newPos_.y = static_cast<float>(newPos_.y + pingPong(v, yRange) - yRange * 0.5);
+  } else if (yRange < 0) {
+    double range = -yRange;
+    newPos_.y = static_cast<float>(newPos_.y + range * 0.5 - pingPong(v, range));
+  }
+  gameObject().setPosition(newPos_);
+}
+
+void Mine::fixedUpdate() {
+  float s = speed / kStepsPerSecond;
+  GameObject& o = gameObject();
+
+  // Both axes share one direction flag: when x turns, y turns with it.
+  if (scalex > 0) {
+    pulse(newscale_.x, startscale_.x, scalex, s);
+    o.setLocalScale(newscale_);
+  }
+  if (scaley > 0) {
+    pulse(newscale_.y, startscale_.y, scaley, s);
+    o.setLocalScale(newscale_);
+  }
+
+  if (xMove != 0) {
+    drift(newPos_.x, startPos_.x, xMove, s);
+    o.setPosition(newPos_);
+  }
+  if (yMove != 0) {
+    drift(newPos_.y, startPos_.y, yMove, s);
+    o.setPosition(newPos_);
+  }
+
+  if (rotate != 0) o.setLocalRotation(o.localRotation() + rotate);
+
+  if (blinks_) blink();
+}
+
+void Mine::pulse(float& scale, float startScale, float amplitude, float step) {
+  if (bigger_) {
+    scale += step;
+    if (scale - startScale >= amplitude) bigger_ = false;
+  } else {
+    scale -= step;
+    if (scale - startScale <= 0) bigger_ = true;
+  }
+}
+
+void Mine::drift(float& pos, float startPos, int length, float step) const {
+  // One way only: after `length` the mine jumps back to its placed point.
+  if (length > 0) {
+    float a = pos + step;
+    pos = a - startPos >= static_cast<float>(length) ? startPos : a;
+  } else {
+    float a = pos - step;
+    pos = a - startPos <= static_cast<float>(length) ? startPos : a;
+  }
+}
+
+void Mine::blink() {
+  if (exploded_) return;  // a blown-up mine must not come back on
+  ++timer_;
+  if (switchesOnAgain_ && timer_ == onAtStep_) switchTo(true);
+  // The placed state lasts until the first full cycle; from then on the
+  // cycle starts with the off time.
+  if (static_cast<float>(timer_) >= cycleSteps_) {
+    timer_ = 0;
+    switchTo(false);
+  }
+}
+
+void Mine::switchTo(bool on) {
+  on_ = on;
+  if (sprite_) sprite_->color.a = on ? spriteAlpha_ : 0;
+  // Every collider of the mine goes, whatever its shape: a switched-off mine
+  // cannot be touched.
+  for (Collider2D* c : colliders_) c->setEnabled(on);
+}
+
+void Mine::explode() {
+  if (exploded_) return;
+  exploded_ = true;
+  switchTo(false);
+  GameObject& o = gameObject();
+  if (GameObject* effect = o.child(0)) effect->setActive(true);
+  float delay = 0;
+  if (auto* sound = o.get<AudioSource>()) {
+    sound->play();
+    delay = sound->clipLength();
+  }
+  scene().destroy(o, delay);
+}
+
+}  // namespace orbitrek
