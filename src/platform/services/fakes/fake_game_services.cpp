@@ -1,0 +1,40 @@
+#include "platform/services/fakes/fake_game_services.h"
+
+#include <utility>
+
+namespace orbitrek {
+
+void FakeGameServices::signIn(SignInCompletion completion) {
+  ++signInAttempts_;
+  answers_.push_back([this, success = signInSucceeds_, completion = std::move(completion)] {
+    if (success) signedIn_ = true;
+    queue_.post([completion, success] {
+      if (completion) completion(success);
+    });
+  });
+}
+
+void FakeGameServices::submitScore(int64_t score, std::string_view board,
+                                   SubmitCompletion completion) {
+  ++submitAttempts_;
+  GameServicesError error = signedIn_ ? submitError_ : GameServicesError::NotSignedIn;
+  answers_.push_back(
+      [this, score, board = std::string(board), error, completion = std::move(completion)] {
+        if (error == GameServicesError::None) scores_.push_back({score, board});
+        queue_.post([completion, error] {
+          if (completion) completion(error == GameServicesError::None, error);
+        });
+      });
+}
+
+void FakeGameServices::showLeaderboard(std::string_view board) {
+  if (signedIn_) shownBoards_.emplace_back(board);
+}
+
+void FakeGameServices::advanceFrame() {
+  auto due = std::move(answers_);
+  answers_.clear();
+  for (auto& answer : due) answer();
+}
+
+}  // namespace orbitrek
