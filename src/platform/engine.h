@@ -36,7 +36,7 @@ struct EngineSetup {
   Content content;
   SettingsStore* store = nullptr;   // required
   Log* log = nullptr;               // required
-  Services* services = nullptr;     // may be null in engine-only tests
+  Services* services = nullptr;     // null: stand-ins that log each call
   uint32_t seed = 0;
   // Scene names in build order, for a scene's build index (-1 when absent).
   std::vector<std::string> buildOrder;
@@ -88,7 +88,6 @@ class Engine {
   void setStore(SettingsStore& store) { store_ = &store; }
   Log& log() { return *log_; }
   Services& services();
-  bool hasServices() const { return services_ != nullptr; }
   Random& random() { return random_; }
 
   // The UI object that has the focus (a selected button), or null.
@@ -110,6 +109,7 @@ class Engine {
   SettingsStore* store_;
   Log* log_;
   Services* services_;
+  std::unique_ptr<Services> ownServices_;
   Random random_;
   std::vector<std::string> buildOrder_;
   ComponentRegistry registry_;

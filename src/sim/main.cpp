@@ -1,2 +1,27 @@
+// orbitrek-sim: runs a scene headless with a scripted input and prints the
+// result as one JSON document. Exit status 2 on bad input, nothing written.
+
 #include <cstdio>
-int main() { std::puts("orbitrek-sim: under construction"); return 2; }
+#include <iostream>
+
+#include "sim/options.h"
+#include "sim/runner.h"
+
+int main(int argc, char** argv) {
+  using namespace orbitrek;
+  std::vector<std::string> args(argv, argv + argc);
+  try {
+    SimRunner sim(parseSimOptions(args));
+    sim.runAll();
+    sim.finish();
+    std::cout << sim.result().dump(2) << "\n";
+    return 0;
+  } catch (const OptionsError& e) {
+    std::cerr << "orbitrek-sim: " << e.what() << "\n" << kSimUsage;
+  } catch (const SimError& e) {
+    std::cerr << "orbitrek-sim: " << e.what() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "orbitrek-sim: " << e.what() << "\n";
+  }
+  return 2;
+}

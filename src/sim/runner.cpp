@@ -1,1 +1,186 @@
-// The headless runner library (filled by the engine work).
+#include "sim/runner.h"
+
+#include <filesystem>
+
+#include "game_components.h"
+#include "platform/memory_store.h"
+#include "platform/services/config.h"
+#include "platform/store_file.h"
+#include "platform/store_json.h"
+#include "platform/ui.h"
+#include "sim/autopilot.h"
+#include "sim/build_order.h"
+
+namespace orbitrek {
+
+#ifndef ORBITREK_CONTENT_DIR
+#define ORBITREK_CONTENT_DIR "content"
+#endif
+
+std::string builtInContentDir() { return ORBITREK_CONTENT_DIR; }
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+nlohmann::json colorJson(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+}  // namespace
+
+SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommands)
+    : options_(std::move(options)) {
+  std::string content = options_.contentDir.empty() ? builtInContentDir() : options_.contentDir;
+  if (!std::filesystem::is_directory(content + "/scenes"))
+    throw SimError("--content: expected a folder with scenes/, got \"" + content + "\"");
+
+  if (!options_.scriptPath.empty()) {
+    try {
+      script_ = readScriptFile(options_.scriptPath);
+    } catch (const ScriptError& e) {
+      throw SimError(e.what());
+    }
+  }
+  script_.insert(script_.end(), extraCommands.begin(), extraCommands.end());
+  std::stable_sort(script_.begin(), script_.end(),
+                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+
+  const std::string& in = options_.storeIn;
+  if (in.empty() || in == ":memory:") {
+    store_ = std::make_unique<MemoryStore>();
+  } else if (endsWith(in, ".json")) {
+    try {
+      store_ = std::make_unique<MemoryStore>(readStoreJson(in));
+    } catch (const std::exception& e) {
+      throw SimError(std::string("--store: ") + e.what());
+    }
+  } else if (endsWith(in, ".db")) {
+    OpenedStore opened = openStoreFile(in, log_);
+    store_ = std::move(opened.store);
+    storeNotice_ = opened.notice;
+  } else {
+    throw SimError("--store: expected FILE.json, FILE.db or :memory:, got \"" + in + "\"");
+  }
+
+  fakes_ = std::make_unique<FakeServices>(log_);
+  fakes_->appFacts().setLanguage(options_.lang);
+  if (auto mode = parseFakeAdMode(options_.ads)) {
+    fakes_->adverts().setMode(*mode);
+    fakes_->videoAdverts().setMode(*mode);
+  }
+  fakes_->services().setConfig(loadConfig(content, std::nullopt, log_));
+
+  EngineSetup setup;
+  setup.content = Content(content, builtInContentDir());
+  setup.store = store_.get();
+  setup.log = &log_;
+  setup.services = &fakes_->services();
+  setup.seed = options_.seed;
+  setup.buildOrder = sceneBuildOrder();
+  engine_ = std::make_unique<Engine>(std::move(setup));
+  registerGameComponents(engine_->registry());
+  engine_->onFrameStart = [this] { fakes_->advanceFrame(); };
+
+  if (!engine_->content().hasScene(options_.scene))
+    throw SimError("--scene: no scene \"" + options_.scene + "\" in " + content + "/scenes");
+  if (!engine_->loadSceneNow(options_.scene))
+    throw SimError(log_.lines().empty() ? "--scene: the scene did not load" : log_.lines().back());
+  if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(*engine_);
+}
+
+SimRunner::~SimRunner() = default;
+
+void SimRunner::applyTouches(std::vector<Vec2> touches) {
+  // Fingers that are lifted count as releases where they were: a tap on a button.
+  for (size_t i = touches.size(); i < heldTouches_.size(); ++i) engine_->input().addRelease(heldTouches_[i]);
+  heldTouches_ = std::move(touches);
+  std::vector<Touch> list;
+  for (size_t i = 0; i < heldTouches_.size(); ++i) list.push_back({static_cast<int>(i), heldTouches_[i]});
+  engine_->input().setTouches(std::move(list));
+}
+
+void SimRunner::apply(const ScriptCommand& c) {
+  using Kind = ScriptCommand::Kind;
+  switch (c.kind) {
+    case Kind::Touch: applyTouches(c.touches); break;
+    case Kind::Axis: engine_->input().setAxis(c.name, c.value); break;
+    case Kind::Key: engine_->input().pressKey(c.key); break;
+    case Kind::TimeScale: engine_->time().timeScale = c.value; break;
+    case Kind::Click: {
+      GameObject* o = engine_->scene().findIncludingHidden(c.name);
+      if (!o) log_.write("script line " + std::to_string(c.line) + ": no object " + c.name + " to click");
+      else if (!engine_->click(*o))
+        log_.write("script line " + std::to_string(c.line) + ": " + c.name + " is not an active, interactable button");
+      break;
+    }
+    case Kind::Send: {
+      GameObject* o = engine_->scene().findIncludingHidden(c.name);
+      if (!o) log_.write("script line " + std::to_string(c.line) + ": no object " + c.name + " to send to");
+      else engine_->send(*o, c.method, c.arg);
+      break;
+    }
+  }
+}
+
+void SimRunner::run(long frames) {
+  for (long i = 0; i < frames; ++i) {
+    while (nextCommand_ < script_.size() && script_[nextCommand_].frame <= frame_) apply(script_[nextCommand_++]);
+    if (autopilot_) autopilot_->steer();
+    engine_->runFrame(options_.dt);
+    ++frame_;
+  }
+}
+
+nlohmann::json SimRunner::dump(const std::string& path) const {
+  GameObject* o = engine_->scene().findIncludingHidden(path);
+  if (!o) return nullptr;
+  Vec3 p = o->position();
+  nlohmann::json j = {{"active", o->activeInHierarchy()},
+                      {"activeSelf", o->activeSelf()},
+                      {"position", {p.x, p.y}},
+                      {"rotation", o->rotation()}};
+  if (auto* rb = o->get<Rigidbody2D>(); rb && rb->body()) {
+    Vec2 v = rb->velocity();
+    j["velocity"] = {v.x, v.y};
+  }
+  if (auto* t = o->get<Text>()) {
+    j["text"] = t->text;
+    j["color"] = colorJson(t->color);
+  }
+  if (auto* img = o->get<Image>()) j["color"] = colorJson(img->color);
+  if (auto* s = o->get<SpriteRenderer>()) j["color"] = colorJson(s->color);
+  if (auto* b = o->get<Button>()) j["interactable"] = b->interactable;
+  if (auto* t = o->get<Toggle>()) {
+    j["interactable"] = t->interactable;
+    j["value"] = t->isOn;
+  }
+  if (auto* s = o->get<Slider>()) {
+    j["interactable"] = s->interactable;
+    j["value"] = s->value;
+  }
+  if (auto* bar = o->get<ProgressBar>()) j["value"] = bar->value;
+  return j;
+}
+
+nlohmann::json SimRunner::result() const {
+  nlohmann::json j;
+  j["scene"] = engine_->hasScene() ? engine_->scene().name() : "";
+  j["frames"] = frame_;
+  j["loads"] = engine_->loads();
+  StoreSnapshot snap = store_->snapshot();
+  j["store"] = storeToJson(snap);
+  nlohmann::json objects = nlohmann::json::object();
+  for (const auto& path : options_.dumps) objects[path] = dump(path);
+  j["objects"] = objects;
+  j["log"] = log_.lines();
+  j["analytics"] = fakes_->analytics().events();
+  return j;
+}
+
+void SimRunner::finish() {
+  store_->commitFrame();
+  if (!options_.storeOut.empty()) writeStoreJson(options_.storeOut, store_->snapshot());
+}
+
+}  // namespace orbitrek

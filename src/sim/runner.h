@@ -1,0 +1,83 @@
+#pragma once
+// The headless game: a store, the fake outside services, the engine with
+// every game class, a scene, and a script of inputs — run frame by frame
+// exactly as the desktop game would, without a window. orbitrek-sim is a
+// thin command line over it, and tests drive scenes through it.
+//
+//   SimOptions o;
+//   o.scene = "Level901";
+//   SimRunner sim(o);                  // throws SimError when it cannot start
+//   sim.store().setInt("Lander", 2);   // before the first frame, or preset via o.storeIn
+//   sim.run(50);
+//   auto json = sim.result();
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/services/fakes/fake_services.h"
+#include "platform/settings_store.h"
+#include "sim/options.h"
+#include "sim/script.h"
+
+namespace orbitrek {
+
+class SimError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Autopilot;
+
+class SimRunner {
+ public:
+  // Opens the store, reads the script and loads the scene. Bad options, an
+  // unknown or broken scene or a malformed script or store file throw
+  // SimError naming the fault, before anything is written.
+  explicit SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommands = {});
+  ~SimRunner();
+
+  // Runs `frames` more frames of `dt`, applying the script as it goes.
+  void run(long frames);
+  // Runs the number of frames the options ask for.
+  void runAll() { run(options_.frames); }
+
+  Engine& engine() { return *engine_; }
+  FakeServices& fakes() { return *fakes_; }
+  SettingsStore& store() { return *store_; }
+  Log& log() { return log_; }
+  long frame() const { return frame_; }
+  const std::string& storeNotice() const { return storeNotice_; }
+
+  // The document orbitrek-sim prints (README.md, "orbitrek-sim").
+  nlohmann::json result() const;
+  nlohmann::json dump(const std::string& path) const;
+  // Writes --store-out, if asked for, and commits a file store.
+  void finish();
+
+ private:
+  void apply(const ScriptCommand& command);
+  void applyTouches(std::vector<Vec2> touches);
+
+  SimOptions options_;
+  Log log_;
+  std::unique_ptr<SettingsStore> store_;
+  std::string storeNotice_;
+  std::unique_ptr<FakeServices> fakes_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Autopilot> autopilot_;
+  std::vector<ScriptCommand> script_;
+  size_t nextCommand_ = 0;
+  long frame_ = 0;
+  std::vector<Vec2> heldTouches_;
+};
+
+// The built-in content folder (scenes, prefabs, config.json).
+std::string builtInContentDir();
+
+}  // namespace orbitrek
