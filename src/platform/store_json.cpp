@@ -1,0 +1,154 @@
+#include "platform/store_json.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+
+namespace orbitrek {
+
+namespace {
+
+using nlohmann::json;
+
+// "ints.Coins", or ints["two words"] for a key that is not a plain word; a
+// member of the document itself has no parent.
+std::string memberPath(const std::string& parent, const std::string& key) {
+  bool plain = !key.empty();
+  for (char c : key) {
+    plain = plain && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '_');
+  }
+  if (plain) return parent.empty() ? key : parent + "." + key;
+  return parent + "[" + json(key).dump(-1, ' ', false, json::error_handler_t::replace) + "]";
+}
+
+[[noreturn]] void fail(const std::string& source, const std::string& where,
+                       const std::string& expected) {
+  throw StoreFormatError(source + ": " + where + ": " + expected);
+}
+
+int32_t readInt(const json& value, const std::string& source, const std::string& where) {
+  constexpr const char* kExpected = "expected a 32-bit integer";
+  if (value.is_number_unsigned()) {
+    auto n = value.get<uint64_t>();
+    if (n > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+      fail(source, where, std::string(kExpected) + ", " + value.dump() + " is out of range");
+    }
+    return static_cast<int32_t>(n);
+  }
+  if (value.is_number_integer()) {
+    auto n = value.get<int64_t>();
+    if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) {
+      fail(source, where, std::string(kExpected) + ", " + value.dump() + " is out of range");
+    }
+    return static_cast<int32_t>(n);
+  }
+  fail(source, where, std::string(kExpected) + ", found " + value.dump());
+}
+
+float readFloat(const json& value, const std::string& source, const std::string& where) {
+  if (value.is_null()) return std::numeric_limits<float>::quiet_NaN();
+  if (!value.is_number()) fail(source, where, "expected a number, found " + value.dump());
+  double n = value.get<double>();
+  // Everything below the largest float plus half a step rounds to a float;
+  // past that the number has no 32-bit form.
+  const double limit =
+      static_cast<double>(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+  if (!(std::fabs(n) < limit)) {
+    fail(source, where, "expected a 32-bit float, " + value.dump() + " is out of range");
+  }
+  return static_cast<float>(n);
+}
+
+// The shortest decimal that reads back as the same float, so that 0.1f is
+// written as 0.1 and not as 0.10000000149011612.
+json floatToJson(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  char text[32];
+  auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  double shortest = 0;
+  std::from_chars(text, end, shortest);
+  return shortest;
+}
+
+std::string errnoText() { return std::strerror(errno); }
+
+}  // namespace
+
+StoreSnapshot storeFromJson(const json& document, const std::string& source) {
+  if (!document.is_object()) {
+    throw StoreFormatError(source + ": expected an object with \"ints\" and \"floats\", found " +
+                           std::string(document.type_name()));
+  }
+  StoreSnapshot snapshot;
+  for (const auto& [name, members] : document.items()) {
+    bool ints = name == "ints";
+    if (!ints && name != "floats") {
+      fail(source, memberPath("", name), "unknown member, expected \"ints\" or \"floats\"");
+    }
+    if (!members.is_object()) fail(source, name, "expected an object of keys and values");
+    for (const auto& [key, value] : members.items()) {
+      std::string where = memberPath(name, key);
+      if (ints)
+        snapshot.ints[key] = readInt(value, source, where);
+      else
+        snapshot.floats[key] = readFloat(value, source, where);
+    }
+  }
+  return snapshot;
+}
+
+StoreSnapshot readStoreJson(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw StoreFormatError(path + ": cannot be read (" + errnoText() + ")");
+  json document;
+  try {
+    document = json::parse(in);
+  } catch (const json::parse_error& error) {
+    // Drop the library's "[json.exception.parse_error.101] " prefix.
+    std::string what = error.what();
+    auto bracket = what.find("] ");
+    if (bracket != std::string::npos) what = what.substr(bracket + 2);
+    throw StoreFormatError(path + ": not valid JSON: " + what);
+  }
+  return storeFromJson(document, path);
+}
+
+json storeToJson(const StoreSnapshot& snapshot) {
+  json ints = json::object();
+  for (const auto& [key, value] : snapshot.ints) ints[key] = value;
+  json floats = json::object();
+  for (const auto& [key, value] : snapshot.floats) floats[key] = floatToJson(value);
+  return {{"ints", std::move(ints)}, {"floats", std::move(floats)}};
+}
+
+void writeStoreJson(const std::string& path, const StoreSnapshot& snapshot) {
+  std::string text =
+      storeToJson(snapshot).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  std::string temp = path + ".tmp-" + std::to_string(::getpid());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw std::runtime_error(path + ": cannot be written (" + errnoText() + ")");
+  std::string error;
+  for (size_t done = 0; done < text.size() && error.empty();) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno != EINTR) error = errnoText();
+    if (n > 0) done += static_cast<size_t>(n);
+  }
+  // Synced before the rename, or a power cut could leave the new name on
+  // an empty file.
+  if (error.empty() && ::fsync(fd) != 0) error = errnoText();
+  if (::close(fd) != 0 && error.empty()) error = errnoText();
+  if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = errnoText();
+  if (!error.empty()) {
+    ::unlink(temp.c_str());  // our own half-written temp file, never the target
+    throw std::runtime_error(path + ": cannot be written (" + error + ")");
+  }
+}
+
+}  // namespace orbitrek
