@@ -1,0 +1,146 @@
+// Move's start-up, its keyboard shortcuts and the physics step: timers of
+// shields, turbos and hazards, drift forces, the control gate, and the loss
+// of the lander once its tank or hull has stayed empty long enough.
+
+#include "flight/move.h"
+
+#include <string>
+
+#include "flight/player.h"
+#include "flight/scene_lookup.h"
+#include "platform/engine.h"
+#include "progress/keys.h"
+#include "progress/scenes.h"
+
+namespace orbitrek {
+
+namespace {
+
+constexpr float kTurboFactor = 1.4f;
+constexpr float kDisturbanceDrain = 0.01f;
+// The lander is lost in the step in which the empty tank or hull has lasted
+// more than 400 physics steps (8 seconds).
+constexpr int kLossDelaySteps = 400;
+constexpr int kLost = -1;
+// Inside a damage zone one hull point goes every 4th step, the counter
+// running 1 to 4; a laser takes 2 points every step.
+constexpr int kDamageZoneWrap = 5;
+constexpr int kLaserDamage = 2;
+constexpr size_t kShieldEffectChild = 4;
+constexpr size_t kTurboEffectChild = 5;
+
+}  // namespace
+
+void Move::start() {
+  player = gameObject().get<Player>();
+  rigid = gameObject().get<Rigidbody2D>();
+  if (!player) engine().log().write("Move: the lander " + gameObject().path() + " has no Player");
+  if (!rigid) engine().log().write("Move: the lander " + gameObject().path() + " has no Rigidbody2D");
+  // Player's start-up runs after this one (it follows Move on the lander
+  // object) and sets the planet's drag over this scene value.
+  if (rigid && player) rigid->setDrag(player->traegheit);
+  posAlt = gameObject().position();
+  duese = gameObject().get<AudioSource>();
+  lander = engine().store().getInt(keys::kLander);
+  LinksRechts = engine().store().getInt(keys::kLinksRechts);
+}
+
+void Move::update() {
+  if (!player) return;
+  Input& input = engine().input();
+  if (input.keyDown(Key::Digit1)) engine().send(player->gameObject(), "SchildOn");
+  if (input.keyDown(Key::Digit2)) engine().send(player->gameObject(), "TurboOn");
+}
+
+void Move::fixedUpdate() {
+  if (!player || !rigid || !player->chosen()) return;
+  Player& p = *player;
+  // Taken before the countdown, so the last turbo step still pushes harder.
+  const float turbo = p.isTurbo >= 1 ? kTurboFactor : 1.0f;
+
+  if (p.schutzKurz > 0) p.schutzKurz -= 1;
+  if (p.isSchildaktiv > 0) {
+    p.isSchildaktiv -= 1;
+    if (p.isSchildaktiv < 1) setActive(gameObject().child(kShieldEffectChild), false);
+  }
+  setText(p.schildLabel(), std::to_string(p.schilder));
+  if (p.isTurbo > 0) {
+    p.isTurbo -= 1;
+    if (p.isTurbo < 1) setActive(gameObject().child(kTurboEffectChild), false);
+  }
+  setText(p.turboLabel(), std::to_string(p.turbos));
+
+  if (p.schadenAktiv > 0) {
+    p.schadenAktiv += 1;
+    if (p.schadenAktiv == kDamageZoneWrap) {
+      p.schadenAktiv = 1;
+      p.Schaden(1);
+    }
+  }
+  if (p.laseraktiv > 0) p.Schaden(kLaserDamage);
+
+  if (engine().input().keyDown(Key::Escape)) engine().loadScene(kShipMenuScene);
+
+  // Drift zones push whatever the controls do.
+  if (p.gravityNebel != 0) rigid->addForce({0, p.gravityNebel * p.powery});
+  if (p.forwardNebel != 0) rigid->addForce({p.forwardNebel * p.powerx, 0});
+
+  const bool controllable = p.fuel > 0 && p.health >= 1 && p.stoerung == 0 && p.ende == 0 &&
+                            timerTod != kLost && !p.stop;
+  if (controllable) controls(turbo);
+  else idle();
+
+  if (p.isLandeanflug && !p.isgrounded) p.updateLandingGauges();
+}
+
+void Move::idle() {
+  Player& p = *player;
+  if (p.stoerung > 0) {
+    p.fuel -= kDisturbanceDrain;
+    p.refreshFuelBar();
+  }
+  if (p.fuel <= 0 || p.health < 1) {
+    showFlames(false, false, false);
+    // After the level has ended an empty tank no longer counts down.
+    if (p.ende == 0 && timerTod != kLost) timerTod += 1;
+  }
+  if (timerTod > kLossDelaySteps) lossSequence();
+  if (duese && duese->isPlaying()) {
+    duese->stop();
+    showFlames(false, false, false);
+  }
+}
+
+void Move::lossSequence() {
+  Player& p = *player;
+  timerTod = kLost;
+  p.isTod = true;
+  SettingsStore& store = engine().store();
+  store.setInt(keys::kTod, store.getInt(keys::kTod) + 1);
+
+  rigid->setPosition(p.startposition.xy());
+  p.stop = true;
+  rigid->sleep();
+  rigid->setVelocity({0, 0});
+  rigid->setGravityScale(0);
+
+  p.statusFuel = static_cast<int>(p.fuel);
+  p.statusHealth = p.health;
+  p.fuel = p.fuelMax;
+  p.health = p.healthMax;
+  p.refreshFuelBar();  // the hull bar keeps showing the wreck
+  p.LanderHighscore();
+}
+
+void Move::showFlames(bool main, bool left, bool right) {
+  setActive(gameObject().child(1), main);
+  setActive(gameObject().child(2), left);
+  setActive(gameObject().child(3), right);
+}
+
+void Move::stopEngineSound() {
+  AudioSource* engineSound = player->sounds.empty() ? nullptr : player->sounds[0];
+  if (engineSound && engineSound->isPlaying()) engineSound->stop();
+}
+
+}  // namespace orbitrek

@@ -1,0 +1,72 @@
+// Damage to the hull and the lander's stock: shields and turbos fired from
+// the heads-up display or the keyboard, and the coin bonus counted up one
+// coin per physics step.
+
+#include <algorithm>
+#include <string>
+
+#include "flight/player.h"
+#include "flight/scene_lookup.h"
+#include "platform/engine.h"
+#include "progress/keys.h"
+
+namespace orbitrek {
+
+namespace {
+
+constexpr const char* kWho = "Player";
+// Shields and turbos run for 700 physics steps, 14 seconds of game time.
+constexpr int kBoostSteps = 700;
+constexpr size_t kShieldEffectChild = 4;
+constexpr size_t kTurboEffectChild = 5;
+
+}  // namespace
+
+void Player::Schaden(int schaden) {
+  if (schaden < 1 || level == 0) return;  // the tutorial does no harm
+  health = std::max(0, health - schaden);
+  refreshHullBar();
+}
+
+void Player::SchildOn() {
+  if (isSchildaktiv != 0 || schilder < 1) return;
+  schilder -= 1;
+  if (schilder < 1) {
+    if (ButtonSchild) ButtonSchild->gameObject().setActive(false);
+  } else {
+    setText(schildLabel_, std::to_string(schilder));
+  }
+  isSchildaktiv = kBoostSteps;
+  setActive(gameObject().child(kShieldEffectChild), true);
+  if (tooltipshild == 0 && level >= 1) {
+    setActive(lookUpBelow(hudPanel_, "ButtonSchild/Tooltip", kWho), false);
+    tooltipshild = 1;
+    engine().store().setInt(keys::kTooltipshild, keys::kFlagSet);
+  }
+}
+
+void Player::TurboOn() {
+  if (isTurbo != 0 || turbos < 1) return;
+  turbos -= 1;
+  if (turbos < 1) {
+    if (ButtonTurbo) ButtonTurbo->gameObject().setActive(false);
+  } else {
+    setText(turboLabel_, std::to_string(turbos));
+  }
+  isTurbo = kBoostSteps;
+  setActive(gameObject().child(kTurboEffectChild), true);
+  if (tooltipturbo == 0 && level >= 1) {
+    setActive(lookUpBelow(hudPanel_, "ButtonTurbo/Tooltip", kWho), false);
+    tooltipturbo = 1;
+    engine().store().setInt(keys::kTooltipturbo, keys::kFlagSet);
+  }
+}
+
+void Player::bonusPayoutStep() {
+  if (coinDazu <= 0) return;
+  coinDazu -= 1;
+  coins += 1;
+  setText(textPunkte, std::to_string(coins));
+}
+
+}  // namespace orbitrek
