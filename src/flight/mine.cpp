@@ -28,6 +28,11 @@ double stepsOf(double seconds) {
   return std::fabs(steps - whole) < 1e-3 ? whole : steps;
 }
 
+// A distance or size added up step by step in float misses a target that it
+// reaches on paper by a hair (0.1 added thirty times falls short of 3), so
+// coming this close counts as reaching it.
+constexpr float kRoundingSlack = 1e-4f;
+
 }  // namespace
 
 void Mine::start() {
@@ -39,6 +44,7 @@ void Mine::start() {
   if (yMove > 0) newPos_.y += static_cast<float>(startOffset);
   startscale_ = newscale_ = o.localScale();
 
+  body_ = o.get<Rigidbody2D>();
   sprite_ = o.get<SpriteRenderer>();
   if (sprite_) spriteAlpha_ = sprite_->color.a;
   colliders_ = o.getAll<Collider2D>();
@@ -80,13 +86,18 @@ void Mine::fixedUpdate() {
   float s = speed / kStepsPerSecond;
   GameObject& o = gameObject();
 
-  // Both axes share one direction flag: when x turns, y turns with it.
+  // Both axes share one direction. Within a step both move the way the step
+  // began with, and an axis that reaches its turning point turns both for the
+  // next step: were the second axis to follow a turn of the first in the same
+  // step, the two would slip apart a little at every turn until one of them
+  // shrank to nothing.
+  bool growing = bigger_;
   if (scalex > 0) {
-    pulse(newscale_.x, startscale_.x, scalex, s);
+    pulse(newscale_.x, startscale_.x, scalex, growing, s);
     o.setLocalScale(newscale_);
   }
   if (scaley > 0) {
-    pulse(newscale_.y, startscale_.y, scaley, s);
+    pulse(newscale_.y, startscale_.y, scaley, growing, s);
     o.setLocalScale(newscale_);
   }
 
@@ -104,13 +115,13 @@ void Mine::fixedUpdate() {
   if (blinks_) blink();
 }
 
-void Mine::pulse(float& scale, float startScale, float amplitude, float step) {
-  if (bigger_) {
+void Mine::pulse(float& scale, float startScale, float amplitude, bool growing, float step) {
+  if (growing) {
     scale += step;
-    if (scale - startScale >= amplitude) bigger_ = false;
+    if (scale - startScale >= amplitude - kRoundingSlack) bigger_ = false;
   } else {
     scale -= step;
-    if (scale - startScale <= 0) bigger_ = true;
+    if (scale - startScale <= kRoundingSlack) bigger_ = true;
   }
 }
 
@@ -118,10 +129,10 @@ void Mine::drift(float& pos, float startPos, int length, float step) const {
   // One way only: after `length` the mine jumps back to its placed point.
   if (length > 0) {
     float a = pos + step;
-    pos = a - startPos >= static_cast<float>(length) ? startPos : a;
+    pos = a - startPos >= static_cast<float>(length) - kRoundingSlack ? startPos : a;
   } else {
     float a = pos - step;
-    pos = a - startPos <= static_cast<float>(length) ? startPos : a;
+    pos = a - startPos <= static_cast<float>(length) + kRoundingSlack ? startPos : a;
   }
 }
 
@@ -143,6 +154,10 @@ void Mine::switchTo(bool on) {
   // Every collider of the mine goes, whatever its shape: a switched-off mine
   // cannot be touched.
   for (Collider2D* c : colliders_) c->setEnabled(on);
+  // A resting lander falls asleep, and two sleeping bodies never start a
+  // contact: the mine wakes up so that coming back on over a parked lander
+  // still blows up.
+  if (on && body_) body_->wakeUp();
 }
 
 void Mine::explode() {

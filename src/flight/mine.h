@@ -12,6 +12,7 @@ namespace orbitrek {
 
 class AudioSource;
 class Collider2D;
+class Rigidbody2D;
 class SpriteRenderer;
 
 class Mine : public Component {
@@ -52,7 +53,7 @@ class Mine : public Component {
 
  private:
   void oscillate(double clock);
-  void pulse(float& scale, float startScale, float amplitude, float step);
+  void pulse(float& scale, float startScale, float amplitude, bool growing, float step);
   void drift(float& pos, float startPos, int length, float step) const;
   void blink();
   void switchTo(bool on);
@@ -72,6 +73,7 @@ class Mine : public Component {
 
   bool on_ = true;
   bool exploded_ = false;
+  Rigidbody2D* body_ = nullptr;  // kinematic, so that a moving mine meets a resting lander
   SpriteRenderer* sprite_ = nullptr;
   float spriteAlpha_ = 255;  // the placed opacity, given back when the mine switches on
   std::vector<Collider2D*> colliders_;
