@@ -1,5 +1,6 @@
 #include "platform/component_registry.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -140,7 +141,12 @@ float messageArgAsFloat(const MessageArg& arg) {
 std::string messageArgAsString(const MessageArg& arg) {
   if (auto* s = std::get_if<std::string>(&arg)) return *s;
   if (auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
-  if (auto* f = std::get_if<float>(&arg)) return std::to_string(*f);
+  if (auto* f = std::get_if<float>(&arg)) {
+    // The shortest text that reads back as the same float: "2.5", "0.1".
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, *f).ptr;
+    return std::string(text, end);
+  }
   return "";
 }
 
