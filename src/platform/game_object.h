@@ -100,6 +100,7 @@ class GameObject {
 
  private:
   friend class Scene;
+  friend class SceneLoader;  // builds run-time instances apart, then adds them whole
   template <class T>
   static void collectInChildren(const GameObject& o, std::vector<T*>& out) {
     for (const auto& c : o.components_)

@@ -167,14 +167,16 @@ void Scene::destroyNow(GameObject& object) {
   std::vector<Component*> all = object.getInChildren<Component>();
   for (auto it = all.rbegin(); it != all.rend(); ++it)
     if ((*it)->isBehaviour() && (*it)->started_) (*it)->onDestroy();
-  engine_.physics().detach(object);
-  engine_.physics().dispatchEvents();  // the other side hears the contact end
-  unindexSubtree(object);
+  // Marked before its contacts end: after onDestroy it gets no more calls,
+  // only the other side hears the leave events.
   std::function<void(GameObject&)> mark = [&](GameObject& o) {
     o.destroyed_ = true;
     for (const auto& ch : o.children_) mark(*ch);
   };
   mark(object);
+  engine_.physics().detach(object);
+  engine_.physics().dispatchEvents();
+  unindexSubtree(object);
   GameObject* parent = object.parent_;
   auto& siblings = parent->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
@@ -189,7 +191,8 @@ void Scene::runDueDestroys(double now) {
   auto due = pendingDestroys_;
   pendingDestroys_.clear();
   for (const auto& pending : due) {
-    if (pending.at <= now + 1e-9) destroyNow(*pending.object);
+    // The slack covers a delay given as a float (0.1f is 0.1000000015).
+    if (pending.at <= now + 1e-6) destroyNow(*pending.object);
     else pendingDestroys_.push_back(pending);
   }
   // Keep the behaviour list short after many destroys.

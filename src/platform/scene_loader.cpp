@@ -45,7 +45,13 @@ void SceneLoader::loadScene(Scene& scene, const std::string& name) {
 }
 
 GameObject& SceneLoader::instantiate(Scene& scene, const std::string& prefab, GameObject* parent) {
-  return buildPrefab(scene, parent, prefab, nullptr, {"(run time)", ""});
+  // Built below a holder outside the scene and added whole: a broken prefab
+  // leaves nothing behind, and no half-built object joins the frame.
+  GameObject holder(scene, "");
+  buildPrefab(scene, &holder, prefab, nullptr, {"(run time)", ""});
+  std::unique_ptr<GameObject> built = std::move(holder.children_.back());
+  holder.children_.pop_back();
+  return (parent ? *parent : scene.root()).addChild(std::move(built));
 }
 
 void SceneLoader::readTransform(GameObject& object, const nlohmann::json& j, const Place& at) {
