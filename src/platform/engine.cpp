@@ -193,6 +193,8 @@ void Engine::fixedStep() {
   time_.deltaTime = Time::kFixedDeltaTime;
   scene_->startPending();
   scene_->forEachActiveBehaviour([](Component& c) { c.fixedUpdate(); });
+  // What fixedUpdate showed or added starts before this step's contacts reach it.
+  scene_->startPending();
   physics_->sync(*scene_);
   physics_->dispatchEvents();  // leave events of colliders switched off by the game
   physics_->step(Time::kFixedDeltaTime);

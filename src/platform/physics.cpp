@@ -39,7 +39,12 @@ Vec2 Rigidbody2D::position() const {
 }
 
 void Rigidbody2D::setPosition(Vec2 p) {
-  if (body_) body_->SetTransform(toB2(p), body_->GetAngle());
+  // Box2D leaves a sleeping body asleep where it is put, with its old
+  // contacts: it would hang in the air. Moving its object wakes it too.
+  if (body_) {
+    body_->SetTransform(toB2(p), body_->GetAngle());
+    body_->SetAwake(true);
+  }
   gameObject().setPoseFromPhysics(p, rotation());
 }
 
@@ -48,7 +53,10 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::setRotation(float degrees) {
-  if (body_) body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
+  if (body_) {
+    body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
+    body_->SetAwake(true);
+  }
   gameObject().setPoseFromPhysics(position(), degrees);
 }
 
