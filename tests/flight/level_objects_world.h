@@ -37,6 +37,7 @@ class DummyLander : public Component {
   std::vector<std::string> entered;  // tags of the triggers entered, in order
   std::vector<std::string> touched;  // tags of the solids touched, in order
   std::vector<int> schaden;          // every damage taken
+  int hoehleHits = 0;                // cave-wall touches reported
 
   void fixedUpdate() override {
     if (schutzKurz > 0) --schutzKurz;
@@ -65,6 +66,7 @@ class DummyLander : public Component {
     health = std::max(0, health - amount);
   }
   void hoehleHit(int amount) {
+    ++hoehleHits;
     if (health < 1 || fuel <= 0 || schutzKurz > 0 || isSchildaktiv != 0) return;
     engine().send(gameObject(), "Schaden", amount);
     schutzKurz = Hoehle::kSchutzKurzSteps;
