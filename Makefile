@@ -5,7 +5,7 @@
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libsdl2-image-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libgtest-dev \
-            libgmock-dev libbenchmark-dev fonts-dejavu-core
+            libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
 PRESET  ?= $(if $(CI),ci,dev)
 BUILD   := build/$(PRESET)
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)

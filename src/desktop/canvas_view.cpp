@@ -1,0 +1,184 @@
+#include "desktop/canvas_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "desktop/sprite_art.h"
+#include "desktop/ui_kit.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace orbitrek {
+
+namespace {
+
+bool isPlate(Art art) { return art == Art::Panel || art == Art::Neutral; }
+
+ui::Align alignOf(const std::string& a) {
+  if (a == "left") return ui::Align::Left;
+  if (a == "right") return ui::Align::Right;
+  return ui::Align::Center;
+}
+
+// Art fitted into a UI rectangle, keeping round things round.
+void drawArtInRect(DrawContext& dc, Art art, const Rect& r, Rgba tint) {
+  Painter& p = dc.painter;
+  Vec2 size{r.w, r.h};
+  switch (art) {
+    case Art::Coin: case Art::Star: case Art::Earth: case Art::Moon: case Art::Pluto: case Art::Mars:
+    case Art::Mercury: case Art::Mine: case Art::Finger: case Art::ShieldEffect: case Art::TurboEffect:
+    case Art::Explosion: case Art::TurboPickup: case Art::Diamond: case Art::Heart: case Art::TargetMark: {
+      float s = std::min(r.w, r.h);
+      size = {s, s};
+      break;
+    }
+    default:
+      break;
+  }
+  ArtFrame frame;
+  frame.size = size;
+  frame.tint = tint;
+  frame.time = dc.time;
+  frame.seed = (r.x + r.y) * 0.01f;
+  p.setTransform(Affine{1, 0, 0, -1, r.x + r.w / 2, r.y + r.h / 2});
+  drawArt(p, art, frame);
+  p.setTransform({});
+}
+
+}  // namespace
+
+void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
+  Rect r = screenRectOf(o, dc.width, dc.height);
+  auto* image = o.get<Image>();
+  auto* button = o.get<Button>();
+  auto* toggle = o.get<Toggle>();
+  auto* slider = o.get<Slider>();
+  auto* bar = o.get<ProgressBar>();
+  auto* text = o.get<Text>();
+  Painter& p = dc.painter;
+  float s = dc.uiScale();
+
+  // A button's image is its body, drawn with the button below.
+  if (image && !button) {
+    Art art = artForName(image->sprite);
+    Rgba tint = toRgba(image->color);
+    Rect shown = r;
+    if (image->fillAmount < 1) shown.w = r.w * std::clamp(image->fillAmount, 0.0f, 1.0f);
+    if (isPlate(art) && (image->sprite.empty() || art == Art::Panel)) {
+      ui::panel(dc, shown, tint, shown.w > 40 * s && shown.h > 40 * s);
+      ++drawn_;
+    } else {
+      if (image->fillAmount < 1) {
+        SDL_Rect clip{static_cast<int>(shown.x), static_cast<int>(shown.y), static_cast<int>(std::ceil(shown.w)),
+                      static_cast<int>(std::ceil(shown.h))};
+        p.setClip(&clip);
+        drawArtInRect(dc, art, r, tint);
+        p.setClip(nullptr);
+      } else {
+        drawArtInRect(dc, art, r, tint);
+      }
+      ++drawn_;
+    }
+  }
+
+  if (button) {
+    bool pressed = button->interactable && ui::pressedInside(dc, r);
+    Art art = image ? artForName(image->sprite) : Art::Panel;
+    Rgba tint = image ? toRgba(image->color) : Rgba{255, 255, 255, 255};
+    if (!image || isPlate(art)) {
+      ui::button(dc, r, tint, button->interactable, pressed);
+    } else {
+      // An icon button: a round backing under its picture.
+      Rgba back = button->interactable ? Rgba{20, 28, 50, 170} : Rgba{40, 40, 46, 140};
+      p.setTransform({});
+      float rad = std::min(r.w, r.h) / 2;
+      p.fillCircle({r.x + r.w / 2, r.y + r.h / 2}, rad, pressed ? back.scaled(1.6f) : back);
+      Rgba t = button->interactable ? tint : Rgba::mix(tint, Rgba{110, 110, 110, tint.a}, 0.6f);
+      drawArtInRect(dc, art, Rect{r.x + r.w * 0.1f, r.y + r.h * 0.1f, r.w * 0.8f, r.h * 0.8f}, t);
+    }
+    ++drawn_;
+  }
+
+  if (toggle) {
+    float box = std::min(r.h, 34 * s);
+    Rect b{r.x, r.y + (r.h - box) / 2, box, box};
+    ui::button(dc, b, toggle->isOn ? Rgba{60, 170, 90, 255} : Rgba{70, 76, 92, 255}, toggle->interactable,
+               ui::pressedInside(dc, r));
+    if (toggle->isOn) {
+      p.setTransform({});
+      std::vector<Vec2> tick{{b.x + box * 0.22f, b.y + box * 0.52f}, {b.x + box * 0.42f, b.y + box * 0.72f},
+                             {b.x + box * 0.78f, b.y + box * 0.3f}};
+      p.polyline(tick, box * 0.12f, Rgba{255, 255, 255, 255}, false);
+    }
+    ++drawn_;
+  }
+
+  if (slider) {
+    float span = slider->max - slider->min;
+    float t = span != 0 ? std::clamp((slider->value - slider->min) / span, 0.0f, 1.0f) : 0;
+    float th = std::max(6 * s, r.h * 0.25f);
+    Rect track{r.x, r.y + (r.h - th) / 2, r.w, th};
+    ui::bar(dc, track, t, Rgba{80, 170, 255, 255});
+    float knob = std::max(10 * s, r.h * 0.45f);
+    p.setTransform({});
+    Vec2 c{r.x + r.w * t, r.y + r.h / 2};
+    p.fillCircle(c + Vec2{0, 2 * s}, knob, Rgba{0, 0, 0, 80});
+    p.fillCircle(c, knob, slider->interactable ? Rgba{235, 240, 250, 255} : Rgba{140, 140, 150, 255});
+    p.ring(c, knob * 0.98f, std::max(1.0f, knob * 0.12f), Rgba{80, 170, 255, 255});
+    ++drawn_;
+  }
+
+  if (bar) {
+    ui::bar(dc, r, bar->value / 100.0f, toRgba(bar->color));
+    ++drawn_;
+  }
+
+  if (text && !text->text.empty()) {
+    int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * s)));
+    bool bold = text->fontSize >= 34 || button != nullptr || (o.parent() && o.parent()->get<Button>());
+    Rect area = r;
+    if (toggle) {
+      float box = std::min(r.h, 34 * s);
+      area.x += box + 10 * s;
+      area.w -= box + 10 * s;
+    }
+    // A label a little narrower than its text still shows it on one line.
+    if (area.w < 8) area.w = 8;
+    ui::label(dc, text->text, area, px, toRgba(text->color), alignOf(text->align), bold);
+    ++drawn_;
+  }
+}
+
+void CanvasView::draw(DrawContext& dc, Scene& scene) {
+  drawn_ = 0;
+  std::vector<GameObject*> canvases;
+  auto find = [&](auto&& self, GameObject& o) -> void {
+    for (size_t i = 0; i < o.childCount(); ++i) {
+      GameObject* c = o.child(i);
+      if (!c->activeSelf()) continue;
+      if (c->get<Canvas>()) canvases.push_back(c);
+      else self(self, *c);
+    }
+  };
+  find(find, scene.root());
+  std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
+    return a->get<Canvas>()->sortOrder < b->get<Canvas>()->sortOrder;
+  });
+  auto walk = [&](auto&& self, GameObject& o) -> void {
+    for (size_t i = 0; i < o.childCount(); ++i) {
+      GameObject* c = o.child(i);
+      if (!c->activeSelf() || c->destroyed()) continue;
+      drawObject(dc, *c);
+      self(self, *c);
+    }
+  };
+  for (GameObject* canvas : canvases) {
+    if (canvas->get<Image>() || canvas->get<Text>()) drawObject(dc, *canvas);
+    walk(walk, *canvas);
+  }
+  dc.painter.setTransform({});
+  dc.painter.flush();
+}
+
+}  // namespace orbitrek

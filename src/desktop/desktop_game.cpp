@@ -1,0 +1,346 @@
+#include "desktop/desktop_game.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "game_components.h"
+#include "platform/audio.h"
+#include "platform/services/config.h"
+#include "platform/sqlite_store.h"
+#include "progress/scenes.h"
+#include "sim/build_order.h"
+
+namespace orbitrek {
+
+#ifndef ORBITREK_CONTENT_DIR
+#define ORBITREK_CONTENT_DIR "content"
+#endif
+
+std::string builtInGameContent() { return ORBITREK_CONTENT_DIR; }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The check mode runs the game at exactly this frame time, as orbitrek-sim does.
+constexpr double kCheckFrameSeconds = 0.02;
+// The script's touch positions are pixels on a screen of this size.
+constexpr float kScriptWidth = 1280, kScriptHeight = 720;
+// The store's notice stays this long.
+constexpr float kNoticeSeconds = 9;
+
+std::string noticeLine(const std::string& notice, bool german) {
+  // English first, then German.
+  size_t nl = notice.find('\n');
+  if (nl == std::string::npos) return notice;
+  return german ? notice.substr(nl + 1) : notice.substr(0, nl);
+}
+
+std::string userDataDir(Log& log) {
+  char* pref = SDL_GetPrefPath("Orbitrek", "orbitrek");
+  if (!pref) {
+    log.write(std::string("No data folder (") + SDL_GetError() + "); progress is kept in memory only");
+    return "";
+  }
+  std::string dir = pref;
+  SDL_free(pref);
+  if (!dir.empty() && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+// A URL opener for the check mode: nothing leaves the machine.
+class LoggingUrlOpener : public UrlOpener {
+ public:
+  explicit LoggingUrlOpener(Log& log) : UrlOpener(log) {}
+
+ private:
+  void openWebAddress(std::string_view url) override {
+    log().write("URL opener (check mode): would open \"" + std::string(url) + "\"");
+  }
+};
+
+}  // namespace
+
+DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
+  log_.setSink([](std::string_view line) { std::cerr << line << '\n'; });
+  scripted_ = !options_.screenshot.empty();
+
+  if (!options_.scriptPath.empty()) {
+    try {
+      script_ = readScriptFile(options_.scriptPath);
+    } catch (const ScriptError& e) {
+      throw GameStartError(e.what());
+    }
+  }
+
+  std::string content = options_.contentDir.empty() ? builtInGameContent() : options_.contentDir;
+  if (!fs::is_directory(content + "/scenes"))
+    throw GameStartError("--content: expected a folder with scenes/, got \"" + content + "\"");
+
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw GameStartError(std::string("cannot start SDL video (") + SDL_GetError() + ")");
+  openWindow();
+
+  dataDir_ = options_.dataDir.empty() ? userDataDir(log_) : options_.dataDir;
+  if (!dataDir_.empty()) {
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+    if (ec) {
+      log_.write("Data folder " + dataDir_ + " cannot be made (" + ec.message() + ")");
+      dataDir_.clear();
+    }
+  }
+
+  std::string language = options_.lang.empty() ? preferredSystemLanguage() : options_.lang;
+  german_ = isGermanLanguage(language);
+  card_.setGerman(german_);
+
+  std::string storePath = options_.storePath;
+  if (storePath.empty()) storePath = dataDir_.empty() ? ":memory:" : dataDir_ + "/progress.db";
+  store_ = openStoreFile(storePath, log_);
+  storeNotice_ = store_.notice;
+  if (!storeNotice_.empty()) notices_.show(noticeLine(storeNotice_, german_), kNoticeSeconds);
+
+  std::string boardPath = ":memory:";
+  if (auto* sqlite = dynamic_cast<SqliteStore*>(store_.store.get()); sqlite && !sqlite->readOnly())
+    boardPath = sqlite->path();
+  leaderboard_ = std::make_unique<LeaderboardTable>(boardPath, log_);
+
+  services_ = std::make_unique<Services>(log_);
+  services_->setConfig(loadConfig(content, dataDir_.empty() ? std::nullopt : std::optional<fs::path>(dataDir_), log_));
+  setUpServices();
+  services_->setAppFacts(std::make_unique<DesktopAppFacts>(language, services_->config().applicationId));
+
+  EngineSetup setup;
+  setup.content = Content(content, builtInGameContent());
+  setup.store = store_.store.get();
+  setup.log = &log_;
+  setup.services = services_.get();
+  setup.seed = scripted_ ? 0 : std::random_device{}();
+  setup.buildOrder = sceneBuildOrder();
+  engine_ = std::make_unique<Engine>(std::move(setup));
+  registerGameComponents(engine_->registry());
+  engine_->onFrameStart = [this] { services_->advanceFrame(); };
+
+  input_ = std::make_unique<InputReader>(log_);
+  sound_ = std::make_unique<SoundPlayer>(log_);
+  renderer2d_ = std::make_unique<FrameRenderer>(renderer_, log_);
+
+  overlays_.add(*gameServices_);
+  overlays_.add(card_);
+  overlays_.add(notices_);
+
+  std::string scene = options_.scene;
+  if (scene.empty())
+    scene = engine_->content().hasScene(kMainMenuScene) ? std::string(kMainMenuScene) : std::string("Level901");
+  if (!engine_->content().hasScene(scene))
+    throw GameStartError("--scene: no scene \"" + scene + "\" in " + content + "/scenes");
+  if (!engine_->loadSceneNow(scene))
+    throw GameStartError(log_.lines().empty() ? "the scene " + scene + " did not load" : log_.lines().back());
+  Vec2 size = outputSize();
+  engine_->input().setScreenSize(size.x, size.y);
+}
+
+DesktopGame::~DesktopGame() {
+  if (sound_) sound_->stopAll();
+  // The scene's components may still talk to the services as they go.
+  engine_.reset();
+  renderer2d_.reset();
+  sound_.reset();
+  input_.reset();
+  services_.reset();
+  leaderboard_.reset();
+  store_.store.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  IMG_Quit();
+  SDL_Quit();
+}
+
+void DesktopGame::openWindow() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Orbitrek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, flags);
+  if (!window_) throw GameStartError(std::string("cannot open a window (") + SDL_GetError() + ")");
+  SDL_SetWindowMinimumSize(window_, 480, 270);
+  // The check mode draws in software, the same everywhere; play takes the
+  // graphics card when there is one.
+  if (!scripted_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) throw GameStartError(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void DesktopGame::setUpServices() {
+  MainThreadQueue& queue = services_->mainThread();
+  services_->setAdverts(std::make_unique<LocalAdvertNetwork>(card_, queue, log_, options_.ads));
+  services_->setVideoAdverts(std::make_unique<LocalVideoAdvertNetwork>(card_, queue, log_, options_.ads));
+  auto game = std::make_unique<LocalGameServices>(*leaderboard_, queue, log_, localPlayerName(), german_);
+  gameServices_ = game.get();
+  services_->setGameServices(std::move(game));
+  if (!dataDir_.empty()) services_->setAnalytics(std::make_unique<FileAnalytics>(dataDir_ + "/analytics.jsonl", log_));
+  services_->setShareSheet(std::make_unique<ClipboardShare>(notices_, log_, german_));
+  if (scripted_) services_->setUrlOpener(std::make_unique<LoggingUrlOpener>(log_));
+  else services_->setUrlOpener(std::make_unique<SystemUrlOpener>(notices_, log_, german_));
+  auto capture = std::make_unique<PngScreenCapture>(log_);
+  capture_ = capture.get();
+  services_->setScreenCapture(std::move(capture));
+}
+
+Vec2 DesktopGame::outputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void DesktopGame::toggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void DesktopGame::pollEvents() {
+  Vec2 size = outputSize();
+  // Mouse and window coordinates differ from pixels on high-density screens.
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  float sx = ww > 0 ? size.x / static_cast<float>(ww) : 1, sy = wh > 0 ? size.y / static_cast<float>(wh) : 1;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      quit_ = true;
+      continue;
+    }
+    if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+      toggleFullscreen();
+      continue;
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      input_->releaseAll();
+      continue;
+    }
+    if (scripted_) continue;  // the check mode listens to its script only
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+      e.button.x = static_cast<Sint32>(static_cast<float>(e.button.x) * sx);
+      e.button.y = static_cast<Sint32>(static_cast<float>(e.button.y) * sy);
+    } else if (e.type == SDL_MOUSEMOTION) {
+      e.motion.x = static_cast<Sint32>(static_cast<float>(e.motion.x) * sx);
+      e.motion.y = static_cast<Sint32>(static_cast<float>(e.motion.y) * sy);
+    }
+    input_->handle(e, size.x, size.y);
+  }
+}
+
+void DesktopGame::applyScriptTouches(const std::vector<Vec2>& touches) {
+  Vec2 size = outputSize();
+  auto scaled = [&](Vec2 p) { return Vec2{p.x * size.x / kScriptWidth, p.y * size.y / kScriptHeight}; };
+  // Fingers that are lifted count as releases where they were: a tap on a button.
+  for (size_t i = touches.size(); i < scriptTouches_.size(); ++i) engine_->input().addRelease(scaled(scriptTouches_[i]));
+  scriptTouches_ = touches;
+  std::vector<Touch> list;
+  for (size_t i = 0; i < touches.size(); ++i) list.push_back({static_cast<int>(i), scaled(touches[i])});
+  engine_->input().setTouches(std::move(list));
+}
+
+void DesktopGame::applyScript(long frameIndex) {
+  using Kind = ScriptCommand::Kind;
+  while (nextCommand_ < script_.size() && script_[nextCommand_].frame <= frameIndex) {
+    const ScriptCommand& c = script_[nextCommand_++];
+    std::string where = "script line " + std::to_string(c.line) + ": ";
+    switch (c.kind) {
+      case Kind::Touch: applyScriptTouches(c.touches); break;
+      case Kind::Axis: engine_->input().setAxis(c.name, c.value); break;
+      case Kind::Key: engine_->input().pressKey(c.key); break;
+      case Kind::TimeScale: engine_->time().timeScale = c.value; break;
+      case Kind::Click: {
+        GameObject* o = engine_->scene().findIncludingHidden(c.name);
+        if (!o) log_.write(where + "no object " + c.name + " to click");
+        else if (!engine_->click(*o)) log_.write(where + c.name + " is not an active, interactable button");
+        break;
+      }
+      case Kind::Send: {
+        GameObject* o = engine_->scene().findIncludingHidden(c.name);
+        if (!o) log_.write(where + "no object " + c.name + " to send to");
+        else engine_->send(*o, c.method, c.arg);
+        break;
+      }
+    }
+  }
+}
+
+void DesktopGame::frame(double dt) {
+  pollEvents();
+  Vec2 size = outputSize();
+  Input& in = engine_->input();
+  std::vector<Vec2> releases = input_->takeReleases();
+  bool back = input_->takeBack();
+  bool modal = overlays_.modalOpen();
+  if (modal) {
+    // An overlay holds the game still and takes every tap.
+    for (Vec2 r : releases) overlays_.release(r, size.x, size.y);
+    if (back) overlays_.back();
+    in.setScreenSize(size.x, size.y);
+    in.setTouches({});
+  } else if (!scripted_) {
+    input_->apply(in, size.x, size.y);
+    for (Vec2 r : releases) in.addRelease(r);
+    if (back) in.pressKey(Key::Escape);
+  } else {
+    in.setScreenSize(size.x, size.y);
+  }
+
+  engine_->runFrame(modal ? 0.0 : dt);
+  overlays_.advance(static_cast<float>(dt));
+  clock_ += dt;
+
+  if (engine_->hasScene())
+    sound_->update(engine_->scene(), engine_->loads().size(), modal ? 0.0f : engine_->audio().masterVolume);
+  renderer2d_->draw(*engine_, static_cast<float>(clock_), scripted_ ? scriptTouches_ : input_->pointers(),
+                    &overlays_);
+  capture_->saveRequested(renderer_);
+  if (!shotPath_.empty()) {
+    // Read before presenting: what a renderer keeps after it is unknown.
+    shotError_ = saveRendererPng(renderer_, shotPath_);
+    shotPath_.clear();
+  }
+  SDL_RenderPresent(renderer_);
+  if (services_->appFacts().quitRequested()) quit_ = true;
+}
+
+int DesktopGame::run() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!quit_) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last) / frequency;
+    last = now;
+    frame(dt);
+    // Without vsync, a frame every 4 ms at most keeps one core from spinning.
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < 0.004) SDL_Delay(static_cast<Uint32>((0.004 - spent) * 1000) + 1);
+  }
+  return 0;
+}
+
+int DesktopGame::runCheck() {
+  shotError_ = "the game ended before its last frame";
+  for (long i = 0; i < options_.frames && !quit_; ++i) {
+    applyScript(i);
+    if (i + 1 == options_.frames) shotPath_ = options_.screenshot;
+    frame(kCheckFrameSeconds);
+  }
+  if (!shotError_.empty()) {
+    log_.write("--screenshot: " + shotError_);
+    return 1;
+  }
+  log_.write("Saved " + options_.screenshot + " after " + std::to_string(options_.frames) + " frames in scene " +
+             (engine_->hasScene() ? engine_->scene().name() : std::string("none")));
+  return 0;
+}
+
+}  // namespace orbitrek

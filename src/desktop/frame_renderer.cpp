@@ -1,0 +1,27 @@
+#include "desktop/frame_renderer.h"
+
+#include "desktop/overlay.h"
+#include "platform/engine.h"
+#include "progress/keys.h"
+
+namespace orbitrek {
+
+void FrameRenderer::draw(Engine& engine, float time, const std::vector<Vec2>& pointers, OverlayStack* overlays) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  Painter painter(renderer_);
+  DrawContext dc{painter, text_, static_cast<float>(w), static_cast<float>(h), time, pointers};
+  if (engine.hasScene()) {
+    Scene& scene = engine.scene();
+    world_.draw(dc, scene, planetOfScene(scene, engine.store().getInt(keys::kPlanet)));
+    painter.flush();
+    canvas_.draw(dc, scene);
+  }
+  if (overlays) overlays->draw(dc);
+  painter.flush();
+  text_.endFrame();
+}
+
+}  // namespace orbitrek

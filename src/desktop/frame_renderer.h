@@ -1,0 +1,34 @@
+#pragma once
+// Draws one whole frame of the active scene: the world through its cameras,
+// the canvas on top, then the overlays of the local services.
+
+#include <SDL.h>
+
+#include "desktop/canvas_view.h"
+#include "desktop/text_cache.h"
+#include "desktop/world_view.h"
+
+namespace orbitrek {
+
+class Engine;
+class OverlayStack;
+
+class FrameRenderer {
+ public:
+  FrameRenderer(SDL_Renderer* renderer, Log& log) : renderer_(renderer), text_(renderer, log) {}
+
+  // `time` animates the art (real seconds); `pointers` are the fingers held.
+  void draw(Engine& engine, float time, const std::vector<Vec2>& pointers, OverlayStack* overlays);
+
+  TextCache& text() { return text_; }
+  const WorldView& world() const { return world_; }
+  const CanvasView& canvas() const { return canvas_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  TextCache text_;
+  WorldView world_;
+  CanvasView canvas_;
+};
+
+}  // namespace orbitrek

@@ -1,0 +1,58 @@
+#pragma once
+// Reads SDL's events into the engine's input: the mouse as one finger, the
+// screen's real touches, the arrow keys and WASD as axes, Escape as the back
+// key, 1 and 2, and game pads (stick and pad as the axes, A for the shield,
+// B or X for the turbo, Back or Start as the back key).
+
+#include <SDL.h>
+
+#include <map>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace orbitrek {
+
+class Log;
+
+class InputReader {
+ public:
+  explicit InputReader(Log& log);
+  ~InputReader();
+  InputReader(const InputReader&) = delete;
+  InputReader& operator=(const InputReader&) = delete;
+
+  // What one event means for the game. Returns false for events it does not
+  // use (window, quit), which the program handles itself.
+  bool handle(const SDL_Event& event, float screenWidth, float screenHeight);
+
+  // Writes the state into the engine's input before a frame.
+  void apply(Input& input, float screenWidth, float screenHeight);
+
+  // Lifted fingers and clicks of this frame, in pixels; the program hands
+  // them to an open overlay or to the game.
+  std::vector<Vec2> takeReleases();
+  // Back key presses of this frame (Escape, a pad's Back or Start).
+  bool takeBack();
+
+  // Where fingers and the pressed mouse are now, for pressed-button looks.
+  std::vector<Vec2> pointers() const;
+
+  // Nothing held any more (the window lost the focus).
+  void releaseAll();
+
+ private:
+  float keyAxis(SDL_Scancode negative, SDL_Scancode negative2, SDL_Scancode positive, SDL_Scancode positive2) const;
+  float padAxis(SDL_GameControllerAxis axis, SDL_GameControllerButton minus, SDL_GameControllerButton plus) const;
+
+  Log& log_;
+  std::map<SDL_FingerID, Vec2> fingers_;
+  bool mouseDown_ = false;
+  Vec2 mouse_;
+  std::vector<Vec2> releases_;
+  std::vector<Key> keys_;
+  bool back_ = false;
+  std::map<SDL_JoystickID, SDL_GameController*> pads_;
+};
+
+}  // namespace orbitrek

@@ -1,0 +1,28 @@
+// orbitrek: the desktop game. See desktop/options.h for the command line.
+
+#include <iostream>
+
+#include "desktop/desktop_game.h"
+#include "desktop/options.h"
+
+int main(int argc, char** argv) {
+  using namespace orbitrek;
+  GameOptions options;
+  try {
+    options = parseGameOptions(std::vector<std::string>(argv, argv + argc));
+  } catch (const GameOptionsError& e) {
+    std::cerr << "orbitrek: " << e.what() << "\n" << kGameUsage;
+    return 2;
+  }
+  if (options.help) {
+    std::cout << kGameUsage;
+    return 0;
+  }
+  try {
+    DesktopGame game(options);
+    return options.screenshot.empty() ? game.run() : game.runCheck();
+  } catch (const GameStartError& e) {
+    std::cerr << "orbitrek: " << e.what() << "\n";
+    return 2;
+  }
+}

@@ -1,0 +1,108 @@
+#include "desktop/text_cache.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/log.h"
+
+namespace orbitrek {
+
+namespace {
+
+// Frames a texture may go unused before it is freed; text that blinks or
+// counts keeps its few recent forms.
+constexpr uint64_t kKeepFrames = 120;
+constexpr size_t kMaxEntries = 600;
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+  if (!TTF_WasInit()) {
+    if (TTF_Init() != 0) {
+      log_.write(std::string("Text: SDL_ttf cannot start (") + TTF_GetError() + "); no text is drawn");
+      return;
+    }
+    ownsTtf_ = true;
+  }
+  if (!std::filesystem::is_regular_file(kFontPath)) {
+    log_.write(std::string("Text: the font ") + kFontPath +
+               " is missing (package fonts-dejavu-core); no text is drawn");
+    return;
+  }
+  ready_ = true;
+}
+
+TextCache::~TextCache() {
+  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.image.texture);
+  for (auto& [key, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  if (ownsTtf_) TTF_Quit();
+}
+
+TTF_Font* TextCache::font(int pixelSize, bool bold) {
+  pixelSize = std::clamp(pixelSize, 4, 400);
+  auto key = std::make_pair(pixelSize, bold);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  const char* path = bold && std::filesystem::is_regular_file(kBoldFontPath) ? kBoldFontPath : kFontPath;
+  TTF_Font* f = TTF_OpenFont(path, pixelSize);
+  if (!f) log_.write(std::string("Text: cannot open ") + path + " (" + TTF_GetError() + ")");
+  else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  fonts_[key] = f;
+  return f;
+}
+
+TextImage TextCache::get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align) {
+  if (!ready_ || text.empty()) return {};
+  Key key{text, pixelSize, bold, wrapWidth, align};
+  auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.image;
+  }
+  TTF_Font* f = font(pixelSize, bold);
+  if (!f) return {};
+  TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                             : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                          : TTF_WRAPPED_ALIGN_LEFT);
+  SDL_Color white{255, 255, 255, 255};
+  // Wrapped rendering also honours "\n"; a wrap width of 0 breaks only there.
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
+                                                         static_cast<Uint32>(std::max(0, wrapWidth)));
+  if (!surface) return {};
+  TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!image.texture) return {};
+  SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  entries_[key] = Entry{image, frame_};
+  return image;
+}
+
+int TextCache::lineWidth(const std::string& text, int pixelSize, bool bold) {
+  TTF_Font* f = ready_ ? font(pixelSize, bold) : nullptr;
+  int w = 0, h = 0;
+  if (f) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+  return w;
+}
+
+int TextCache::lineHeight(int pixelSize, bool bold) {
+  TTF_Font* f = ready_ ? font(pixelSize, bold) : nullptr;
+  return f ? TTF_FontLineSkip(f) : pixelSize;
+}
+
+void TextCache::endFrame() {
+  ++frame_;
+  if (entries_.size() < 64) return;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    bool stale = frame_ - it->second.lastUsed > kKeepFrames ||
+                 (entries_.size() > kMaxEntries && frame_ - it->second.lastUsed > 2);
+    if (stale) {
+      SDL_DestroyTexture(it->second.image.texture);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace orbitrek

@@ -1,0 +1,398 @@
+#include "desktop/world_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/physics.h"
+#include "platform/polygon.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "progress/scenes.h"
+
+namespace orbitrek {
+
+namespace {
+
+// Boxes for lander parts that come without a sprite: the lander is about
+// 0.6 wide and 0.5 high.
+constexpr Vec2 kLanderSize{0.6f, 0.5f};
+constexpr Vec2 kFlameSize{0.22f, 0.34f};
+constexpr Vec2 kShieldSize{1.1f, 1.1f};
+constexpr Vec2 kTurboSize{0.9f, 0.9f};
+constexpr Vec2 kLossSize{1.2f, 1.2f};
+// The sky is drawn first whatever its order says.
+constexpr int kSkyOrder = -1'000'000;
+
+// A lander model: tagged "Player", or named "Lander1" to "Lander4" (not
+// their parent "Lander").
+bool isLanderObject(const GameObject& o) {
+  const std::string& n = o.name();
+  bool named = n.size() == 7 && n.compare(0, 6, "Lander") == 0 && n[6] >= '1' && n[6] <= '4';
+  return o.compareTag("Player") || named;
+}
+
+int childIndex(const GameObject& o) {
+  const GameObject* parent = o.parent();
+  if (!parent) return -1;
+  for (size_t i = 0; i < parent->childCount(); ++i)
+    if (parent->child(i) == &o) return static_cast<int>(i);
+  return -1;
+}
+
+// The lander's children by their place: 0 loss, 1 to 3 flames, 4 shield, 5 turbo.
+Art landerChildArt(int index) {
+  switch (index) {
+    case 0: return Art::LossEffect;
+    case 1: case 2: case 3: return Art::Flame;
+    case 4: return Art::ShieldEffect;
+    case 5: return Art::TurboEffect;
+    default: return Art::Neutral;
+  }
+}
+
+Vec2 defaultSizeFor(Art art) {
+  switch (art) {
+    case Art::Lander1: case Art::Lander2: case Art::Lander3: case Art::Lander4: return kLanderSize;
+    case Art::Flame: return kFlameSize;
+    case Art::ShieldEffect: return kShieldSize;
+    case Art::TurboEffect: return kTurboSize;
+    case Art::LossEffect: return kLossSize;
+    default: return {1, 1};
+  }
+}
+
+Art landerArtForName(std::string_view name) {
+  Art a = artForName(name);
+  switch (a) {
+    case Art::Lander1: case Art::Lander2: case Art::Lander3: case Art::Lander4: return a;
+    default: return Art::Lander1;
+  }
+}
+
+Affine objectToWorld(const GameObject& o) {
+  Vec3 p = o.position();
+  Vec2 s = o.lossyScale();
+  return Affine::scaling(s.x, s.y).then(Affine::rotation(o.rotation())).then(Affine::translate(p.xy()));
+}
+
+bool isTerrainArt(Art a) { return a == Art::Terrain; }
+
+}  // namespace
+
+Planet planetOfScene(const Scene& scene, int storedPlanet) {
+  auto code = levelCodeOfScene(scene.name());
+  if (!code) {
+    switch (storedPlanet) {
+      case 1: return Planet::Moon;
+      case 2: return Planet::Pluto;
+      case 3: return Planet::Mars;
+      case 4: return Planet::Mercury;
+      default: return Planet::Earth;
+    }
+  }
+  int c = *code;
+  if (c >= 900) return Planet::Earth;
+  if (c >= 200) return storedPlanet == 4 ? Planet::Mercury : Planet::Mars;
+  if (c >= 100) return Planet::Pluto;
+  return Planet::Moon;
+}
+
+void WorldView::addObject(GameObject& o, int& sequence) {
+  auto* sprite = o.get<SpriteRenderer>();
+  auto* polygon = o.get<PolygonCollider2D>();
+  auto* edge = o.get<EdgeCollider2D>();
+  auto* box = o.get<BoxCollider2D>();
+  auto* circle = o.get<CircleCollider2D>();
+  const GameObject* parent = o.parent();
+  bool underLander = parent && isLanderObject(*parent);
+
+  Item item;
+  item.object = &o;
+  item.sequence = sequence++;
+  if (sprite) {
+    item.order = sprite->order;
+    item.tint = toRgba(sprite->color);
+    item.size = sprite->size;
+    item.art = artForName(sprite->sprite);
+    if (item.art == Art::Neutral && sprite->sprite.empty()) item.art = artForTag(o.tag());
+    if (underLander) {
+      // The shield and turbo effects may be named like their pickups.
+      if (item.art == Art::ShieldPickup) item.art = Art::ShieldEffect;
+      else if (item.art == Art::TurboPickup) item.art = Art::TurboEffect;
+      else if (item.art == Art::Neutral) item.art = landerChildArt(childIndex(o));
+    }
+    if (item.art == Art::Background) item.order = kSkyOrder;
+    bool terrain = isTerrainArt(item.art) || o.getByType("Hoehle");
+    if (terrain && polygon && polygon->points.size() >= 3) {
+      item.art = Art::Terrain;
+      item.shape = Item::Shape::Polygon;
+      item.collider = polygon;
+    } else if (terrain && edge && edge->points.size() >= 2) {
+      item.art = Art::Terrain;
+      item.shape = Item::Shape::Edge;
+      item.collider = edge;
+    }
+    items_.push_back(item);
+    return;
+  }
+
+  // No sprite: the lander and its effects by their place, terrain and zones
+  // by their shapes, pickups by their tags.
+  if (isLanderObject(o) && !o.get<Camera>() && o.childCount() > 0) {
+    item.art = landerArtForName(o.name());
+    item.size = kLanderSize;
+    items_.push_back(item);
+    return;
+  }
+  if (underLander) {
+    int index = childIndex(o);
+    if (index >= 0 && index <= 5) {
+      item.art = landerChildArt(index);
+      item.size = defaultSizeFor(item.art);
+      items_.push_back(item);
+    }
+    return;
+  }
+  bool restart = o.getByType("Collider") != nullptr;
+  Art byTag = restart ? Art::RestartZone : artForTag(o.tag());
+  if (byTag == Art::ApproachZone) return;
+  bool solid = (polygon && !polygon->isTrigger) || (edge && !edge->isTrigger);
+  if ((byTag == Art::Neutral || o.getByType("Hoehle")) && solid) {
+    if (polygon && polygon->points.size() >= 3) {
+      item.art = Art::Terrain;
+      item.shape = Item::Shape::Polygon;
+      item.collider = polygon;
+      items_.push_back(item);
+    } else if (edge && edge->points.size() >= 2) {
+      item.art = Art::Terrain;
+      item.shape = Item::Shape::Edge;
+      item.collider = edge;
+      items_.push_back(item);
+    }
+    return;
+  }
+  if (byTag == Art::Neutral) return;
+  item.art = byTag;
+  if (polygon && polygon->points.size() >= 3 && !isZoneArt(byTag)) {
+    item.shape = Item::Shape::Polygon;
+    item.collider = polygon;
+  } else if (box) {
+    item.shape = Item::Shape::Box;
+    item.size = box->size;
+    item.offset = box->offset;
+  } else if (circle) {
+    item.shape = Item::Shape::Box;
+    item.size = {circle->radius * 2, circle->radius * 2};
+    item.offset = circle->offset;
+  } else if (polygon && polygon->points.size() >= 3) {
+    Vec2 lo = polygon->points[0], hi = lo;
+    for (Vec2 p : polygon->points) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    item.shape = Item::Shape::Box;
+    item.size = hi - lo;
+    item.offset = (lo + hi) * 0.5f + polygon->offset;
+  } else {
+    return;
+  }
+  items_.push_back(item);
+}
+
+void WorldView::collect(GameObject& object, int& sequence) {
+  for (size_t i = 0; i < object.childCount(); ++i) {
+    GameObject* child = object.child(i);
+    if (!child->activeSelf() || child->destroyed()) continue;
+    // The canvas draws itself over the world.
+    if (child->get<Canvas>()) continue;
+    addObject(*child, sequence);
+    collect(*child, sequence);
+  }
+}
+
+const std::vector<std::vector<Vec2>>& WorldView::piecesOf(const Collider2D& collider,
+                                                          const std::vector<Vec2>& points) {
+  CachedPieces& cached = pieces_[&collider];
+  if (cached.pointCount != points.size() || (points.size() && !(cached.first == points[0]))) {
+    cached.pointCount = points.size();
+    cached.first = points.empty() ? Vec2{} : points[0];
+    cached.pieces = convexPieces(points, 8);
+  }
+  return cached.pieces;
+}
+
+void WorldView::drawItem(DrawContext& dc, const Item& item, const Affine& worldToScreen, Planet planet) {
+  Painter& p = dc.painter;
+  GameObject& o = *item.object;
+  Affine toScreen = objectToWorld(o).then(worldToScreen);
+  ArtFrame frame;
+  frame.tint = item.tint;
+  frame.time = dc.time;
+  frame.planet = planet;
+  frame.seed = static_cast<float>(item.sequence % 97) * 0.37f;
+
+  if (item.shape == Item::Shape::Polygon) {
+    const auto& pts = static_cast<const PolygonCollider2D*>(item.collider)->points;
+    Vec2 off = item.collider->offset;
+    std::vector<Vec2> outline;
+    outline.reserve(pts.size());
+    for (Vec2 q : pts) outline.push_back(q + off);
+    p.setTransform(toScreen);
+    if (item.art == Art::Terrain) {
+      const auto& pieces = piecesOf(*item.collider, pts);
+      if (off.x == 0 && off.y == 0) {
+        drawTerrainPolygon(p, outline, pieces, planet, item.tint);
+      } else {
+        p.setTransform(Affine::translate(off).then(toScreen));
+        drawTerrainPolygon(p, pts, pieces, planet, item.tint);
+      }
+    } else {
+      // A pickup or hazard with a polygon outline: its art in the bounding box.
+      Vec2 lo = outline[0], hi = lo;
+      for (Vec2 q : outline) {
+        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+      }
+      frame.size = hi - lo;
+      p.setTransform(Affine::translate((lo + hi) * 0.5f).then(toScreen));
+      drawArt(p, item.art, frame);
+    }
+    return;
+  }
+  if (item.shape == Item::Shape::Edge) {
+    const auto& pts = static_cast<const EdgeCollider2D*>(item.collider)->points;
+    p.setTransform(Affine::translate(item.collider->offset).then(toScreen));
+    drawTerrainEdge(p, pts, planet, item.tint, 0.25f);
+    return;
+  }
+
+  Vec2 size = item.size;
+  const auto* sprite = o.get<SpriteRenderer>();
+  if (sprite && sprite->flipX) size.x = -size.x;
+  if (item.art == Art::Flame && o.parent()) {
+    // Out of the lander: from the lander's centre through the flame's place.
+    Vec2 d = o.position().xy() - o.parent()->position().xy();
+    if (d.length() > 0.01f) {
+      float r = -o.rotation() * kDegToRad;
+      frame.away = {d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)};
+    }
+  }
+  Affine place = Affine::translate(item.offset).then(toScreen);
+  if (size.x < 0) {
+    place = Affine::scaling(-1, 1).then(place);
+    size.x = -size.x;
+  }
+  frame.size = size;
+  p.setTransform(place);
+  drawArt(p, item.art, frame);
+}
+
+void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, Planet planet) {
+  Painter& p = dc.painter;
+  const auto& vp = camera.viewport;
+  float vx = vp.size() > 0 ? vp[0] : 0, vy = vp.size() > 1 ? vp[1] : 0;
+  float vw = vp.size() > 2 ? vp[2] : 1, vh = vp.size() > 3 ? vp[3] : 1;
+  // Viewports count from the bottom-left corner of the screen.
+  SDL_Rect clip{static_cast<int>(std::lround(vx * dc.width)),
+                static_cast<int>(std::lround((1 - vy - vh) * dc.height)),
+                static_cast<int>(std::lround(vw * dc.width)), static_cast<int>(std::lround(vh * dc.height))};
+  if (clip.w <= 0 || clip.h <= 0) return;
+  ++stats_.cameras;
+  p.setClip(&clip);
+  p.setTransform({});
+  Vec2 min{static_cast<float>(clip.x), static_cast<float>(clip.y)};
+  Vec2 max{static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)};
+  p.fillRect(min, max, toRgba(camera.background));
+  if (main) {
+    // The sky, in screen space below everything of the world.
+    Affine flip{1, 0, 0, -1, 0, static_cast<float>(clip.y * 2 + clip.h)};
+    p.setTransform(flip);
+    drawSky(p, {min.x, min.y}, {max.x, max.y}, planet, dc.time);
+  } else {
+    p.fillRect(min, max, Rgba{0, 0, 0, 90});
+  }
+
+  Vec3 c = camera.gameObject().position();
+  float half = std::max(camera.orthographicSize, 0.01f);
+  float scale = static_cast<float>(clip.h) / (2 * half);
+  Affine worldToScreen{scale, 0, 0, -scale, clip.x + clip.w / 2.0f - c.x * scale,
+                       clip.y + clip.h / 2.0f + c.y * scale};
+  float halfW = static_cast<float>(clip.w) / scale / 2, halfH = half;
+
+  for (const Item& item : items_) {
+    GameObject& o = *item.object;
+    if (item.order != kSkyOrder) {
+      // Cull by a generous circle around the object.
+      Vec2 pos = o.position().xy();
+      Vec2 s = o.lossyScale();
+      float reach = (std::fabs(item.size.x) + std::fabs(item.size.y) + item.offset.length() * 2) *
+                    std::max(std::fabs(s.x), std::fabs(s.y));
+      if (item.collider) {
+        const auto* poly = dynamic_cast<const PolygonCollider2D*>(item.collider);
+        const auto* edge = dynamic_cast<const EdgeCollider2D*>(item.collider);
+        const auto& pts = poly ? poly->points : edge->points;
+        float r = 0;
+        for (Vec2 q : pts) r = std::max(r, (q + item.collider->offset).length());
+        reach = r * std::max(std::fabs(s.x), std::fabs(s.y));
+      }
+      reach += 0.5f;
+      if (pos.x + reach < c.x - halfW || pos.x - reach > c.x + halfW || pos.y + reach < c.y - halfH ||
+          pos.y - reach > c.y + halfH)
+        continue;
+    }
+    ++stats_.items;
+    drawItem(dc, item, worldToScreen, planet);
+  }
+  p.setTransform({});
+  if (!main) {
+    p.polyline(std::vector<Vec2>{min, {max.x, min.y}, max, {min.x, max.y}}, 2, Rgba{200, 220, 255, 200}, true);
+  }
+  p.setClip(nullptr);
+}
+
+void WorldView::draw(DrawContext& dc, Scene& scene, Planet planet) {
+  stats_ = {};
+  if (&scene != cachedScene_) {
+    pieces_.clear();
+    cachedScene_ = &scene;
+  }
+  items_.clear();
+  int sequence = 0;
+  collect(scene.root(), sequence);
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const Item& a, const Item& b) { return a.order < b.order; });
+
+  std::vector<Camera*> cameras;
+  for (Camera* cam : scene.root().getInChildren<Camera>())
+    if (cam->gameObject().activeInHierarchy()) cameras.push_back(cam);
+  auto fullScreen = [](const Camera* cam) {
+    const auto& v = cam->viewport;
+    return v.size() < 4 || (v[0] <= 0 && v[1] <= 0 && v[2] >= 1 && v[3] >= 1);
+  };
+  std::stable_sort(cameras.begin(), cameras.end(), [&](const Camera* a, const Camera* b) {
+    bool fa = fullScreen(a), fb = fullScreen(b);
+    if (fa != fb) return fa;  // the full-screen view first, the corner views on top
+    return a->depth < b->depth;
+  });
+  if (cameras.empty()) {
+    // A scene without a camera still shows its world, around the origin.
+    Painter& p = dc.painter;
+    Affine flip{1, 0, 0, -1, 0, dc.height};
+    p.setTransform(flip);
+    drawSky(p, {0, 0}, {dc.width, dc.height}, planet, dc.time);
+    float scale = dc.height / 10;
+    Affine worldToScreen{scale, 0, 0, -scale, dc.width / 2, dc.height / 2};
+    for (const Item& item : items_) drawItem(dc, item, worldToScreen, planet);
+    p.setTransform({});
+    return;
+  }
+  bool first = true;
+  for (Camera* cam : cameras) {
+    drawCamera(dc, *cam, first && fullScreen(cam), planet);
+    first = false;
+  }
+}
+
+}  // namespace orbitrek

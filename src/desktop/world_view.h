@@ -1,0 +1,66 @@
+#pragma once
+// Draws the world of a scene through its cameras: the main camera over the
+// whole screen (its orthographic half-height), every other camera (the mini
+// view) in its own corner on top. Sprites are drawn by name; polygon and
+// edge colliders of terrain, and trigger zones without a sprite, are drawn
+// from their shapes.
+
+#include <map>
+#include <vector>
+
+#include "desktop/draw_context.h"
+#include "desktop/sprite_art.h"
+
+namespace orbitrek {
+
+class Scene;
+class GameObject;
+class Camera;
+class Collider2D;
+
+// The planet a scene is dressed for: by its level code, Merkur when the
+// store says the Mars levels are flown as Merkur.
+Planet planetOfScene(const Scene& scene, int storedPlanet);
+
+class WorldView {
+ public:
+  void draw(DrawContext& dc, Scene& scene, Planet planet);
+
+  // What the last draw did, for tests and the frame benchmark.
+  struct Stats {
+    int cameras = 0;
+    int items = 0;   // drawn after culling, summed over cameras
+  };
+  const Stats& stats() const { return stats_; }
+
+ private:
+  struct Item {
+    int order = 0;
+    int sequence = 0;
+    GameObject* object = nullptr;
+    Art art = Art::Neutral;
+    enum class Shape { Sprite, Polygon, Edge, Box } shape = Shape::Sprite;
+    const Collider2D* collider = nullptr;
+    Vec2 size{1, 1};
+    Vec2 offset;
+    Rgba tint;
+  };
+  struct CachedPieces {
+    size_t pointCount = 0;
+    Vec2 first;
+    std::vector<std::vector<Vec2>> pieces;
+  };
+
+  void collect(GameObject& object, int& sequence);
+  void addObject(GameObject& object, int& sequence);
+  void drawCamera(DrawContext& dc, const Camera& camera, bool main, Planet planet);
+  void drawItem(DrawContext& dc, const Item& item, const Affine& worldToScreen, Planet planet);
+  const std::vector<std::vector<Vec2>>& piecesOf(const Collider2D& collider, const std::vector<Vec2>& points);
+
+  std::vector<Item> items_;
+  std::map<const Collider2D*, CachedPieces> pieces_;
+  const Scene* cachedScene_ = nullptr;
+  Stats stats_;
+};
+
+}  // namespace orbitrek
