@@ -129,6 +129,15 @@ class ComponentRegistry {
     return ComponentType<T>(info);
   }
 
+  // More fields and handlers for a type already added, so that a class whose
+  // operations live in several files can register each group beside its code.
+  template <class T>
+  ComponentType<T> extend(const std::string& name) {
+    auto it = types_.find(name);
+    if (it == types_.end()) return add<T>(name);
+    return ComponentType<T>(it->second);
+  }
+
   const ComponentInfo* find(std::string_view name) const;
   std::vector<std::string> names() const;
 
