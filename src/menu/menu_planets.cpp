@@ -1,0 +1,186 @@
+// How the player gets from the main menu to a flight level: the planet
+// buttons, the hangar's and the level select's start buttons, the level
+// select's start-up and the buttons between the menu scenes.
+
+#include "menu/button_menu.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/services/services.h"
+#include "progress/keys.h"
+#include "progress/landers.h"
+#include "progress/levels.h"
+#include "progress/planets.h"
+#include "progress/scenes.h"
+#include "progress/upgrades.h"
+
+namespace orbitrek {
+
+namespace {
+
+constexpr Color kChosen{255, 255, 255, 255};
+constexpr Color kNotChosen{255, 255, 255, 110};
+constexpr Color kLitStar{255, 255, 255, 255};
+
+// A finished level with no points yet gets 20 to 34 per star.
+constexpr int kFillInBase = 20;
+constexpr int kFillInSpread = 15;
+
+bool tutorialStarted(const SettingsStore& store) {
+  return store.getInt(keys::kTutorialStarted) != 0;
+}
+
+}  // namespace
+
+void ButtonMenu::choosePlanetAfterTutorial(int p) {
+  SettingsStore& store = engine().store();
+  planet = p;
+  store.setInt(keys::kPlanet, planet);
+  if (tutorialStarted(store)) {
+    load(kShipMenuScene);
+    return;
+  }
+  // The tutorial belongs to no planet; the player comes back to Earth.
+  planet = kPlanetEarth;
+  store.setInt(keys::kPlanet, planet);
+  store.setInt(keys::kLevel, kTutorialCode);
+  load(kTutorialScene);
+}
+
+void ButtonMenu::Planet0() { choosePlanetAfterTutorial(kPlanetEarth); }
+
+void ButtonMenu::Planet1() {
+  choosePlanetAfterTutorial(kPlanetMoon);
+  SetPlanet();
+}
+
+void ButtonMenu::Planet2() {
+  choosePlanetAfterTutorial(kPlanetPluto);
+  SetPlanet();
+}
+
+void ButtonMenu::Planet3() {
+  if (mars == keys::kUnlocked) {
+    planet = kPlanetMars;
+    engine().store().setInt(keys::kPlanet, planet);
+    load(kShipMenuScene);
+  } else {
+    ausgleichId = kPlanetMars;
+    kostenDiamanten = planetInfo(kPlanetMars).diamondPrice;
+    if (GameObject* panel = canvasChild("PanelMars")) panel->setActive(true);
+    menuId = -1;  // the back key now closes the panel
+    setEnglish("PanelMars/TextTitel", "New adventures are waiting for you on Mars!");
+    setEnglish("PanelMars/ButtonJa/TextBeschreibung", "Enable Mars");
+  }
+  SetPlanet();
+}
+
+void ButtonMenu::Planet4() {
+  if (merkur == keys::kUnlocked) {
+    planet = kPlanetMerkur;
+    engine().store().setInt(keys::kPlanet, planet);
+    load(kShipMenuScene);
+  } else {
+    ausgleichId = kPlanetMerkur;
+    kostenDiamanten = planetInfo(kPlanetMerkur).diamondPrice;
+    DiamantenZahlen();
+  }
+  SetPlanet();
+}
+
+void ButtonMenu::SetPlanet() {
+  setImageColor("ButtonPlanet0", planet == kPlanetEarth ? kChosen : kNotChosen);
+  setImageColor("ButtonPlanet1",
+                mond == keys::kUnlocked && planet == kPlanetMoon ? kChosen : kNotChosen);
+  setImageColor("ButtonPlanet2",
+                pluto == keys::kUnlocked && planet == kPlanetPluto ? kChosen : kNotChosen);
+  setImageColor("ButtonPlanet3",
+                mars == keys::kUnlocked && planet == kPlanetMars ? kChosen : kNotChosen);
+}
+
+void ButtonMenu::Play() {
+  SettingsStore& store = engine().store();
+  if (menuId == 2) {
+    int l = readLander(store, engine().log());
+    // The run's lives are the lander's lives upgrade.
+    store.setInt(keys::kLeben, readUpgradeLevel(store, Upgrade::Leben, l, engine().log()));
+    store.setInt(keys::kCoinsGesammelt, 0);
+    if (!tutorialStarted(store)) {
+      store.setInt(keys::kLevel, kTutorialCode);
+      load(kTutorialScene);
+    } else {
+      load(kLevelsScene);
+    }
+  } else if (menuId == 5) {
+    store.setInt(keys::kLevel, levelstart);
+    load(levelSceneName(levelstart));
+  }
+}
+
+void ButtonMenu::MainMenu() { load(kMainMenuScene); }
+void ButtonMenu::ShipnMenu() { load(kShipMenuScene); }
+
+void ButtonMenu::startLevelSelect() {
+  std::string_view image = planetInfo(planet).menuImage;
+  if (!image.empty()) setImage("PanelStart/ButtonMain", image);
+  settleLander();
+  setImage("PanelStart/ButtonShip", landerInfo(lander).imageName);
+  setEnglish("PanelStart/ButtonStart/Text", "Play");
+
+  planetlevelfaktor = planetFactor(planet);
+  levelstart = planetlevelfaktor + 1;
+
+  setInteractable("PanelLevel/ButtonLevel1", true);
+  punkteGesamt = 0;
+  for (int n = 1; n <= kLevelsPerPlanet; ++n) showLevelButton(n);
+  showPlanetTotal();
+}
+
+void ButtonMenu::showLevelButton(int n) {
+  SettingsStore& store = engine().store();
+  const int code = planetlevelfaktor + n;
+  const std::string button = "PanelLevel/ButtonLevel" + std::to_string(n);
+  setText(button + "/TextTitel", levelButtonText(n));
+  if (!isLevelFinished(store, code)) return;
+
+  if (n < kLevelsPerPlanet) {
+    setInteractable("PanelLevel/ButtonLevel" + std::to_string(n + 1), true);
+    levelstart = code + 1;
+  }
+
+  // Lander 1's record holds the best landing of every lander; a level only
+  // passed through the finish zone still shows one star.
+  const int stars = std::clamp(store.getInt(keys::starRecord(code)), 1, 5);
+  for (int s = 1; s <= stars; ++s)
+    setImageColor(button + "/ImageStar" + std::to_string(s), kLitStar);
+
+  setText(button + "/TextZeit", std::to_string(store.getInt(keys::high(1, code))) + " s");
+
+  int32_t points = store.getInt(keys::punkte(code));
+  if (points == 0) {
+    points = stars * (kFillInBase + engine().random().range(0, kFillInSpread));
+    store.setInt(keys::punkte(code), points);
+  }
+  punkteGesamt += points;
+  setText(button + "/TextPunkte", std::to_string(points) + " Pt");
+}
+
+void ButtonMenu::showPlanetTotal() {
+  SettingsStore& store = engine().store();
+  const int32_t total = punkteGesamt;
+  std::string shown = std::to_string(total);
+  std::string_view totalKey = planetInfo(planet).totalKey;
+  if (!totalKey.empty()) {
+    const int32_t best = store.getInt(totalKey);
+    if (best < total) {
+      shown += " (+" + std::to_string(total - best) + ")";
+      store.setInt(totalKey, total);
+      SetHighscore(total);
+    }
+  }
+  setText("PanelStart/TextZeiten", shown + (isNotGerman ? " Points" : " Punkte"));
+}
+
+}  // namespace orbitrek

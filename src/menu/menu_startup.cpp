@@ -1,0 +1,211 @@
+// The menu's constructor, what it does when its scene starts (a prologue
+// every menu shares, then one branch per menu) and the back key.
+
+#include "menu/button_menu.h"
+
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/services/services.h"
+#include "progress/keys.h"
+#include "progress/landers.h"
+#include "progress/levels.h"
+#include "progress/planets.h"
+#include "progress/scenes.h"
+
+namespace orbitrek {
+
+namespace {
+
+// The green of a price the player can pay.
+constexpr Color kAffordable{0, 149, 10, 255};
+
+constexpr int kHangarHintDeaths = 10;  // more losses than this: the hint is cleared
+constexpr int kRateButtonDeaths = 10;  // from this many losses on: the rate button shows
+
+}  // namespace
+
+ButtonMenu::ButtonMenu() : alive_(std::make_shared<ButtonMenu*>(this)) {
+  kostenMond = 3000;
+  kostenMars = kKostenMars;
+  kostenLander2 = kKostenLander2;
+  kostenLander3 = kKostenLander3;
+  kostenLander4 = kKostenLander4;
+  levelpreise = kLevelpreise;
+  levels.fill(0);
+}
+
+ButtonMenu::~ButtonMenu() = default;
+
+void ButtonMenu::start() {
+  prologue();
+  switch (menuId) {
+    case 1: startMainMenu(); break;
+    case 2: startHangar(); break;
+    case 3: startInfo(); break;
+    case 4: startHilfe(); break;
+    case 5: startLevelSelect(); break;
+    case 6: startSettings(); break;
+    default: break;  // the in-level menu has only the prologue
+  }
+}
+
+void ButtonMenu::prologue() {
+  SettingsStore& store = engine().store();
+  kamera = store.getInt(keys::kKameraentfernung);
+  if (kamera == 0) {
+    // Only the very first menu of a fresh store gets here.
+    engine().services().analytics().firstInteraction("0");
+    kamera = keys::kKameraentfernungDefault;
+    store.setInt(keys::kKameraentfernung, kamera);
+  }
+  planet = readPlanet(store, engine().log());
+  lander = readLander(store, engine().log());
+  diamanten = store.getInt(keys::kDiamanten);
+  coins = store.getInt(keys::kCoins);
+  isNotGerman = !isGermanLanguage(engine().services().appFacts().systemLanguage());
+}
+
+void ButtonMenu::purseStep() {
+  showCoins();
+  diamanten = engine().store().getInt(keys::kDiamanten);
+  showDiamanten();
+}
+
+void ButtonMenu::showCoins() { setText("PanelStart/Coins/TextCoins", std::to_string(coins)); }
+
+void ButtonMenu::showDiamanten() {
+  setText("PanelStart/ButtonDiamanten/Text", std::to_string(diamanten));
+}
+
+void ButtonMenu::startMainMenu() {
+  SettingsStore& store = engine().store();
+  GameServices& gameServices = engine().services().gameServices();
+  if (!gameServices.isSignedIn()) {
+    if (store.getInt(keys::kGameServiceLogin) == keys::kLoginSucceeded) signIn();
+  } else {
+    hide("ButtonGameService");
+  }
+
+  purseStep();
+  setText("TextVersion", "V " + engine().services().appFacts().versionString());
+
+  setEnglish("Panel/ButtonPlanet1/Text", "Moon");
+  setEnglish("Panel/ButtonPlanet0/Text", "Earth");
+  setEnglish("PanelStart/RateApp/Text", "Please, rate App");
+  setEnglish("PanelStart/ButtonShips/Text", "Next");
+  for (int p = kPlanetEarth; p <= kPlanetMars; ++p) {
+    setEnglish("Panel/ButtonPlanet" + std::to_string(p) + "/TextSchwierigkeit",
+               std::string(planetInfo(p).difficultyEnglish));
+  }
+
+  if (store.getInt(keys::kTod) < kRateButtonDeaths || store.getInt(keys::kBewertet) != 0)
+    hide("PanelStart/RateApp");
+
+  engine().setFocus(object("ButtonPlanet" + std::to_string(planet)));
+
+  mond = keys::kUnlocked;
+  pluto = keys::kUnlocked;
+  mars = store.getInt(keys::kMars);
+  merkur = store.getInt(keys::kMerkur);
+
+  hide("Panel/ButtonPlanet1/TextKosten");
+  hide("Panel/ButtonPlanet2/TextKosten");
+  if (mars != 0) hide("Panel/ButtonPlanet3/TextKosten");
+  else if (coins >= kostenMars) setTextColor("Panel/ButtonPlanet3/TextKosten", kAffordable);
+  if (merkur != 0) hide("Panel/ButtonPlanet4/TextKosten");
+
+  SetPlanet();
+}
+
+void ButtonMenu::startHangar() {
+  SettingsStore& store = engine().store();
+  if (store.getInt(keys::kTod) > kHangarHintDeaths) setText("TextHilfe", "");
+  else setEnglish("TextHilfe", "Use coins or diamonds to improve your lander");
+
+  purseStep();
+  lander2 = store.getInt(keys::kLander2);
+  lander3 = store.getInt(keys::kLander3);
+  lander4 = store.getInt(keys::kLander4);
+
+  std::string_view image = planetInfo(planet).menuImage;
+  if (!image.empty()) setImage("PanelStart/ButtonMain", image);
+  setEnglish("PanelStart/ButtonStart/Text", "Play");
+
+  settleLander();
+  // The tutorial lets the player try lander 3 without owning it.
+  if (lander == 3 && lander3 == 0) {
+    lander = 1;
+    store.setInt(keys::kLander, 1);
+  }
+  SetLevel();
+}
+
+void ButtonMenu::settleLander() {
+  // The prologue read the lander through readLander(), which already turned
+  // a 0 or a damaged value into lander 1.
+  SettingsStore& store = engine().store();
+  if (store.getInt(keys::kLander) != lander) store.setInt(keys::kLander, lander);
+}
+
+void ButtonMenu::startInfo() { setEnglish("Button/Text", "Privacy policy"); }
+
+void ButtonMenu::startHilfe() {
+  static constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
+      {"PanelHilfe/ImageHilfe1/Text",
+       "Press left side for left - press right side for right - press left and right side for "
+       "up"},
+      {"PanelHilfe/ImageHilfe2/Text", "Collect all Coins for the next level, bonus and stars"},
+      {"PanelHilfe/ImageHilfe3/Text", "With 3 stars you become bonus coins"},
+      {"PanelHilfe/ImageHilfe4/Text", "Press this button to active a shild"},
+      {"PanelHilfe/ImageHilfe5/Text", "Press this button to active the turbo"},
+      {"PanelHilfe/ImageHilfe6/Text",
+       "For each video-ad you become 1 diamand - with diamands you can enable pluto and mars"},
+  };
+  for (const auto& [path, text] : kTexts) setEnglish(path, std::string(text));
+}
+
+void ButtonMenu::startSettings() {
+  SettingsStore& store = engine().store();
+  auto setToggle = [&](std::string_view name, bool on) {
+    GameObject* o = object(name);
+    if (!o) return;
+    if (auto* toggle = o->get<Toggle>()) toggle->isOn = on;
+  };
+  setToggle("ToggleSound", store.getInt(keys::kSoundAus) == 0);
+  setToggle("ToggleMusik", store.getInt(keys::kMusikAus) == 0);
+  setToggle("ToggleLinksRechts", store.getInt(keys::kLinksRechts) == keys::kSwitchOn);
+  if (GameObject* o = object("SliderKamera"))
+    if (auto* slider = o->get<Slider>()) slider->value = static_cast<float>(11 - kamera);
+
+  setEnglish("ToggleSound/Text", "Sound");
+  setEnglish("ToggleMusik/Text", "Music");
+  setEnglish("ToggleLinksRechts/Text", "Mirrors left-right");
+  setEnglish("SliderKamera/Text", "Zoom");
+  setEnglish("PanelLinks/Text", "Settings");
+}
+
+void ButtonMenu::update() {
+  if (engine().input().keyDown(Key::Escape)) escapeKey();
+}
+
+void ButtonMenu::escapeKey() {
+  if (panelfrage) {
+    AntwortNein();
+    return;
+  }
+  switch (menuId) {
+    case kInLevelMenuId:
+      load(engine().store().getInt(keys::kLevel) > 0 ? kLevelsScene : kMainMenuScene);
+      break;
+    case 1:
+      if (panelGames) leaveGame();
+      else if (otherGamesDue()) SetPanelGames();
+      else leaveGame();
+      break;
+    case 5: load(kShipMenuScene); break;
+    case -1: ClosePanelMars(); break;
+    default: load(kMainMenuScene); break;
+  }
+}
+
+}  // namespace orbitrek
