@@ -79,7 +79,7 @@ void Mine::oscillate(double clock) {
     double range = -yRange;
     newPos_.y = static_cast<float>(newPos_.y + range * 0.5 - pingPong(v, range));
   }
-  gameObject().setPosition(newPos_);
+  moveTo(newPos_);
 }
 
 void Mine::fixedUpdate() {
@@ -103,16 +103,37 @@ void Mine::fixedUpdate() {
 
   if (xMove != 0) {
     drift(newPos_.x, startPos_.x, xMove, s);
-    o.setPosition(newPos_);
+    moveTo(newPos_);
   }
   if (yMove != 0) {
     drift(newPos_.y, startPos_.y, yMove, s);
-    o.setPosition(newPos_);
+    moveTo(newPos_);
   }
 
-  if (rotate != 0) o.setLocalRotation(o.localRotation() + rotate);
+  if (rotate != 0) turnBy(rotate);
 
   if (blinks_) blink();
+}
+
+// A mine with a body moves through it, as Box2D wants a kinematic body
+// moved: the physics engine then has nothing to look up before its step.
+void Mine::moveTo(Vec2 p) {
+  if (body_) {
+    body_->setPosition(p);
+    body_->wakeUp();
+  } else {
+    gameObject().setPosition(p);
+  }
+}
+
+void Mine::turnBy(float degrees) {
+  GameObject& o = gameObject();
+  if (body_) {
+    body_->setRotation(o.rotation() + degrees);
+    body_->wakeUp();
+  } else {
+    o.setLocalRotation(o.localRotation() + degrees);
+  }
 }
 
 void Mine::pulse(float& scale, float startScale, float amplitude, bool growing, float step) {

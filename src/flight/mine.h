@@ -53,6 +53,8 @@ class Mine : public Component {
 
  private:
   void oscillate(double clock);
+  void moveTo(Vec2 p);
+  void turnBy(float degrees);
   void pulse(float& scale, float startScale, float amplitude, bool growing, float step);
   void drift(float& pos, float startPos, int length, float step) const;
   void blink();
