@@ -231,7 +231,7 @@ void Engine::runFrame(double realSeconds) {
   scene_->startPending();
   scene_->forEachActiveBehaviour([](Component& c) { c.update(); });
   time_.time += scaled;
-  for (AudioSource* a : scene_->root().getInChildren<AudioSource>())
+  for (AudioSource* a : scene_->audioSources())
     if (a->gameObject().activeInHierarchy()) a->advance(time_.deltaTime);
   scene_->runDueDestroys(time_.time);
   input_.endFrame();

@@ -35,15 +35,17 @@ void GameObject::setTag(std::string tag) {
   tag_ = std::move(tag);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return !destroyed_;
+void GameObject::refreshActive(bool parentActive) {
+  bool now = parentActive && active_;
+  if (now == activeInHierarchy_) return;  // then the subtree is up to date too
+  activeInHierarchy_ = now;
+  for (const auto& child : children_) child->refreshActive(now);
 }
 
 void GameObject::setActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
   scene_->notifyActiveChanged();
 }
 
@@ -178,6 +180,7 @@ Component* GameObject::addComponent(std::string_view typeName) {
 
 GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
+  child->refreshActive(activeInHierarchy_);
   GameObject& added = *child;
   children_.push_back(std::move(child));
   if (indexed_) scene_->indexSubtree(added);

@@ -30,7 +30,9 @@ class GameObject {
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  // Kept up to date by setActive and addChild: the frame loop and every
+  // find ask it for each object, so it must not walk up the tree.
+  bool activeInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
   void setActive(bool active);
   bool destroyed() const { return destroyed_; }
 
@@ -108,12 +110,14 @@ class GameObject {
     for (const auto& ch : o.children_) collectInChildren<T>(*ch, out);
   }
   void markMoved();
+  void refreshActive(bool parentActive);
 
   Scene* scene_;
   GameObject* parent_ = nullptr;
   std::string name_;
   std::string tag_ = "Untagged";
   bool active_ = true;
+  bool activeInHierarchy_ = true;  // active_ of this object and of all above it
   bool destroyed_ = false;
   bool indexed_ = false;
   bool movedMark_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/audio.h"
 #include "platform/engine.h"
 
 namespace orbitrek {
@@ -45,6 +46,8 @@ void Scene::unindexSubtree(GameObject& object) {
   removeFromIndex(byName_, object.name_, &object);
   removeFromIndex(byTag_, object.tag_, &object);
   for (const auto& c : object.components_) {
+    if (auto* audio = dynamic_cast<AudioSource*>(c.get()))
+      audioSources_.erase(std::remove(audioSources_.begin(), audioSources_.end(), audio), audioSources_.end());
     auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
     if (it != behaviours_.end()) {
       *it = nullptr;
@@ -55,6 +58,7 @@ void Scene::unindexSubtree(GameObject& object) {
 }
 
 void Scene::onComponentAttached(Component& component) {
+  if (auto* audio = dynamic_cast<AudioSource*>(&component)) audioSources_.push_back(audio);
   if (!component.isBehaviour()) return;
   behaviours_.push_back(&component);
   if (!component.started_) unstarted_.push_back(&component);

@@ -13,6 +13,7 @@
 
 namespace orbitrek {
 
+class AudioSource;
 class Engine;
 
 class Scene {
@@ -62,6 +63,9 @@ class Scene {
   // Something that decides which colliders take part changed.
   void notifyActiveChanged() { ++activeVersion_; }
   size_t objectCount() const { return objectCount_; }
+  // Every audio source in the scene, so that the frame can run their clocks
+  // without walking the tree.
+  const std::vector<AudioSource*>& audioSources() const { return audioSources_; }
 
  private:
   friend class GameObject;
@@ -84,6 +88,7 @@ class Scene {
   std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
   std::vector<Component*> behaviours_;  // tree order; null where one was destroyed
   std::vector<Component*> unstarted_;
+  std::vector<AudioSource*> audioSources_;
   struct PendingDestroy {
     GameObject* object;
     double at;

@@ -83,6 +83,33 @@ TEST_F(Finding, IndexesFollowRenamesRetagsAndDestroys) {
   EXPECT_EQ(scene().find("Again"), nullptr);
 }
 
+TEST_F(Finding, AnObjectIsActiveInTheSceneOnlyWhenItAndEveryParentAre) {
+  GameObject& canvas = object("Canvas");
+  GameObject& panel = object("PanelAd");
+  GameObject& ok = object("ButtonOk");
+  GameObject& made = engine_.scene().createObject("Made", &ok);  // below a hidden panel
+  GameObject& crate = *engine_.instantiate("crate", {0, 0, 0}, &ok);
+  auto states = [&] {
+    return std::vector<bool>{canvas.activeInHierarchy(), panel.activeInHierarchy(), ok.activeInHierarchy(),
+                             made.activeInHierarchy(), crate.findChild("Lid/Handle")->activeInHierarchy()};
+  };
+  EXPECT_EQ(states(), (std::vector<bool>{true, false, false, false, false}));
+  panel.setActive(true);
+  EXPECT_EQ(states(), (std::vector<bool>{true, true, true, true, true}));
+  ok.setActive(false);
+  canvas.setActive(false);
+  EXPECT_EQ(states(), (std::vector<bool>{false, false, false, false, false}));
+  canvas.setActive(true);  // ButtonOk keeps its own flag
+  EXPECT_EQ(states(), (std::vector<bool>{true, true, false, false, false}));
+  ok.setActive(true);
+  EXPECT_EQ(states(), (std::vector<bool>{true, true, true, true, true}));
+  EXPECT_EQ(engine_.scene().find("Canvas/PanelAd/ButtonOk/Made"), &made);
+  engine_.scene().destroy(panel);
+  frames(1);
+  EXPECT_EQ(states(), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_TRUE(ok.activeSelf());
+}
+
 TEST_F(Finding, AFindThatComesBackEmptyReturnsNull) {
   const char* names[] = {"", "/", "//", "Nowhere", "Canvas/Nowhere", "Nowhere/ButtonOk",
                          "/ButtonOk", "/Canvas/Nowhere", "Canvas/PanelAd/ButtonOk/Deeper"};
