@@ -125,6 +125,7 @@ TEST_F(Lifecycle, ASceneLoadAskedForDuringAFrameHappensAtItsEnd) {
               UnorderedElementsAre("A:onDestroy", "B:onDestroy", "B1:onDestroy"));
   EXPECT_THAT(std::vector<std::string>(calls.begin() + 9, calls.end()), ElementsAre("D:start", "E:start"));
   EXPECT_EQ(engine_.scene().name(), "Second");
+  EXPECT_EQ(engine_.scene().buildIndex(), 1);  // its place in the build order
   EXPECT_THAT(engine_.loads(), ElementsAre("First", "Second"));
   recorded().clear();
   frames(1);
@@ -157,6 +158,7 @@ TEST_F(Lifecycle, AnUnknownSceneNameIsLoggedAndChangesNothing) {
 
 TEST_F(Lifecycle, ALaterRequestInTheSameFrameWins) {
   load("First");
+  EXPECT_EQ(engine_.scene().buildIndex(), 0);
   engine_.loadScene("Second");
   engine_.loadScene("First");
   frames(1);

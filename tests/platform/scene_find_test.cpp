@@ -16,6 +16,7 @@ class Finding : public EngineTest {
 };
 
 TEST_F(Finding, HiddenObjectsAreFoundByPathBelowAnObjectAndIncludingHidden) {
+  EXPECT_EQ(scene().buildIndex(), -1);  // not in the build order
   GameObject& canvas = object("Canvas");
   GameObject* ok = canvas.findChild("PanelAd/ButtonOk");
   ASSERT_NE(ok, nullptr);
