@@ -103,6 +103,9 @@ TEST(MineDrift, RunsOneWayAndJumpsBackToThePlacedPoint) {
       {"DriftY3", 1, {0, 1.1f}},
       {"DriftY3", 20, {0, 0}},
       {"DriftY3", 25, {0, 0.5f}},
+      // A mine placed without a body of its own moves by its transform alike.
+      {"BareDriftX3", 1, {1.1f, 0}},
+      {"BareDriftX3", 20, {0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mine) + " after " + std::to_string(c.steps) + " steps");
