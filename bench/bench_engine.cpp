@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -254,15 +255,25 @@ void BM_FindByTag(benchmark::State& state) {
 }
 BENCHMARK(BM_FindByTag)->Arg(30)->Arg(3000);
 
-// Prints the table as usual and keeps each benchmark's time per iteration.
+// Prints the table as usual and keeps each benchmark's time per iteration:
+// the median when the runs are repeated (--benchmark_repetitions=5), which
+// steadies the ratio on a busy machine.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const auto& run : runs) {
+      std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times[name] = run.GetAdjustedRealTime();
+        medians.insert(name);
+      } else if (run.run_type == Run::RT_Iteration && !medians.count(name)) {
+        times[name] = run.GetAdjustedRealTime();
+      }
+    }
   }
   std::map<std::string, double> times;
+  std::set<std::string> medians;
 };
 
 void printRatio(const RatioReporter& r, const char* what, const std::string& a, const std::string& b,
