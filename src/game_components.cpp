@@ -1,8 +1,10 @@
 #include "game_components.h"
 
+#include "ads/ads_components.h"
 #include "flight/flight_components.h"
 #include "flight/level_objects_components.h"
 #include "menu/menu_components.h"
+#include "social/social_components.h"
 
 namespace orbitrek {
 
@@ -10,6 +12,8 @@ void registerGameComponents(ComponentRegistry& registry) {
   registerFlightComponents(registry);
   registerLevelObjectComponents(registry);
   registerMenuComponents(registry);
+  registerAdsComponents(registry);
+  registerSocialComponents(registry);
 }
 
 }  // namespace orbitrek

@@ -1,0 +1,29 @@
+#include "social/screen_movie.h"
+
+#include <cstdio>
+
+#include "platform/engine.h"
+#include "platform/services/services.h"
+
+namespace orbitrek {
+
+std::string ScreenMovie::shotPath(const std::string& folder, int64_t frame) {
+  char number[32];
+  std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(frame));
+  return folder + "/shot " + number + ".png";
+}
+
+void ScreenMovie::start() {
+  engine().time().captureFramerate = static_cast<float>(frameRate);
+  ScreenCapture& capture = engine().services().screenCapture();
+  realFolder = folder;
+  for (int i = 1; capture.directoryExists(realFolder); ++i) realFolder = folder + std::to_string(i);
+  capture.createDirectory(realFolder);
+}
+
+void ScreenMovie::update() {
+  engine().services().screenCapture().captureScreen(shotPath(realFolder, engine().time().frameCount),
+                                                    sizeMultiplier);
+}
+
+}  // namespace orbitrek
