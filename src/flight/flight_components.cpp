@@ -30,6 +30,7 @@ void registerFlightComponents(ComponentRegistry& r) {
       .field("lifes", &Player::lifes)
       .field("levelRelativ", &Player::levelRelativ)
       .handler("Schaden", &Player::Schaden)
+      .handler("HoehleHit", &Player::HoehleHit)
       .handler("SchildOn", &Player::SchildOn)
       .handler("TurboOn", &Player::TurboOn)
       .handler("SetAufgabe", &Player::SetAufgabe);

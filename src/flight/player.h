@@ -133,6 +133,9 @@ class Player : public Component {
   void Info(float i);
   // The one way the hull takes damage.
   void Schaden(int schaden);
+  // A cave wall scraped the lander: it costs `schaden` and starts a short
+  // protection, unless the lander is a wreck, dry or protected already.
+  void HoehleHit(int schaden);
   // Fire a shield or a turbo from stock.
   void SchildOn();
   void TurboOn();

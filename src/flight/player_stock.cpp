@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "flight/hoehle.h"
 #include "flight/player.h"
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
@@ -19,6 +20,7 @@ constexpr const char* kWho = "Player";
 constexpr int kBoostSteps = 700;
 constexpr size_t kShieldEffectChild = 4;
 constexpr size_t kTurboEffectChild = 5;
+constexpr size_t kScrapeSound = 1;
 
 }  // namespace
 
@@ -26,6 +28,14 @@ void Player::Schaden(int schaden) {
   if (schaden < 1 || level == 0) return;  // the tutorial does no harm
   health = std::max(0, health - schaden);
   refreshHullBar();
+}
+
+void Player::HoehleHit(int schaden) {
+  if (health < 1 || !(fuel > 0) || schutzKurz > 0 || isSchildaktiv != 0) return;
+  AudioSource* scrape = sounds.size() > kScrapeSound ? sounds[kScrapeSound] : nullptr;
+  if (scrape && !scrape->isPlaying()) scrape->play();
+  engine().send(gameObject(), "Schaden", schaden);
+  schutzKurz = Hoehle::kSchutzKurzSteps;
 }
 
 void Player::SchildOn() {

@@ -31,19 +31,16 @@ struct FlightSetup {
   std::string language = "en";
 };
 
-// The presets of a normal start of Earth's first level with lander 1.
-inline StoreSnapshot earthLevel1(int lander = 1) {
+// Planet, level code and lander as a menu leaves them (a menu has also
+// written the camera distance by then), nothing else.
+inline StoreSnapshot levelStore(int planet, int code, int lander = 1) {
   StoreSnapshot s;
-  s.ints = {{"Planet", 0}, {"Level", 901}, {"Lander", lander}};
+  s.ints = {{"Planet", planet}, {"Level", code}, {"Lander", lander}, {"Kameraentfernung", 5}};
   return s;
 }
 
-// Planet, level code and lander, nothing else.
-inline StoreSnapshot levelStore(int planet, int code, int lander = 1) {
-  StoreSnapshot s;
-  s.ints = {{"Planet", planet}, {"Level", code}, {"Lander", lander}};
-  return s;
-}
+// A normal start of Earth's first level.
+inline StoreSnapshot earthLevel1(int lander = 1) { return levelStore(0, 901, lander); }
 
 class FlightWorld {
  public:

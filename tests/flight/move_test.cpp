@@ -387,7 +387,9 @@ TEST(Move, DigitKeysFireShieldAndTurboWhichRunOut) {
 }
 
 TEST(Move, BackKeyLeavesForTheHangar) {
-  FlightWorld w = openSky();
+  // A lander alone: the in-level menu of the level prefab answers the back
+  // key too.
+  FlightWorld w({.scene = "BareLander", .store = moonStore(), .fixture = true});
   w.engine().input().pressKey(Key::Escape);
   w.step();
   EXPECT_EQ(w.engine().loads().back(), "ShipMenu");

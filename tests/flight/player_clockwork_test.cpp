@@ -147,5 +147,43 @@ TEST(PlayerClockwork, DamageNeedsAPositiveAmount) {
   EXPECT_FLOAT_EQ(w.player().ProgressBarHealth->value, 60);
 }
 
+TEST(PlayerClockwork, CaveWallScrapesThenProtectsForFortySteps) {
+  struct Case {
+    float fuel;
+    int shield;
+    int healthAfter;
+  };
+  // A dry tank or a running shield is not scraped.
+  for (Case c : {Case{100, 0, 25}, Case{0, 0, 50}, Case{100, 300, 50}}) {
+    SCOPED_TRACE(c.healthAfter);
+    FlightWorld w({.scene = "CaveBelow", .store = levelStore(1, 4), .fixture = true});
+    Player& p = w.player();
+    p.fuel = c.fuel;
+    p.isSchildaktiv = c.shield;
+    int steps = 0;
+    while (p.health == 50 && steps < 100) {
+      w.step();
+      ++steps;
+    }
+    EXPECT_EQ(p.health, c.healthAfter);
+    EXPECT_EQ(p.sounds[1]->playCount(), c.healthAfter == 25 ? 1 : 0);
+    if (c.healthAfter != 25) continue;
+    EXPECT_EQ(p.schutzKurz, 40);
+    auto touchAgain = [&] {
+      w.holdStill({0, 1});
+      w.step(2);
+      w.holdStill({0, -0.2f});
+      w.body().setVelocity({0, -2});
+      w.step(5);
+    };
+    touchAgain();  // within the protection
+    EXPECT_EQ(p.health, 25);
+    EXPECT_EQ(p.schutzKurz, 33);
+    w.step(40);
+    touchAgain();
+    EXPECT_EQ(p.health, 0);
+  }
+}
+
 }  // namespace
 }  // namespace orbitrek::test
