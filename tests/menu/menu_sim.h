@@ -73,6 +73,18 @@ class MenuSim {
     run();
   }
 
+  // The last scene change asked for: loaded, or refused because the content
+  // has no such scene yet (most level scenes are still being built).
+  std::string lastLoadAsked() {
+    std::string asked = engine().loads().back();
+    for (const auto& line : sim_.log().lines()) {
+      const std::string prefix = "loadScene: no scene \"";
+      if (line.rfind(prefix, 0) == 0)
+        asked = line.substr(prefix.size(), line.find('"', prefix.size()) - prefix.size());
+    }
+    return asked;
+  }
+
   int get(const std::string& key) { return sim_.store().getInt(key); }
   void set(const std::string& key, int value) { sim_.store().setInt(key, value); }
 
