@@ -115,6 +115,17 @@ void BM_EngineFrameFortyMines(benchmark::State& state) {
   for (auto _ : state) engine.runFrame(Time::kFixedDeltaTime);
   if (engine.time().fixedStepCount < static_cast<int64_t>(state.iterations()))
     state.SkipWithError("a frame made no fixed step");
+  // The mines must really have swung and blinked for the figure to mean anything.
+  int moved = 0, off = 0;
+  for (int i = 0; i < kMines; ++i) {
+    auto* mine = engine.scene().find("Mine" + std::to_string(i))->get<Mine>();
+    Vec2 p = mine->gameObject().position().xy();
+    if (!(p == mine->startPos())) ++moved;
+    if (!mine->switchedOn()) ++off;
+  }
+  state.counters["mines_moved"] = moved;
+  state.counters["mines_off"] = off;
+  if (moved == 0) state.SkipWithError("no mine swung");
 }
 BENCHMARK(BM_EngineFrameFortyMines);
 
