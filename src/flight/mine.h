@@ -10,7 +10,6 @@
 
 namespace orbitrek {
 
-class AudioSource;
 class Collider2D;
 class Rigidbody2D;
 class SpriteRenderer;
