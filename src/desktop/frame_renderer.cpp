@@ -21,6 +21,7 @@ void FrameRenderer::draw(Engine& engine, float time, const std::vector<Vec2>& po
   }
   if (overlays) overlays->draw(dc);
   painter.flush();
+  painterStats_ = painter.stats();
   text_.endFrame();
 }
 

@@ -23,12 +23,14 @@ class FrameRenderer {
   TextCache& text() { return text_; }
   const WorldView& world() const { return world_; }
   const CanvasView& canvas() const { return canvas_; }
+  const Painter::Stats& painterStats() const { return painterStats_; }
 
  private:
   SDL_Renderer* renderer_;
   TextCache text_;
   WorldView world_;
   CanvasView canvas_;
+  Painter::Stats painterStats_;
 };
 
 }  // namespace orbitrek

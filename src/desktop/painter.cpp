@@ -56,12 +56,35 @@ void Painter::fillTriangle(Vec2 p, Vec2 q, Vec2 r, Rgba color) { fillTriangle(p,
 
 void Painter::fillTriangle(Vec2 p, Vec2 q, Vec2 r, Rgba cp, Rgba cq, Rgba cr) {
   if (cp.a == 0 && cq.a == 0 && cr.a == 0) return;
+  // SDL's software renderer blends each translucent triangle through a
+  // surface of its own; opaque ones it fills directly, many times faster.
+  // So opaque and translucent runs go out as separate batches.
+  bool opaque = opacity_ >= 1 && cp.a == 255 && cq.a == 255 && cr.a == 255;
+  if (opaque != batchOpaque_ && !vertices_.empty()) flush();
+  batchOpaque_ = opaque;
   vertex(p, cp);
   vertex(q, cq);
   vertex(r, cr);
 }
 
+bool Painter::fastRect(Vec2 p, Vec2 q, Vec2 r, Vec2 s, Rgba color) {
+  // Only what lands on whole pixel rows: an axis-aligned, opaque, plain rectangle.
+  if (transform_.b != 0 || transform_.c != 0 || color.a != 255 || opacity_ < 1) return false;
+  bool aligned = (p.y == q.y && q.x == r.x && r.y == s.y && s.x == p.x) ||
+                 (p.x == q.x && q.y == r.y && r.x == s.x && s.y == p.y);
+  if (!aligned) return false;
+  Vec2 a = transform_.apply(p), c = transform_.apply(r);
+  SDL_FRect rect{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+  if (rect.w * rect.h < 256) return false;  // small ones batch better as triangles
+  flush();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+  SDL_RenderFillRectF(renderer_, &rect);
+  return true;
+}
+
 void Painter::fillQuad(Vec2 p, Vec2 q, Vec2 r, Vec2 s, Rgba cp, Rgba cq, Rgba cr, Rgba cs) {
+  if (cp == cq && cq == cr && cr == cs && fastRect(p, q, r, s, cp)) return;
   fillTriangle(p, q, r, cp, cq, cr);
   fillTriangle(p, r, s, cp, cr, cs);
 }
@@ -90,7 +113,8 @@ void Painter::fillEllipse(Vec2 center, float rx, float ry, Rgba color) {
 
 void Painter::glow(Vec2 center, float radius, Rgba inner) {
   if (inner.a == 0) return;
-  int n = segmentsFor(radius);
+  // A soft edge needs few segments, and each translucent one costs.
+  int n = std::clamp(segmentsFor(radius) / 4, 8, 14);
   Rgba outer = inner.withAlpha(0);
   Rgba middle = inner.withAlpha(0.35f);
   Vec2 prevIn{center.x + radius * 0.45f, center.y}, prevOut{center.x + radius, center.y};
@@ -133,13 +157,13 @@ void Painter::polyline(std::span<const Vec2> points, float width, Rgba color, bo
   for (size_t i = 0; i + 1 < points.size(); ++i) line(points[i], points[i + 1], width, color);
   if (closed && points.size() > 2) line(points.back(), points.front(), width, color);
   // Round joints hide the gaps between segments of a thick line.
-  if (width * pixelsPerUnit() > 2.5f)
+  if (width * pixelsPerUnit() > 6.0f)
     for (Vec2 p : points) fillCircle(p, width / 2, color);
 }
 
 std::vector<Vec2> Painter::roundedOutline(Vec2 min, Vec2 max, float radius) const {
   radius = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) / 2);
-  int per = std::clamp(static_cast<int>(radius * pixelsPerUnit() / 3) + 2, 2, 10);
+  int per = std::clamp(static_cast<int>(radius * pixelsPerUnit() / 5) + 1, 1, 6);
   std::vector<Vec2> out;
   Vec2 centers[4] = {{max.x - radius, min.y + radius}, {max.x - radius, max.y - radius},
                      {min.x + radius, max.y - radius}, {min.x + radius, min.y + radius}};
@@ -159,13 +183,29 @@ void Painter::fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba color) {
 
 void Painter::fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba bottom, Rgba top) {
   if ((bottom.a == 0 && top.a == 0) || max.x <= min.x || max.y <= min.y) return;
-  auto outline = roundedOutline(min, max, radius);
-  Vec2 c{(min.x + max.x) / 2, (min.y + max.y) / 2};
-  auto colorAt = [&](Vec2 p) { return Rgba::mix(bottom, top, (p.y - min.y) / (max.y - min.y)); };
-  Rgba cc = colorAt(c);
-  for (size_t i = 0; i < outline.size(); ++i) {
-    Vec2 p = outline[i], q = outline[(i + 1) % outline.size()];
-    fillTriangle(c, p, q, cc, colorAt(p), colorAt(q));
+  radius = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) / 2);
+  auto colorAt = [&](float y) { return Rgba::mix(bottom, top, (y - min.y) / (max.y - min.y)); };
+  // A cross of three rectangles and four corner fans: small triangles keep
+  // the software renderer's work near the area actually covered.
+  float x0 = min.x + radius, x1 = max.x - radius, y0 = min.y + radius, y1 = max.y - radius;
+  Rgba c0 = colorAt(y0), c1 = colorAt(y1);
+  fillQuad({x0, min.y}, {x1, min.y}, {x1, max.y}, {x0, max.y}, bottom, bottom, top, top);
+  if (radius <= 0) return;
+  fillQuad({min.x, y0}, {x0, y0}, {x0, y1}, {min.x, y1}, c0, c0, c1, c1);
+  fillQuad({x1, y0}, {max.x, y0}, {max.x, y1}, {x1, y1}, c0, c0, c1, c1);
+  int per = std::clamp(static_cast<int>(radius * pixelsPerUnit() / 5) + 1, 1, 6);
+  const Vec2 centres[4] = {{x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+  for (int corner = 0; corner < 4; ++corner) {
+    Vec2 c = centres[corner];
+    Rgba cc = colorAt(c.y);
+    float start = -90.0f + 90.0f * static_cast<float>(corner);
+    Vec2 prev{c.x + radius * std::cos(start * kDegToRad), c.y + radius * std::sin(start * kDegToRad)};
+    for (int i = 1; i <= per; ++i) {
+      float t = (start + 90.0f * static_cast<float>(i) / static_cast<float>(per)) * kDegToRad;
+      Vec2 next{c.x + radius * std::cos(t), c.y + radius * std::sin(t)};
+      fillTriangle(c, prev, next, cc, colorAt(prev.y), colorAt(next.y));
+      prev = next;
+    }
   }
 }
 
@@ -181,12 +221,109 @@ void Painter::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const SD
   flush();
   SDL_SetTextureColorMod(texture, modulate.r, modulate.g, modulate.b);
   SDL_SetTextureAlphaMod(texture, opacity_ >= 1 ? modulate.a : channel(modulate.a * opacity_));
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer_, texture, &source, &target);
+}
+
+void Painter::fillSolidPieces(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high) {
+  if (opacity_ < 1 || low.a != 255 || high.a != 255) {
+    for (const auto& piece : pieces) fillConvex(piece, low);
+    return;
+  }
+  flush();
+  int clipTop = 0, clipBottom = 1 << 20;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  clipBottom = outH;
+  // Rows are coloured in bands of this many pixels.
+  constexpr int kBand = 6;
+  float top = 1e30f, bottom = -1e30f;
+  struct Piece {
+    std::vector<Vec2> points;
+    float top, bottom;
+  };
+  std::vector<Piece> screen;
+  screen.reserve(pieces.size());
+  for (const auto& piece : pieces) {
+    if (piece.size() < 3) continue;
+    auto& out = screen.emplace_back(Piece{{}, 1e30f, -1e30f});
+    for (Vec2 p : piece) {
+      out.points.push_back(transform_.apply(p));
+      out.top = std::min(out.top, out.points.back().y);
+      out.bottom = std::max(out.bottom, out.points.back().y);
+    }
+    top = std::min(top, out.top);
+    bottom = std::max(bottom, out.bottom);
+  }
+  if (screen.empty()) return;
+  int y0 = std::max(clipTop, static_cast<int>(std::floor(top)));
+  int y1 = std::min(clipBottom, static_cast<int>(std::ceil(bottom)));
+  float span = std::max(bottom - top, 1.0f);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  // Each row's runs, touching runs of neighbouring pieces joined, and rows
+  // with the same runs joined into taller rectangles: few rectangles, each
+  // filled at memory speed.
+  std::vector<std::pair<float, float>> runs;
+  for (int band = y0; band < y1; band += kBand) {
+    rows_.clear();
+    int bandEnd = std::min(y1, band + kBand);
+    size_t rowStart = 0, previousStart = 0;
+    for (int y = band; y < bandEnd; ++y) {
+      float sy = static_cast<float>(y) + 0.5f;
+      runs.clear();
+      for (const auto& piece : screen) {
+        if (sy < piece.top || sy > piece.bottom) continue;
+        const auto& poly = piece.points;
+        float xl = 1e30f, xr = -1e30f;
+        for (size_t i = 0; i < poly.size(); ++i) {
+          Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+          if ((a.y <= sy) == (b.y <= sy)) continue;
+          float x = a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x);
+          xl = std::min(xl, x);
+          xr = std::max(xr, x);
+        }
+        float l = std::round(xl), r = std::round(xr);
+        if (xr > xl && r > l) runs.emplace_back(l, r);
+      }
+      std::sort(runs.begin(), runs.end());
+      previousStart = rowStart;
+      size_t previousEnd = rows_.size();
+      rowStart = rows_.size();
+      for (auto [l, r] : runs) {
+        if (rows_.size() > rowStart && rows_.back().x + rows_.back().w >= l) {
+          rows_.back().w = std::max(rows_.back().w, r - rows_.back().x);
+          continue;
+        }
+        rows_.push_back(SDL_FRect{l, static_cast<float>(y), r - l, 1});
+      }
+      // The same runs as the row above: grow those instead.
+      size_t count = rows_.size() - rowStart;
+      if (y > band && count > 0 && count == previousEnd - previousStart) {
+        bool same = true;
+        for (size_t i = 0; i < count && same; ++i)
+          same = rows_[rowStart + i].x == rows_[previousStart + i].x && rows_[rowStart + i].w == rows_[previousStart + i].w;
+        if (same) {
+          for (size_t i = 0; i < count; ++i) rows_[previousStart + i].h += 1;
+          rows_.resize(rowStart);
+          rowStart = previousStart;
+        }
+      }
+    }
+    if (rows_.empty()) continue;
+    float t = (static_cast<float>(band + bandEnd) / 2 - top) / span;
+    Rgba c = Rgba::mix(high, low, std::clamp(t, 0.0f, 1.0f));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRectsF(renderer_, rows_.data(), static_cast<int>(rows_.size()));
+    stats_.rects += static_cast<int>(rows_.size());
+  }
 }
 
 void Painter::flush() {
   if (vertices_.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  ++stats_.batches;
+  stats_.triangles += static_cast<int>(vertices_.size() / 3);
+  if (!batchOpaque_) stats_.translucent += static_cast<int>(vertices_.size() / 3);
+  SDL_SetRenderDrawBlendMode(renderer_, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
 }

@@ -81,6 +81,12 @@ class Painter {
   void arc(Vec2 center, float radius, float width, float from, float to, Rgba color);
   void line(Vec2 p, Vec2 q, float width, Rgba color);
   void polyline(std::span<const Vec2> points, float width, Rgba color, bool closed);
+  // A large opaque convex polygon (terrain): filled as runs of pixel rows,
+  // which SDL's software renderer does at memory speed. Its colour runs from
+  // `low` at the polygon's lowest point on screen to `high` at its highest.
+  // All pieces of one shape go in one call so that their rows share bands.
+  void fillSolidPieces(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high);
+
   // A rectangle with rounded corners, radius in the current units.
   void fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba color);
   void fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba bottom, Rgba top);
@@ -93,17 +99,27 @@ class Painter {
   // Sends what is batched to the renderer.
   void flush();
 
+  // What this painter sent to the renderer, for the frame benchmark.
+  struct Stats {
+    int batches = 0, triangles = 0, translucent = 0, rects = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
   // Segments for a circle of this radius (in current units) to look round.
   int segmentsFor(float radius) const;
 
  private:
   void vertex(Vec2 p, Rgba c);
+  bool fastRect(Vec2 p, Vec2 q, Vec2 r, Vec2 s, Rgba color);
   std::vector<Vec2> roundedOutline(Vec2 min, Vec2 max, float radius) const;
 
   SDL_Renderer* renderer_;
   Affine transform_;
   float opacity_ = 1;
+  bool batchOpaque_ = false;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<SDL_FRect> rows_;
+  Stats stats_;
 };
 
 }  // namespace orbitrek

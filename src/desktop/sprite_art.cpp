@@ -26,6 +26,27 @@ float hash01(float x) {
   return s - std::floor(s);
 }
 
+// A convex polygon cut to the box lo..hi (Sutherland-Hodgman, one side at a time).
+std::vector<Vec2> clipToBox(std::vector<Vec2> poly, Vec2 lo, Vec2 hi) {
+  auto clip = [&](auto inside, auto cross) {
+    std::vector<Vec2> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      Vec2 a = poly[i], c = poly[(i + 1) % poly.size()];
+      bool ia = inside(a), ic = inside(c);
+      if (ia) out.push_back(a);
+      if (ia != ic) out.push_back(cross(a, c));
+    }
+    poly = std::move(out);
+  };
+  auto atX = [](Vec2 a, Vec2 c, float x) { float t = (x - a.x) / (c.x - a.x); return Vec2{x, a.y + (c.y - a.y) * t}; };
+  auto atY = [](Vec2 a, Vec2 c, float y) { float t = (y - a.y) / (c.y - a.y); return Vec2{a.x + (c.x - a.x) * t, y}; };
+  clip([&](Vec2 v) { return v.x >= lo.x; }, [&](Vec2 a, Vec2 c) { return atX(a, c, lo.x); });
+  clip([&](Vec2 v) { return v.x <= hi.x; }, [&](Vec2 a, Vec2 c) { return atX(a, c, hi.x); });
+  clip([&](Vec2 v) { return v.y >= lo.y; }, [&](Vec2 a, Vec2 c) { return atY(a, c, lo.y); });
+  clip([&](Vec2 v) { return v.y <= hi.y; }, [&](Vec2 a, Vec2 c) { return atY(a, c, hi.y); });
+  return poly;
+}
+
 // Art is written in parts of its box: u and v run from -0.5 to 0.5.
 struct Box {
   Vec2 size;
@@ -70,7 +91,7 @@ void legs(Painter& p, const Box& b, Ink ink, float spread, float top, float bott
 void window(Painter& p, Vec2 c, float r, Ink ink) {
   p.fillCircle(c, r * 1.18f, ink(rgb(60, 66, 80)));
   p.fillCircle(c, r, ink(rgb(40, 110, 170)));
-  p.fillCircle(c + Vec2{-r * 0.3f, r * 0.3f}, r * 0.35f, ink(rgb(170, 225, 255, 200)));
+  p.fillCircle(c + Vec2{-r * 0.3f, r * 0.3f}, r * 0.35f, ink(rgb(150, 205, 240)));
 }
 
 // The classic: a gold descent stage, a silver cabin, four splayed legs.
@@ -172,8 +193,8 @@ void flame(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
     p.fillConvex(poly, color);
   };
   p.glow(base + dir * (extent * 0.35f), extent * 0.6f, ink(rgb(255, 120, 30, 110)));
-  shape(1.0f, 0.9f, ink(rgb(255, 110, 30, 230)));
-  shape(0.72f, 0.6f, ink(rgb(255, 200, 60, 240)));
+  shape(1.0f, 0.9f, ink(rgb(255, 110, 30)));
+  shape(0.72f, 0.6f, ink(rgb(255, 200, 60)));
   shape(0.42f, 0.32f, ink(rgb(255, 250, 220, 255)));
 }
 
@@ -230,12 +251,11 @@ void explosion(Painter& p, const Box& b, const ArtFrame& f, Ink ink, bool smoky)
 void coin(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   float r = b.minSide() * 0.46f;
   float spin = 0.25f + 0.75f * std::fabs(std::cos(f.time * 2.4f + f.seed * 3));
-  p.glow({0, 0}, r * 1.35f, ink(rgb(255, 220, 80, 70)));
   p.fillEllipse({0, 0}, r * spin, r, ink(rgb(184, 122, 20)));
   p.fillEllipse({0, 0}, r * spin * 0.86f, r * 0.86f, ink(rgb(255, 200, 50)));
   p.fillEllipse({0, r * 0.06f}, r * spin * 0.62f, r * 0.62f, ink(rgb(255, 224, 110)));
   if (spin > 0.5f) star(p, {0, 0}, r * 0.42f * spin, r * 0.18f * spin, ink(rgb(214, 150, 30)));
-  p.fillEllipse({-r * spin * 0.35f, r * 0.45f}, r * spin * 0.16f, r * 0.1f, ink(rgb(255, 255, 230, 200)));
+  p.fillEllipse({-r * spin * 0.35f, r * 0.45f}, r * spin * 0.16f, r * 0.1f, ink(rgb(255, 250, 215)));
 }
 
 void fuel(Painter& p, const Box& b, Ink ink) {
@@ -317,8 +337,8 @@ void platform(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
     float u = -0.3f + 0.6f * static_cast<float>(i) / static_cast<float>(lights - 1);
     bool on = std::fmod(f.time * 1.2f + static_cast<float>(i) * 0.15f, 1.0f) < 0.6f;
     Vec2 c = b(u, 0.0f);
-    p.fillCircle(c, b.h() * 0.12f, on ? ink(rgb(120, 255, 140)) : ink(rgb(40, 90, 50)));
-    if (on) p.glow(c, b.h() * 0.45f, ink(rgb(120, 255, 140, 90)));
+    if (on) p.fillCircle(c, b.h() * 0.2f, ink(rgb(90, 170, 110)));
+    p.fillCircle(c, b.h() * 0.12f, on ? ink(rgb(150, 255, 170)) : ink(rgb(40, 90, 50)));
   }
 }
 
@@ -327,6 +347,16 @@ void targetMark(Painter& p, const Box& b, const ArtFrame& f) {
   bool plain = f.tint.r == 255 && f.tint.g == 255 && f.tint.b == 255;
   Rgba c = plain ? rgb(255, 70, 60, f.tint.a) : f.tint;
   float pulse = 0.5f + 0.5f * std::sin(f.time * 4);
+  if (b.w() > b.h() * 2) {
+    // A mark on the platform: a lit stripe with a pennant over its middle.
+    p.glow({0, 0}, b.w() * 0.7f, c.withAlpha(0.2f + 0.15f * pulse));
+    p.fillRoundedRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), b.h() * 0.5f, c);
+    float pole = b.w() * 0.9f, flag = b.w() * 0.45f;
+    float wave = std::sin(f.time * 5) * flag * 0.08f;
+    p.line({0, b.h() * 0.5f}, {0, pole}, b.w() * 0.05f, rgb(230, 232, 240, c.a));
+    p.fillTriangle({0, pole}, {flag, pole - flag * 0.28f + wave}, {0, pole - flag * 0.56f}, c);
+    return;
+  }
   float r = b.minSide() * 0.45f;
   p.glow({0, 0}, r * 1.6f, c.withAlpha(0.25f + 0.2f * pulse));
   p.ring({0, 0}, r * 0.9f, r * 0.14f, c);
@@ -359,7 +389,7 @@ void driftZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   Vec2 dir = f.drift;
   float len = dir.length();
   dir = len > 0.0001f ? dir * (1 / len) : Vec2{0, 1};
-  float cell = std::clamp(b.minSide() * 0.35f, 0.3f, 1.5f);
+  float cell = std::clamp(b.minSide() * 0.22f, 0.3f, 1.0f);
   float travel = std::fmod(f.time * 0.8f, 1.0f) * cell;
   int nx = std::max(1, static_cast<int>(b.w() / cell)), ny = std::max(1, static_cast<int>(b.h() / cell));
   for (int i = 0; i < nx; ++i)
@@ -373,15 +403,13 @@ void driftZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
 
 void damageZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   zoneBody(p, b, ink(rgb(255, 40, 30, 50)), ink(rgb(255, 70, 50, 170)));
-  float step = std::clamp(b.minSide() * 0.25f, 0.25f, 1.2f);
+  float step = std::clamp(b.minSide() * 0.12f, 0.15f, 0.6f);
   float shift = std::fmod(f.time * 0.5f, 1.0f) * step * 2;
-  Rgba stripe = ink(rgb(255, 90, 40, 70));
-  // Diagonal stripes clipped to the box by walking along its width.
-  for (float x = -b.w() / 2 - b.h() + shift; x < b.w() / 2; x += step * 2) {
-    float x0 = x, x1 = x + step;
-    auto clampX = [&](float v) { return std::clamp(v, -b.w() / 2, b.w() / 2); };
-    Vec2 q[] = {{clampX(x0), -b.h() / 2}, {clampX(x1), -b.h() / 2},
-                {clampX(x1 + b.h()), b.h() / 2}, {clampX(x0 + b.h()), b.h() / 2}};
+  Rgba stripe = ink(rgb(255, 90, 40, 60));
+  Vec2 lo = b(-0.5f, -0.5f), hi = b(0.5f, 0.5f);
+  for (float x = lo.x - b.h() - step * 2 + shift; x < hi.x; x += step * 2) {
+    std::vector<Vec2> q{{x, lo.y}, {x + step, lo.y}, {x + step + b.h(), hi.y}, {x + b.h(), hi.y}};
+    q = clipToBox(q, lo, hi);
     p.fillConvex(q, stripe);
   }
   float r = std::min(b.minSide() * 0.3f, 0.6f);
@@ -449,8 +477,7 @@ void finishZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   }
 }
 
-void restartZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
-  p.fillRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), ink(rgb(255, 150, 30, 35)));
+void restartZoneFrame(Painter& p, const Box& b, const ArtFrame& f, Rgba color) {
   Vec2 corners[] = {b(-0.5f, -0.5f), b(0.5f, -0.5f), b(0.5f, 0.5f), b(-0.5f, 0.5f), b(-0.5f, -0.5f)};
   float dash = std::clamp(b.minSide() * 0.1f, 0.1f, 0.5f);
   float width = std::max(b.minSide() * 0.025f, 1.5f / std::max(p.pixelsPerUnit(), 0.01f));
@@ -460,8 +487,13 @@ void restartZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
     Vec2 d = (c - a) * (1 / len);
     float offset = std::fmod(f.time * dash, dash * 2);
     for (float s = offset - dash * 2; s < len; s += dash * 2)
-      p.line(a + d * std::max(0.0f, s), a + d * std::min(len, s + dash), width, ink(rgb(255, 170, 60, 200)));
+      p.line(a + d * std::max(0.0f, s), a + d * std::min(len, s + dash), width, color);
   }
+}
+
+void restartZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
+  p.fillRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), ink(rgb(255, 150, 30, 35)));
+  restartZoneFrame(p, b, f, ink(rgb(255, 170, 60, 200)));
   float r = std::min(b.minSide() * 0.25f, 0.7f);
   float turn = f.time * 60;
   p.arc({0, 0}, r, r * 0.22f, turn, turn + 290, ink(rgb(255, 180, 70, 220)));
@@ -603,7 +635,8 @@ struct NameRule {
 // ("zielplattform" is a platform, "pfeillanden" an arrow).
 constexpr NameRule kWords[] = {
     {"lander1", Art::Lander1}, {"lander2", Art::Lander2}, {"lander3", Art::Lander3},
-    {"lander4", Art::Lander4}, {"pfeil", Art::Arrow},     {"arrow", Art::Arrow},
+    {"lander4", Art::Lander4}, {"diamant", Art::Diamond}, {"diamond", Art::Diamond},
+    {"pfeil", Art::Arrow},     {"arrow", Art::Arrow},
     {"finger", Art::Finger},   {"explos", Art::Explosion}, {"tod", Art::LossEffect},
     {"loss", Art::LossEffect}, {"wreck", Art::LossEffect}, {"flame", Art::Flame},
     {"flamme", Art::Flame},    {"feuer", Art::Flame},      {"fire", Art::Flame},
@@ -628,8 +661,7 @@ constexpr NameRule kWords[] = {
     {"approach", Art::ApproachZone}, {"erde", Art::Earth}, {"earth", Art::Earth},
     {"mond", Art::Moon},       {"moon", Art::Moon},        {"pluto", Art::Pluto},
     {"mars", Art::Mars},       {"merkur", Art::Mercury},   {"mercury", Art::Mercury},
-    {"star", Art::Star},       {"stern", Art::Star},       {"diamant", Art::Diamond},
-    {"diamond", Art::Diamond}, {"heart", Art::Heart},      {"herz", Art::Heart},
+    {"star", Art::Star},       {"stern", Art::Star},       {"heart", Art::Heart},      {"herz", Art::Heart},
     {"leben", Art::Heart},     {"life", Art::Heart},       {"panel", Art::Panel},
     {"button", Art::Panel},    {"uisprite", Art::Panel},   {"bar", Art::Panel},   {"frame", Art::Panel},
     {"rahmen", Art::Panel},
@@ -703,12 +735,18 @@ void drawArt(Painter& p, Art art, const ArtFrame& f) {
     case Art::Laser: laser(p, b, f, ink); break;
     case Art::FinishZone: finishZone(p, b, f, ink); break;
     case Art::RestartZone: restartZone(p, b, f, ink); break;
-    case Art::ApproachZone: break;  // the approach zone is felt, not seen
+    case Art::ApproachZone:
+      // The approach zone is mostly felt: a faint frame in the scene's colour.
+      if (f.tint.a > 0 && !(f.tint.r == 255 && f.tint.g == 255 && f.tint.b == 255 && f.tint.a == 255)) {
+        p.fillRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), f.tint.withAlpha(0.35f));
+        restartZoneFrame(p, b, f, f.tint);
+      }
+      break;
     case Art::Earth: case Art::Moon: case Art::Pluto: case Art::Mars: case Art::Mercury:
       planet(p, b, art, ink);
       break;
     case Art::Star: ratingStar(p, b, ink); break;
-    case Art::Background: drawSky(p, b(-0.5f, -0.5f), b(0.5f, 0.5f), f.planet, f.time); break;
+    case Art::Background: drawBackdrop(p, b(-0.5f, -0.5f), b(0.5f, 0.5f), f.planet, f.time); break;
     case Art::Arrow: arrow(p, b, f, ink); break;
     case Art::Finger: finger(p, b, f, ink); break;
     case Art::Diamond: diamond(p, b, ink); break;
@@ -748,19 +786,8 @@ void drawTerrainPolygon(Painter& p, std::span<const Vec2> outline, const std::ve
                         Planet planet, Rgba tint) {
   if (outline.size() < 3) return;
   TerrainColours c = terrainColours(planet);
-  float minY = outline[0].y, maxY = outline[0].y;
-  for (Vec2 q : outline) {
-    minY = std::min(minY, q.y);
-    maxY = std::max(maxY, q.y);
-  }
-  float span = std::max(maxY - minY, 0.001f);
-  auto colourAt = [&](Vec2 q) { return tinted(Rgba::mix(c.deep, c.surface, (q.y - minY) / span), tint); };
-  for (const auto& piece : pieces) {
-    if (piece.size() < 3) continue;
-    Rgba c0 = colourAt(piece[0]);
-    for (size_t i = 1; i + 1 < piece.size(); ++i)
-      p.fillTriangle(piece[0], piece[i], piece[i + 1], c0, colourAt(piece[i]), colourAt(piece[i + 1]));
-  }
+  // Deep rock at the bottom, the planet's surface colour at the top.
+  p.fillSolidPieces(pieces, tinted(c.deep, tint), tinted(c.surface, tint));
   float width = std::max(0.06f, 2.0f / std::max(p.pixelsPerUnit(), 0.01f));
   p.polyline(outline, width, tinted(c.rim, tint), true);
 }
@@ -771,7 +798,60 @@ void drawTerrainEdge(Painter& p, std::span<const Vec2> points, Planet planet, Rg
   p.polyline(points, width * 0.3f, tinted(c.rim, tint), false);
 }
 
-void drawSky(Painter& p, Vec2 min, Vec2 max, Planet planet, float time) {
+namespace {
+
+Rgba horizonOf(Planet planet) {
+  switch (planet) {
+    case Planet::Earth: return rgb(40, 90, 150);
+    case Planet::Moon: return rgb(22, 24, 40);
+    case Planet::Pluto: return rgb(40, 36, 70);
+    case Planet::Mars: return rgb(150, 80, 50);
+    case Planet::Mercury: return rgb(70, 50, 40);
+  }
+  return rgb(20, 20, 30);
+}
+
+void farHills(Painter& p, Vec2 min, Vec2 max, Planet planet, Rgba horizon) {
+  float w = max.x - min.x, h = max.y - min.y;
+  TerrainColours c = terrainColours(planet);
+  for (int layer = 0; layer < 2; ++layer) {
+    Rgba hill = Rgba::mix(horizon, c.deep, layer == 0 ? 0.35f : 0.7f);
+    float base = min.y, height = h * (layer == 0 ? 0.22f : 0.13f);
+    int n = 48;
+    std::vector<std::vector<Vec2>> pieces;
+    for (int i = 0; i < n; ++i) {
+      float x0 = min.x + w * static_cast<float>(i) / static_cast<float>(n);
+      float x1 = min.x + w * static_cast<float>(i + 1) / static_cast<float>(n);
+      auto ridge = [&](float x) {
+        float t = (x - min.x) / w * 6.28f * (layer == 0 ? 3.0f : 5.0f);
+        return base + height * (0.6f + 0.25f * std::sin(t + static_cast<float>(layer)) +
+                                0.15f * std::sin(t * 2.7f + 1.3f));
+      };
+      pieces.push_back({{x0, base}, {x1, base}, {x1, ridge(x1)}, {x0, ridge(x0)}});
+    }
+    p.fillSolidPieces(pieces, hill, hill);
+  }
+}
+
+}  // namespace
+
+void drawBackdrop(Painter& p, Vec2 min, Vec2 max, Planet planet, float time) {
+  float w = max.x - min.x, h = max.y - min.y;
+  if (w <= 0 || h <= 0) return;
+  float pixel = 1.0f / std::max(p.pixelsPerUnit(), 0.0001f);
+  int count = std::clamp(static_cast<int>(w * h * 0.15f), 20, 400);
+  for (int i = 0; i < count; ++i) {
+    float fi = static_cast<float>(i) + 500;
+    Vec2 at{min.x + w * hash01(fi * 1.37f), min.y + h * (0.3f + 0.7f * hash01(fi * 2.71f))};
+    float twinkle = 0.7f + 0.3f * std::sin(time * (1 + hash01(fi)) * 2 + fi);
+    float size = pixel * (1.5f + 1.5f * hash01(fi * 9.3f));
+    uint8_t v = static_cast<uint8_t>(150 + 105 * twinkle * hash01(fi * 5.1f));
+    p.fillRect(at - Vec2{size, size} * 0.5f, at + Vec2{size, size} * 0.5f, rgb(v, v, static_cast<uint8_t>(v * 0.94f)));
+  }
+  farHills(p, min, max, planet, horizonOf(planet));
+}
+
+void drawSky(Painter& p, Vec2 min, Vec2 max, Planet planet, float time, bool hills) {
   Rgba top, horizon;
   switch (planet) {
     case Planet::Earth: top = rgb(8, 20, 60); horizon = rgb(40, 90, 150); break;
@@ -793,23 +873,7 @@ void drawSky(Painter& p, Vec2 min, Vec2 max, Planet planet, float time) {
     float size = pixel * (1.0f + 1.8f * hash01(fi * 9.3f));
     p.fillRect(at - Vec2{size, size} * 0.5f, at + Vec2{size, size} * 0.5f, rgb(255, 255, 240, a));
   }
-  // Two ranges of far hills, the nearer one darker.
-  TerrainColours c = terrainColours(planet);
-  for (int layer = 0; layer < 2; ++layer) {
-    Rgba hill = Rgba::mix(horizon, c.deep, layer == 0 ? 0.35f : 0.7f);
-    float base = min.y, height = h * (layer == 0 ? 0.22f : 0.13f);
-    int n = 40;
-    for (int i = 0; i < n; ++i) {
-      float x0 = min.x + w * static_cast<float>(i) / static_cast<float>(n);
-      float x1 = min.x + w * static_cast<float>(i + 1) / static_cast<float>(n);
-      auto ridge = [&](float x) {
-        float t = (x - min.x) / w * 6.28f * (layer == 0 ? 3.0f : 5.0f);
-        return base + height * (0.6f + 0.25f * std::sin(t + static_cast<float>(layer)) +
-                                0.15f * std::sin(t * 2.7f + 1.3f));
-      };
-      p.fillQuad({x0, base}, {x1, base}, {x1, ridge(x1)}, {x0, ridge(x0)}, hill);
-    }
-  }
+  if (hills) farHills(p, min, max, planet, horizon);
 }
 
 }  // namespace orbitrek

@@ -55,7 +55,12 @@ void drawTerrainPolygon(Painter& painter, std::span<const Vec2> outline,
 // An edge chain of terrain: a thick rocky line.
 void drawTerrainEdge(Painter& painter, std::span<const Vec2> points, Planet planet, Rgba tint, float width);
 
-// The sky behind a level, filling the box min..max (in the painter's units).
-void drawSky(Painter& painter, Vec2 min, Vec2 max, Planet planet, float time);
+// The sky behind a level, filling the box min..max (in the painter's units):
+// the planet's gradient and stars, and far hills when asked.
+void drawSky(Painter& painter, Vec2 min, Vec2 max, Planet planet, float time, bool hills = true);
+// The level's own background object over that sky: a layer of nearer stars
+// and the far hills along its lower edge, which the camera drags along
+// slowly so that they look far away.
+void drawBackdrop(Painter& painter, Vec2 min, Vec2 max, Planet planet, float time);
 
 }  // namespace orbitrek

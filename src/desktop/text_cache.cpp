@@ -52,9 +52,11 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
   return f;
 }
 
-TextImage TextCache::get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align) {
+TextImage TextCache::get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
+                         SDL_Color color, bool shadow) {
   if (!ready_ || text.empty()) return {};
-  Key key{text, pixelSize, bold, wrapWidth, align};
+  uint32_t packed = (uint32_t{color.r} << 24) | (uint32_t{color.g} << 16) | (uint32_t{color.b} << 8) | color.a;
+  Key key{text, pixelSize, bold, wrapWidth, align, packed, shadow};
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     it->second.lastUsed = frame_;
@@ -65,11 +67,29 @@ TextImage TextCache::get(const std::string& text, int pixelSize, bool bold, int 
   TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
                              : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                           : TTF_WRAPPED_ALIGN_LEFT);
-  SDL_Color white{255, 255, 255, 255};
   // Wrapped rendering also honours "\n"; a wrap width of 0 breaks only there.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), color,
                                                          static_cast<Uint32>(std::max(0, wrapWidth)));
   if (!surface) return {};
+  if (shadow) {
+    // A dark copy underneath, a little down and right, keeps light text
+    // readable over bright art.
+    int off = std::max(1, pixelSize / 14);
+    SDL_Color dark{0, 0, 0, static_cast<Uint8>(color.a * 0.55f)};
+    SDL_Surface* under = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), dark, static_cast<Uint32>(std::max(0, wrapWidth)));
+    SDL_Surface* both = under ? SDL_CreateRGBSurfaceWithFormat(0, surface->w + off, surface->h + off, 32, SDL_PIXELFORMAT_ARGB8888)
+                              : nullptr;
+    if (both) {
+      SDL_SetSurfaceBlendMode(under, SDL_BLENDMODE_NONE);
+      SDL_Rect at{off, off, under->w, under->h};
+      SDL_BlitSurface(under, nullptr, both, &at);
+      SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+      SDL_BlitSurface(surface, nullptr, both, nullptr);
+      SDL_FreeSurface(surface);
+      surface = both;
+    }
+    if (under) SDL_FreeSurface(under);
+  }
   TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
   SDL_FreeSurface(surface);
   if (!image.texture) return {};

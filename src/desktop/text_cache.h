@@ -20,7 +20,7 @@ inline constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaV
 inline constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 struct TextImage {
-  SDL_Texture* texture = nullptr;  // white text; colour comes from modulation
+  SDL_Texture* texture = nullptr;  // the text in its colour, with its shadow
   int width = 0, height = 0;
 };
 
@@ -37,8 +37,10 @@ class TextCache {
 
   // The text at this pixel size, wrapped at wrapWidth pixels (0: no
   // wrapping). Lines in the text ("\n") always break.
+  // The colour and a dark drop shadow are rendered into the texture, so that
+  // drawing it is a plain blend (modulated blits are slow in software).
   TextImage get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
-                int align /* 0 left, 1 centre, 2 right */);
+                int align /* 0 left, 1 centre, 2 right */, SDL_Color color, bool shadow);
   // The width of one line in pixels, without rendering it.
   int lineWidth(const std::string& text, int pixelSize, bool bold);
   int lineHeight(int pixelSize, bool bold);
@@ -54,7 +56,7 @@ class TextCache {
     TextImage image;
     uint64_t lastUsed = 0;
   };
-  using Key = std::tuple<std::string, int, bool, int, int>;
+  using Key = std::tuple<std::string, int, bool, int, int, uint32_t, bool>;
 
   SDL_Renderer* renderer_;
   Log& log_;

@@ -36,9 +36,6 @@ void panel(DrawContext& dc, const Rect& r, Rgba color, bool framed) {
     top.a = bottom.a = static_cast<uint8_t>(kPanel.a * color.a / 255);
   }
   float rad = radiusFor(dc, r);
-  // A soft drop shadow lifts panels off the world behind them.
-  float s = 4 * dc.uiScale();
-  p.fillRoundedRect(lo(r) + Vec2{0, s}, hi(r) + Vec2{0, s}, rad, Rgba{0, 0, 0, static_cast<uint8_t>(top.a / 4)});
   p.fillRoundedRect(lo(r), hi(r), rad, top, bottom);
   if (framed && r.w > 12 && r.h > 12)
     p.strokeRoundedRect(lo(r), hi(r), rad, std::max(1.0f, 1.5f * dc.uiScale()),
@@ -56,7 +53,8 @@ void button(DrawContext& dc, const Rect& r, Rgba color, bool enabled, bool press
   Rgba bottom = base.scaled(0.78f);
   float rad = radiusFor(dc, r);
   float s = (pressed ? 1 : 3) * dc.uiScale();
-  p.fillRoundedRect(lo(r) + Vec2{0, s}, hi(r) + Vec2{0, s}, rad, Rgba{0, 0, 0, static_cast<uint8_t>(base.a / 3)});
+  // A darker lip under the button, so that it stands up from the panel.
+  p.fillRoundedRect(lo(r) + Vec2{0, s}, hi(r) + Vec2{0, s}, rad, bottom.scaled(0.6f));
   p.fillRoundedRect(lo(r), hi(r), rad, top, bottom);
   if (r.h > 14)
     p.fillRoundedRect(lo(r) + Vec2{rad * 0.5f, 2}, Vec2{r.x + r.w - rad * 0.5f, r.y + r.h * 0.45f}, rad * 0.8f,
@@ -71,21 +69,16 @@ void label(DrawContext& dc, const std::string& text, const Rect& r, int pixelSiz
   if (text.empty() || color.a == 0 || pixelSize < 3) return;
   int wrap = std::max(1, static_cast<int>(std::floor(r.w)));
   int a = align == Align::Left ? 0 : align == Align::Center ? 1 : 2;
-  TextImage image = dc.text.get(text, pixelSize, bold, wrap, a);
+  bool light = color.r + color.g + color.b > 380;
+  TextImage image = dc.text.get(text, pixelSize, bold, wrap, a, SDL_Color{color.r, color.g, color.b, color.a}, light);
   if (!image.texture) return;
   float x = r.x;
   if (align == Align::Center) x = r.x + (r.w - static_cast<float>(image.width)) / 2;
   else if (align == Align::Right) x = r.x + r.w - static_cast<float>(image.width);
   float y = r.y + (r.h - static_cast<float>(image.height)) / 2;
   SDL_Rect src{0, 0, image.width, image.height};
-  float off = std::max(1.0f, pixelSize / 14.0f);
-  SDL_FRect shadow{std::round(x + off), std::round(y + off), static_cast<float>(image.width),
-                   static_cast<float>(image.height)};
   SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(image.width), static_cast<float>(image.height)};
-  // A dark copy underneath keeps light text readable over bright art.
-  bool light = color.r + color.g + color.b > 380;
-  if (light) dc.painter.drawTexture(image.texture, src, shadow, Rgba{0, 0, 0, static_cast<uint8_t>(color.a * 0.55f)});
-  dc.painter.drawTexture(image.texture, src, dst, color);
+  dc.painter.drawTexture(image.texture, src, dst, Rgba{255, 255, 255, 255});
 }
 
 void bar(DrawContext& dc, const Rect& r, float fraction, Rgba color) {
@@ -93,16 +86,20 @@ void bar(DrawContext& dc, const Rect& r, float fraction, Rgba color) {
   Painter& p = dc.painter;
   p.setTransform({});
   fraction = std::clamp(fraction, 0.0f, 1.0f);
+  // Opaque throughout: a bar is read at a glance and drawn every frame.
   float rad = std::min(r.h / 2, 8 * dc.uiScale());
-  p.fillRoundedRect(lo(r), hi(r), rad, Rgba{10, 14, 26, 200});
-  float inset = std::max(1.0f, std::min(r.h * 0.12f, 3 * dc.uiScale()));
+  float edge = std::max(1.0f, dc.uiScale());
+  p.fillRoundedRect(lo(r), hi(r), rad, Rgba{120, 130, 150, 255});
+  p.fillRoundedRect(lo(r) + Vec2{edge, edge}, hi(r) - Vec2{edge, edge}, std::max(0.0f, rad - edge), Rgba{12, 16, 30, 255});
+  float inset = std::max(1.0f, std::min(r.h * 0.12f, 3 * dc.uiScale())) + edge;
   Rect in{r.x + inset, r.y + inset, (r.w - 2 * inset) * fraction, r.h - 2 * inset};
   if (in.w > 0.5f) {
-    p.fillRoundedRect(lo(in), hi(in), std::max(0.0f, rad - inset), Rgba::mix(color, Rgba{255, 255, 255, color.a}, 0.25f),
-                      color.scaled(0.75f));
-    p.fillRect(lo(in) + Vec2{0, 1}, Vec2{in.x + in.w, in.y + in.h * 0.35f}, Rgba{255, 255, 255, 40});
+    Rgba solid{color.r, color.g, color.b, 255};
+    p.fillRoundedRect(lo(in), hi(in), std::max(0.0f, rad - inset), Rgba::mix(solid, Rgba{255, 255, 255, 255}, 0.25f),
+                      solid.scaled(0.75f));
+    p.fillRect(lo(in) + Vec2{rad * 0.5f, 1}, Vec2{in.x + in.w - rad * 0.5f, in.y + in.h * 0.3f},
+               Rgba::mix(solid, Rgba{255, 255, 255, 255}, 0.45f));
   }
-  p.strokeRoundedRect(lo(r), hi(r), rad, std::max(1.0f, dc.uiScale()), Rgba{255, 255, 255, 60});
 }
 
 }  // namespace orbitrek::ui

@@ -304,13 +304,11 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, Pla
   p.setTransform({});
   Vec2 min{static_cast<float>(clip.x), static_cast<float>(clip.y)};
   Vec2 max{static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)};
-  p.fillRect(min, max, toRgba(camera.background));
   if (main) {
     // The sky, in screen space below everything of the world.
-    Affine flip{1, 0, 0, -1, 0, static_cast<float>(clip.y * 2 + clip.h)};
-    p.setTransform(flip);
-    drawSky(p, {min.x, min.y}, {max.x, max.y}, planet, dc.time);
+    drawCachedSky(dc, clip, planet, !hasBackdrop_);
   } else {
+    p.fillRect(min, max, toRgba(camera.background));
     p.fillRect(min, max, Rgba{0, 0, 0, 90});
   }
 
@@ -352,6 +350,53 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, Pla
   p.setClip(nullptr);
 }
 
+WorldView::~WorldView() {
+  if (sky_) SDL_DestroyTexture(sky_);
+}
+
+void WorldView::drawCachedSky(DrawContext& dc, const SDL_Rect& area, Planet planet, bool hills) {
+  Painter& p = dc.painter;
+  SDL_Renderer* renderer = p.renderer();
+  if (sky_ && (skyRenderer_ != renderer || skyW_ != area.w || skyH_ != area.h || skyPlanet_ != planet || skyHills_ != hills)) {
+    SDL_DestroyTexture(sky_);
+    sky_ = nullptr;
+  }
+  if (!sky_) {
+    p.flush();
+    sky_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (sky_ && SDL_SetRenderTarget(renderer, sky_) == 0) {
+      SDL_Rect clip;
+      bool clipped = SDL_RenderIsClipEnabled(renderer);
+      SDL_RenderGetClipRect(renderer, &clip);
+      SDL_RenderSetClipRect(renderer, nullptr);
+      p.setTransform(Affine{1, 0, 0, -1, 0, static_cast<float>(area.h)});
+      drawSky(p, {0, 0}, {static_cast<float>(area.w), static_cast<float>(area.h)}, planet, 0, hills);
+      p.flush();
+      SDL_SetRenderTarget(renderer, previous);
+      SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+      skyRenderer_ = renderer;
+      skyW_ = area.w;
+      skyH_ = area.h;
+      skyPlanet_ = planet;
+      skyHills_ = hills;
+    } else if (sky_) {
+      SDL_DestroyTexture(sky_);
+      sky_ = nullptr;
+    }
+  }
+  if (sky_) {
+    SDL_SetTextureBlendMode(sky_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, sky_, nullptr, &area);
+  } else {
+    // No texture to draw into: the sky the slow way.
+    p.setTransform(Affine{1, 0, 0, -1, 0, static_cast<float>(area.y * 2 + area.h)});
+    drawSky(p, {static_cast<float>(area.x), static_cast<float>(area.y)},
+            {static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h)}, planet, dc.time, hills);
+  }
+  p.setTransform({});
+}
+
 void WorldView::draw(DrawContext& dc, Scene& scene, Planet planet) {
   stats_ = {};
   if (&scene != cachedScene_) {
@@ -363,6 +408,7 @@ void WorldView::draw(DrawContext& dc, Scene& scene, Planet planet) {
   collect(scene.root(), sequence);
   std::stable_sort(items_.begin(), items_.end(),
                    [](const Item& a, const Item& b) { return a.order < b.order; });
+  hasBackdrop_ = !items_.empty() && items_.front().order == kSkyOrder;
 
   std::vector<Camera*> cameras;
   for (Camera* cam : scene.root().getInChildren<Camera>())
@@ -379,9 +425,7 @@ void WorldView::draw(DrawContext& dc, Scene& scene, Planet planet) {
   if (cameras.empty()) {
     // A scene without a camera still shows its world, around the origin.
     Painter& p = dc.painter;
-    Affine flip{1, 0, 0, -1, 0, dc.height};
-    p.setTransform(flip);
-    drawSky(p, {0, 0}, {dc.width, dc.height}, planet, dc.time);
+    drawCachedSky(dc, SDL_Rect{0, 0, static_cast<int>(dc.width), static_cast<int>(dc.height)}, planet, !hasBackdrop_);
     float scale = dc.height / 10;
     Affine worldToScreen{scale, 0, 0, -scale, dc.width / 2, dc.height / 2};
     for (const Item& item : items_) drawItem(dc, item, worldToScreen, planet);

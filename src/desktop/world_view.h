@@ -24,6 +24,11 @@ Planet planetOfScene(const Scene& scene, int storedPlanet);
 
 class WorldView {
  public:
+  WorldView() = default;
+  ~WorldView();
+  WorldView(const WorldView&) = delete;
+  WorldView& operator=(const WorldView&) = delete;
+
   void draw(DrawContext& dc, Scene& scene, Planet planet);
 
   // What the last draw did, for tests and the frame benchmark.
@@ -56,6 +61,17 @@ class WorldView {
   void drawCamera(DrawContext& dc, const Camera& camera, bool main, Planet planet);
   void drawItem(DrawContext& dc, const Item& item, const Affine& worldToScreen, Planet planet);
   const std::vector<std::vector<Vec2>>& piecesOf(const Collider2D& collider, const std::vector<Vec2>& points);
+
+  // The main camera's sky is drawn once per screen size and planet and
+  // copied after that: a full-screen gradient is the slowest thing the
+  // software renderer can be asked for.
+  void drawCachedSky(DrawContext& dc, const SDL_Rect& area, Planet planet, bool hills);
+  SDL_Texture* sky_ = nullptr;
+  SDL_Renderer* skyRenderer_ = nullptr;
+  int skyW_ = 0, skyH_ = 0;
+  Planet skyPlanet_ = Planet::Earth;
+  bool skyHills_ = false;
+  bool hasBackdrop_ = false;  // the scene brings its own background object
 
   std::vector<Item> items_;
   std::map<const Collider2D*, CachedPieces> pieces_;
