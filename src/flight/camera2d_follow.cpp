@@ -5,6 +5,7 @@
 #include "flight/scene_lookup.h"
 #include "flight/smooth_damp.h"
 #include "platform/engine.h"
+#include "platform/physics.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
 
@@ -20,6 +21,10 @@ constexpr float kMiniZoom = 10;
 constexpr float kZoomPerStep = 0.015f;
 // The background travels a twelfth of the lander's way.
 constexpr float kBackgroundParallax = 12;
+
+bool hasPhysics(const GameObject& object) {
+  return !object.getInChildren<Rigidbody2D>().empty() || !object.getInChildren<Collider2D>().empty();
+}
 
 }  // namespace
 
@@ -46,13 +51,16 @@ void Camera2DFollow::start() {
   setActive(model, true);
   target = lookUp(scene(), "Lander" + std::to_string(chosen), who);
   background = lookUp(scene(), "Background", who);
+  cameraHasPhysics_ = hasPhysics(gameObject());
+  backgroundHasPhysics_ = background && hasPhysics(*background);
   if (!target) return;
 
   const Vec3 followed = target->position();
   // The camera keeps its own depth. It works in world space throughout, so
   // its place in the scene tree does not matter.
   Vec3 at = gameObject().position();
-  gameObject().setPosition(Vec3{followed.x, followed.y, at.z});
+  placedAt_ = Vec3{followed.x, followed.y, at.z};
+  gameObject().setPosition(placedAt_);
   m_LastTargetPosition = followed;
   m_OffsetZ = at.z - followed.z;
   posAlt = followed;
@@ -70,7 +78,11 @@ void Camera2DFollow::update() {
     m_LookAheadPos = Vec3{lookAheadFactor * (dx >= 0 ? 1.0f : -1.0f), 0, 0};
   }
   const Vec3 aim = followed + m_LookAheadPos + Vec3{0, 0, m_OffsetZ};
-  gameObject().setPosition(smoothDamp(gameObject().position(), aim, m_CurrentVelocity, damping, dt));
+  // Nothing but this follow moves the camera: it remembers where it put
+  // itself rather than working that out through the scene tree each frame.
+  const Vec3 at = cameraHasPhysics_ ? gameObject().position() : placedAt_;
+  placedAt_ = smoothDamp(at, aim, m_CurrentVelocity, damping, dt);
+  place(gameObject(), cameraHasPhysics_, placedAt_);
   m_LastTargetPosition = followed;
 
   if (background) {
@@ -78,13 +90,30 @@ void Camera2DFollow::update() {
     const float dxBack = (followed.x - posAlt.x) / kBackgroundParallax;
     const float dyBack = (followed.y - posAlt.y) / kBackgroundParallax;
     if (dxBack != 0 || dyBack != 0) {
-      const float turn = background->rotation() * kDegToRad;
-      const float c = std::cos(turn), s = std::sin(turn);
-      Vec3 p = background->position();
-      background->setPosition(Vec3{p.x + dxBack * c - dyBack * s, p.y + dxBack * s + dyBack * c, p.z});
+      const float turn = background->rotation();
+      Vec2 step{dxBack, dyBack};
+      if (turn != 0) {
+        const float c = std::cos(turn * kDegToRad), s = std::sin(turn * kDegToRad);
+        step = {dxBack * c - dyBack * s, dxBack * s + dyBack * c};
+      }
+      const Vec3 p = background->position();
+      place(*background, backgroundHasPhysics_, Vec3{p.x + step.x, p.y + step.y, p.z});
     }
   }
   posAlt = followed;
+}
+
+void Camera2DFollow::place(GameObject& object, bool withPhysics, Vec3 at) {
+  if (withPhysics) {
+    object.setPosition(at);
+    return;
+  }
+  // A camera and a background without bodies or colliders have nothing for
+  // the physics to catch up with: moved the way the physics moves its
+  // bodies, they stay off the list of objects the next physics step looks
+  // at again, which would cost more than the whole frame's flying. Both
+  // keep their depth.
+  object.setPoseFromPhysics(at.xy(), object.rotation());
 }
 
 void Camera2DFollow::fixedUpdate() {

@@ -47,6 +47,14 @@ class Camera2DFollow : public Component {
  protected:
   // The zoom the start-of-level zoom runs down to.
   virtual float zoomTarget() const;
+
+ private:
+  // Moves an object that the camera carries along every frame.
+  void place(GameObject& object, bool withPhysics, Vec3 at);
+
+  bool cameraHasPhysics_ = false;
+  Vec3 placedAt_;  // where this camera put itself last
+  bool backgroundHasPhysics_ = false;
 };
 
 class Camera2DFollowMini : public Camera2DFollow {

@@ -1,0 +1,149 @@
+// What flying costs a physics step: one frame of Earth's first level (one
+// fixed step at 0.02 s) with the lander hovering under the player's
+// touches, against Box2D stepping the same world alone with the same lander
+// pushed by the same engine force.
+//
+// The goal: the level's frame at most 1.3 times Box2D's own step. The
+// program prints the ratio after the table.
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "flight/player.h"
+#include "game_components.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/memory_store.h"
+#include "platform/physics.h"
+#include "platform/services/fakes/fake_services.h"
+#include "sim/build_order.h"
+#include "sim/runner.h"
+
+namespace {
+
+using namespace orbitrek;
+
+constexpr int kWarmUpFrames = 100;
+// The lander climbs on both halves below this height and drops above it.
+constexpr float kHoverLow = 3;
+constexpr float kHoverHigh = 5;
+
+StoreSnapshot earthLevel1() {
+  StoreSnapshot s;
+  s.ints = {{"Planet", 0}, {"Level", 901}, {"Lander", 1}, {"Kameraentfernung", 5}};
+  return s;
+}
+
+// Level901 as the game runs it.
+class Level {
+ public:
+  Level() : store_(earthLevel1()), fakes_(log_), engine_(setup()) {
+    registerGameComponents(engine_.registry());
+    engine_.onFrameStart = [this] { fakes_.advanceFrame(); };
+    if (!engine_.loadSceneNow("Level901")) {
+      std::fprintf(stderr, "Level901 did not load: %s\n", log_.lines().back().c_str());
+      std::abort();
+    }
+    GameObject* lander = engine_.scene().findWithTag("Player");
+    player_ = lander->get<Player>();
+    body_ = lander->get<Rigidbody2D>();
+  }
+
+  Engine& engine() { return engine_; }
+  Player& player() { return *player_; }
+  Rigidbody2D& body() { return *body_; }
+
+ private:
+  EngineSetup setup() {
+    EngineSetup s;
+    s.content = Content(builtInContentDir());
+    s.store = &store_;
+    s.log = &log_;
+    s.services = &fakes_.services();
+    s.buildOrder = sceneBuildOrder();
+    return s;
+  }
+
+  MemoryStore store_;
+  Log log_;
+  FakeServices fakes_;
+  Engine engine_;
+  Player* player_ = nullptr;
+  Rigidbody2D* body_ = nullptr;
+};
+
+// Whether the hovering lander fires its engine now: a band, so that the
+// fingers change only every second or so, as a player's would.
+bool hoverThrust(float y, bool thrusting) {
+  if (y < kHoverLow) return true;
+  if (y > kHoverHigh) return false;
+  return thrusting;
+}
+
+void BM_Level901Frame(benchmark::State& state) {
+  Level level;
+  Engine& engine = level.engine();
+  const std::vector<Touch> bothHalves{{0, {200, 500}}, {1, {1100, 500}}};
+  bool thrusting = false;
+  auto frame = [&] {
+    const bool thrust = hoverThrust(level.body().position().y, thrusting);
+    if (thrust != thrusting) {
+      thrusting = thrust;
+      engine.input().setTouches(thrust ? bothHalves : std::vector<Touch>{});
+    }
+    level.player().fuel = level.player().fuelMax;  // fly for as long as the benchmark runs
+    engine.runFrame(Time::kFixedDeltaTime);
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  for (auto _ : state) frame();
+  if (level.body().position().y < 1) state.SkipWithError("the lander is not hovering");
+}
+BENCHMARK(BM_Level901Frame);
+
+void BM_Level901Box2DOnly(benchmark::State& state) {
+  Level level;
+  b2World& world = level.engine().physics().world();
+  b2Body* lander = level.body().body();
+  const float thrustForce = level.player().powery;
+  bool thrusting = false;
+  auto step = [&] {
+    thrusting = hoverThrust(lander->GetPosition().y, thrusting);
+    if (thrusting) lander->ApplyForceToCenter({0, thrustForce}, true);
+    world.Step(Time::kFixedDeltaTime, 8, 3);
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) step();
+  for (auto _ : state) step();
+}
+BENCHMARK(BM_Level901Box2DOnly);
+
+// Prints the table as usual and keeps each benchmark's time per iteration.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto level = reporter.times.find("BM_Level901Frame");
+  auto bare = reporter.times.find("BM_Level901Box2DOnly");
+  if (level != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
+    std::printf("Level901 frame / Box2D step, lander flying: %.2f (goal: at most 1.30)\n",
+                level->second / bare->second);
+  benchmark::Shutdown();
+  return 0;
+}
