@@ -28,6 +28,17 @@ void forEachListener(Collider2D& collider, Rigidbody2D* body, F&& call) {
   if (body && &body->gameObject() != &own) call(body->gameObject());
 }
 
+bool isSolidPolygon(const std::vector<b2Vec2>& pts) {
+  if (pts.size() < 3) return false;
+  std::vector<Vec2> flat;
+  for (const auto& p : pts) flat.push_back({p.x, p.y});
+  if (polygonArea(flat) < 1e-5f) return false;
+  for (size_t i = 0; i < pts.size(); ++i)
+    for (size_t j = i + 1; j < pts.size(); ++j)
+      if (b2DistanceSquared(pts[i], pts[j]) < b2_linearSlop * b2_linearSlop) return false;
+  return true;
+}
+
 }  // namespace
 
 // Box2D reports contacts from inside its step, where nothing may change the
@@ -143,7 +154,9 @@ void PhysicsWorld::buildFixtures(Collider2D& collider) {
     for (const auto& piece : convexPieces(localPoints, b2_maxPolygonVertices)) {
       std::vector<b2Vec2> pts;
       for (Vec2 p : piece) pts.push_back(toBody(p));
-      if (pts.size() < 3 || polygonArea(piece) < 1e-5f) continue;  // Box2D rejects slivers
+      // Box2D aborts on slivers and on points closer than its weld distance;
+      // judge the shape as it will be, after scaling (a scale of 0 flattens it).
+      if (!isSolidPolygon(pts)) continue;
       b2PolygonShape shape;
       shape.Set(pts.data(), static_cast<int32>(pts.size()));
       add(shape);
@@ -266,11 +279,12 @@ void PhysicsWorld::sync(Scene& scene) {
     for (auto* rb : moved->getInChildren<Rigidbody2D>())
       if (rb->body_) placeBody(rb->body_, rb->gameObject());
     for (auto* c : moved->getInChildren<Collider2D>()) {
+      if (!c->attached_ || !colliderWanted(*c)) continue;
       bool built = !c->fixtures_.empty() || c->ownBody_;
-      if (!built) continue;
       bool rescaled = !(c->gameObject().lossyScale() == c->builtScale_);
       bool childOfBody = c->attachedTo_ && &c->attachedTo_->gameObject() != &c->gameObject();
-      if (rescaled || childOfBody) {
+      // A shape squashed to nothing has no fixture; it comes back with its size.
+      if (rescaled || childOfBody || !built) {
         buildFixtures(*c);
         if (c->attachedTo_) applyMass(*c->attachedTo_);
       } else if (c->ownBody_) {
