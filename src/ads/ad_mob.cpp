@@ -24,6 +24,10 @@ void AdMob::start() {
   Services& services = engine().services();
   isNotGerman = !isGermanLanguage(services.appFacts().systemLanguage());
   rewardedAd = services.adverts().createRewardedAd(services.config().rewardedUnitId);
+  if (!rewardedAd) {
+    engine().log().write("AdMob: the advert network gave no rewarded advert");
+    return;
+  }
   // Capturing this is safe: the advert drops its events when it is destroyed,
   // and it is destroyed with this component.
   rewardedAd->setEvents({

@@ -20,6 +20,10 @@ void AdMobLevel::start() {
 void AdMobLevel::RequestInterstitial() {
   Services& services = engine().services();
   interstitial = services.adverts().createInterstitial(services.config().interstitialUnitId);
+  if (!interstitial) {
+    engine().log().write("AdMobLevel: the advert network gave no interstitial");
+    return;
+  }
   // Capturing this is safe: the advert drops its events when it is released,
   // at the latest when this component is destroyed with its scene.
   interstitial->setEvents({

@@ -27,9 +27,8 @@ void Werbung::update() {
 void Werbung::ShowAd() {
   VideoAdvertNetwork& network = engine().services().videoAdverts();
   if (!network.isReady(placementId)) return;  // nothing to show, nothing paid
-  network.show(placementId, [&engine = engine()](VideoResult result) {
-    HandleShowResult(engine, result);
-  });
+  network.show(placementId,
+               [&engine = engine()](VideoResult result) { HandleShowResult(engine, result); });
 }
 
 void Werbung::HandleShowResult(Engine& engine, VideoResult result) {

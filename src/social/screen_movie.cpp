@@ -22,8 +22,8 @@ void ScreenMovie::start() {
 }
 
 void ScreenMovie::update() {
-  engine().services().screenCapture().captureScreen(shotPath(realFolder, engine().time().frameCount),
-                                                    sizeMultiplier);
+  std::string path = shotPath(realFolder, engine().time().frameCount);
+  engine().services().screenCapture().captureScreen(path, sizeMultiplier);
 }
 
 }  // namespace orbitrek
