@@ -1,0 +1,73 @@
+// The menu scenes' layout on a 1280 x 720 screen: every control the player
+// can reach lies on the screen, and no two overlap, so a tap always reaches
+// the button it is aimed at. Dialogs are checked on their own, opened.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "menu_sim.h"
+
+namespace orbitrek::test {
+namespace {
+
+constexpr float kWidth = 1280, kHeight = 720;
+
+bool isControl(const GameObject& o) {
+  if (o.name() == "Blocker") return false;  // a dialog's dimmed backdrop, deliberately full-screen
+  auto* b = o.get<Button>();
+  return b || o.get<Toggle>() || o.get<Slider>();
+}
+
+void collectControls(GameObject& o, std::vector<GameObject*>& out) {
+  if (!o.activeSelf()) return;
+  if (isControl(o)) out.push_back(&o);
+  for (size_t i = 0; i < o.childCount(); ++i) collectControls(*o.child(i), out);
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool isBelow(const GameObject* o, const GameObject* ancestor) {
+  for (const GameObject* p = o->parent(); p; p = p->parent())
+    if (p == ancestor) return true;
+  return false;
+}
+
+void checkLayer(GameObject& layer) {
+  std::vector<GameObject*> controls;
+  collectControls(layer, controls);
+  ASSERT_FALSE(controls.empty()) << layer.path();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    Rect a = screenRectOf(*controls[i], kWidth, kHeight);
+    EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= kWidth && a.y + a.h <= kHeight)
+        << controls[i]->path() << " leaves the screen";
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      if (isBelow(controls[j], controls[i]) || isBelow(controls[i], controls[j])) continue;
+      EXPECT_FALSE(overlap(a, screenRectOf(*controls[j], kWidth, kHeight)))
+          << controls[i]->path() << " overlaps " << controls[j]->path();
+    }
+  }
+}
+
+TEST(MenuLayout, ControlsFitTheScreenAndDoNotOverlap) {
+  for (const char* scene : {"MainMenu", "ShipMenu", "Levels", "Info", "Hilfe", "Einstellungen"}) {
+    SCOPED_TRACE(scene);
+    MenuSim m({.scene = scene});
+    GameObject& canvas = m.at("Canvas");
+    std::vector<GameObject*> dialogs;
+    for (size_t i = 0; i < canvas.childCount(); ++i)
+      if (!canvas.child(i)->activeSelf()) dialogs.push_back(canvas.child(i));
+    checkLayer(canvas);
+    for (GameObject* dialog : dialogs) {
+      SCOPED_TRACE(dialog->name());
+      dialog->setActive(true);
+      checkLayer(*dialog);
+      dialog->setActive(false);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orbitrek::test
