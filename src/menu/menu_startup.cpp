@@ -19,13 +19,16 @@ namespace {
 // The green of a price the player can pay.
 constexpr Color kAffordable{0, 149, 10, 255};
 
+// The Moon's old coin price; the Moon is open from the start and never sold.
+constexpr int32_t kKostenMond = 3000;
+
 constexpr int kHangarHintDeaths = 10;  // more losses than this: the hint is cleared
 constexpr int kRateButtonDeaths = 10;  // from this many losses on: the rate button shows
 
 }  // namespace
 
 ButtonMenu::ButtonMenu() : alive_(std::make_shared<ButtonMenu*>(this)) {
-  kostenMond = 3000;
+  kostenMond = kKostenMond;
   kostenMars = kKostenMars;
   kostenLander2 = kKostenLander2;
   kostenLander3 = kKostenLander3;
@@ -195,6 +198,9 @@ void ButtonMenu::escapeKey() {
   }
   switch (menuId) {
     case kInLevelMenuId:
+      // The clock is the engine's, not the scene's: a pause or the tutorial's
+      // slow motion must not follow the player out of the level.
+      engine().time().timeScale = 1;
       load(engine().store().getInt(keys::kLevel) > 0 ? kLevelsScene : kMainMenuScene);
       break;
     case 1:

@@ -166,5 +166,16 @@ TEST(InLevelMenu, PauseStopsTheClockAndShowsTheBigMessage) {
   EXPECT_EQ(m.text("BigInfo"), "");
 }
 
+TEST(InLevelMenu, BackKeyFromAPausedLevelRestartsTheClock) {
+  MenuSim m({.scene = "Level901",
+             .ints = {{"Planet", 0}, {"Level", 901}, {"Lander", 1}, {"Kameraentfernung", 5}},
+             .content = menuFixtures()});
+  m.at("Menue").get<ButtonMenu>()->Pause();
+  ASSERT_EQ(m.engine().time().timeScale, 0);
+  m.escape();
+  EXPECT_EQ(m.sceneName(), "Levels");
+  EXPECT_EQ(m.engine().time().timeScale, 1);
+}
+
 }  // namespace
 }  // namespace orbitrek::test
