@@ -14,6 +14,7 @@ std::string ScreenMovie::shotPath(const std::string& folder, int64_t frame) {
 }
 
 void ScreenMovie::start() {
+  captureRateBefore_ = engine().time().captureFramerate;
   engine().time().captureFramerate = static_cast<float>(frameRate);
   ScreenCapture& capture = engine().services().screenCapture();
   realFolder = folder;
@@ -24,6 +25,10 @@ void ScreenMovie::start() {
 void ScreenMovie::update() {
   std::string path = shotPath(realFolder, engine().time().frameCount);
   engine().services().screenCapture().captureScreen(path, sizeMultiplier);
+}
+
+void ScreenMovie::onDestroy() {
+  if (started()) engine().time().captureFramerate = captureRateBefore_;
 }
 
 }  // namespace orbitrek

@@ -7,7 +7,8 @@
 // so a recording plays back at the game's own speed: at 25 frames per
 // second, 250 files are 10 s of game time. Each run writes into a fresh
 // folder (folder, folder1, folder2, ...) so no earlier recording is
-// overwritten.
+// overwritten. When the scene ends the clock goes back to what it was, so
+// the scenes after a recording run at real speed again.
 
 #include <cstdint>
 #include <string>
@@ -25,9 +26,13 @@ class ScreenMovie : public Component {
 
   void start() override;
   void update() override;
+  void onDestroy() override;
 
   // "{folder}/shot 0037.png" for frame 37; more digits as the count grows.
   static std::string shotPath(const std::string& folder, int64_t frame);
+
+ private:
+  float captureRateBefore_ = 0;
 };
 
 }  // namespace orbitrek

@@ -67,6 +67,18 @@ TEST_P(ScreenMovieClock, TwoHundredFiftyFramesAreTenSecondsOfGameTime) {
 INSTANTIATE_TEST_SUITE_P(RealFrameTimes, ScreenMovieClock,
                          ::testing::Values(ClockCase{0.001}, ClockCase{0.02}, ClockCase{0.25}));
 
+TEST(ScreenMovie, TheClockFollowsRealTimeAgainAfterTheRecordingScene) {
+  ServicesWorld w("social");
+  w.load("Movie");
+  w.step(10);
+  w.load("MainMenu");
+  EXPECT_EQ(w.engine().time().captureFramerate, 0);
+  double before = w.engine().time().time;
+  w.engine().runFrame(0.1);
+  EXPECT_NEAR(w.engine().time().time - before, 0.1, 1e-9);
+  EXPECT_EQ(w.fakes().screenCapture().captures().size(), 10u);
+}
+
 TEST(ScreenMovie, OneScreenshotPerFrameNamedByTheFrameCount) {
   ServicesWorld w("social");
   w.fakes().screenCapture().addExistingDirectory("ScreenshotMovieOutput");
