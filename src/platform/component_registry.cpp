@@ -1,6 +1,7 @@
 #include "platform/component_registry.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -122,7 +123,11 @@ std::string readField(const nlohmann::json& j, std::vector<Vec2>& out) {
 
 int messageArgAsInt(const MessageArg& arg) {
   if (auto* i = std::get_if<int>(&arg)) return *i;
-  if (auto* f = std::get_if<float>(&arg)) return static_cast<int>(*f);
+  if (auto* f = std::get_if<float>(&arg)) {
+    // NaN and floats beyond the int range have no int value: 0 and the ends.
+    if (!std::isfinite(*f)) return 0;
+    return static_cast<int>(std::clamp(*f, -2147483520.0f, 2147483520.0f));
+  }
   if (auto* s = std::get_if<std::string>(&arg)) {
     try { return std::stoi(*s); } catch (...) { return 0; }
   }

@@ -209,10 +209,13 @@ void PhysicsWorld::applyMass(Rigidbody2D& rb) {
   rb.body_->ResetMassData();
   rb.body_->GetMassData(&md);
   float mass = rb.mass > 0 ? rb.mass : 1.0f;
-  if (md.mass > 0) {
+  // Box2D gives a body without solid shapes a mass of 1 and no inertia;
+  // such a body (triggers only) is a point that can still turn.
+  bool solid = false;
+  for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext()) solid |= f->GetDensity() > 0;
+  if (solid && md.mass > 0) {
     md.I *= mass / md.mass;
   } else {
-    // No solid shape: a point-like body that can still turn.
     md.center = b2Vec2_zero;
     md.I = mass * 0.1f;
   }
