@@ -332,7 +332,7 @@ void platform(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
       p.fillQuad(b(u, -0.2f), b(u + 0.02f, -0.2f), b(u + 0.04f, 0.2f), b(u + 0.02f, 0.2f), ink(rgb(30, 30, 34)));
     }
   }
-  int lights = std::max(2, static_cast<int>(b.w() / std::max(b.h(), 0.01f) / 2));
+  int lights = std::clamp(static_cast<int>(b.w() / std::max(b.h(), 0.01f) / 2), 2, 12);
   for (int i = 0; i < lights; ++i) {
     float u = -0.3f + 0.6f * static_cast<float>(i) / static_cast<float>(lights - 1);
     bool on = std::fmod(f.time * 1.2f + static_cast<float>(i) * 0.15f, 1.0f) < 0.6f;
@@ -391,7 +391,8 @@ void driftZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   dir = len > 0.0001f ? dir * (1 / len) : Vec2{0, 1};
   float cell = std::clamp(b.minSide() * 0.22f, 0.3f, 1.0f);
   float travel = std::fmod(f.time * 0.8f, 1.0f) * cell;
-  int nx = std::max(1, static_cast<int>(b.w() / cell)), ny = std::max(1, static_cast<int>(b.h() / cell));
+  // Counts are capped: a huge or squashed box must not cost a frame.
+  int nx = std::clamp(static_cast<int>(b.w() / cell), 1, 40), ny = std::clamp(static_cast<int>(b.h() / cell), 1, 40);
   for (int i = 0; i < nx; ++i)
     for (int j = 0; j < ny; ++j) {
       Vec2 c{-b.w() / 2 + cell * (static_cast<float>(i) + 0.5f), -b.h() / 2 + cell * (static_cast<float>(j) + 0.5f)};
@@ -403,7 +404,7 @@ void driftZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
 
 void damageZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   zoneBody(p, b, ink(rgb(255, 40, 30, 50)), ink(rgb(255, 70, 50, 170)));
-  float step = std::clamp(b.minSide() * 0.12f, 0.15f, 0.6f);
+  float step = std::max(std::clamp(b.minSide() * 0.12f, 0.15f, 0.6f), (b.w() + b.h()) / 120);
   float shift = std::fmod(f.time * 0.5f, 1.0f) * step * 2;
   Rgba stripe = ink(rgb(255, 90, 40, 60));
   Vec2 lo = b(-0.5f, -0.5f), hi = b(0.5f, 0.5f);
@@ -458,7 +459,7 @@ void laser(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
 void finishZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   p.fillRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), ink(rgb(60, 255, 120, 40)));
   float cell = std::clamp(b.minSide() * 0.12f, 0.12f, 0.5f);
-  int nx = std::max(2, static_cast<int>(b.w() / cell));
+  int nx = std::clamp(static_cast<int>(b.w() / cell), 2, 60);
   float cw = b.w() / static_cast<float>(nx);
   for (int i = 0; i < nx; ++i)
     for (int row = 0; row < 2; ++row) {
@@ -479,7 +480,7 @@ void finishZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
 
 void restartZoneFrame(Painter& p, const Box& b, const ArtFrame& f, Rgba color) {
   Vec2 corners[] = {b(-0.5f, -0.5f), b(0.5f, -0.5f), b(0.5f, 0.5f), b(-0.5f, 0.5f), b(-0.5f, -0.5f)};
-  float dash = std::clamp(b.minSide() * 0.1f, 0.1f, 0.5f);
+  float dash = std::max(std::clamp(b.minSide() * 0.1f, 0.1f, 0.5f), (b.w() + b.h()) / 200);
   float width = std::max(b.minSide() * 0.025f, 1.5f / std::max(p.pixelsPerUnit(), 0.01f));
   for (int e = 0; e < 4; ++e) {
     Vec2 a = corners[e], c = corners[e + 1];

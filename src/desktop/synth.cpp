@@ -213,7 +213,7 @@ Voice voiceForClip(std::string_view clip) {
       {"explosion", Voice::Explosion}, {"explode", Voice::Explosion}, {"timeup", Voice::TimeUp},
       {"time_up", Voice::TimeUp},  {"bonus", Voice::Bonus},       {"fanfare", Voice::Fanfare},
       {"music", Voice::Music},     {"musik", Voice::Music},       {"touchdown", Voice::Touchdown},
-      {"landing", Voice::Touchdown}, {"laser", Voice::Scrape},    {"damage", Voice::Scrape},
+      {"landing", Voice::Touchdown}, {"laser", Voice::Laser},    {"damage", Voice::Scrape},
       {"schaden", Voice::Scrape},
   };
   for (const Rule& r : kRules)
@@ -269,6 +269,19 @@ std::vector<int16_t> synthesize(Voice voice, float seconds, uint32_t variant) {
       addTone(b, 0.05f, seconds - 0.05f, note(15), 0.35f, seconds * 0.3f, [](float p) { return std::sin(p); });
       peak = 0.7f;
       break;
+    case Voice::Laser: {
+      // A buzzing hum with a fast wobble; whole cycles, so it may loop.
+      for (size_t i = 0; i < b.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        float wobble = 1 + 0.3f * std::sin(kTwoPi * 30 * t);
+        b[i] = (0.5f * saw(kTwoPi * 120 * t) + 0.3f * square(kTwoPi * 240 * t)) * wobble *
+               std::min(1.0f, t / 0.02f) * std::min(1.0f, (seconds - t) / 0.02f);
+      }
+      LowPass lp(1800);
+      for (float& x : b) x = lp(x);
+      peak = 0.45f;
+      break;
+    }
     case Voice::Blip:
       addTone(b, 0, std::min(seconds, 0.15f), note(7), 0.5f, 0.05f, [](float p) { return std::sin(p); });
       peak = 0.4f;

@@ -14,6 +14,7 @@ inline constexpr int kSampleRate = 44100;
 
 enum class Voice {
   Engine, Coin, Fuel, Repair, Pickup, Scrape, Explosion, TimeUp, Bonus, Fanfare, Music, Touchdown,
+  Laser,  // the hum of a laser fence
   Blip,  // a clip nobody knows: a short neutral tone
 };
 
