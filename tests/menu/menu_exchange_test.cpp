@@ -139,5 +139,25 @@ TEST(DiamondBalance, UpdateDiamantenMessageRereadsTheStore) {
   EXPECT_EQ(m.text("PanelStart/ButtonDiamanten/Text"), "3");
 }
 
+TEST(DiamondBalance, RatingBonusShowsAtOnce) {
+  MenuSim m({.scene = "MainMenu", .ints = {{"Tod", 10}, {"Diamanten", 4}}});
+  ASSERT_TRUE(m.shown("PanelStart/RateApp"));
+  m.click("PanelStart/RateApp");
+  EXPECT_EQ(m.get("Diamanten"), 7);
+  EXPECT_EQ(m.text("PanelStart/ButtonDiamanten/Text"), "7");
+}
+
+TEST(DiamondBalance, VideoWatchedInAMenuShowsItsDiamonds) {
+  for (const char* scene : {"MainMenu", "ShipMenu"}) {
+    SCOPED_TRACE(scene);
+    MenuSim m({.scene = scene, .ints = {{"Diamanten", 1}}});
+    m.run(kFakeAdLoadFrames + 1);
+    ASSERT_TRUE(m.click("PanelStart/ButtonVideo"));
+    m.run(kFakeAdWatchFrames + 2);
+    EXPECT_EQ(m.get("Diamanten"), 3);
+    EXPECT_EQ(m.text("PanelStart/ButtonDiamanten/Text"), "3");
+  }
+}
+
 }  // namespace
 }  // namespace orbitrek::test
