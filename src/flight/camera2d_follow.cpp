@@ -23,7 +23,8 @@ constexpr float kZoomPerStep = 0.015f;
 constexpr float kBackgroundParallax = 12;
 
 bool hasPhysics(const GameObject& object) {
-  return !object.getInChildren<Rigidbody2D>().empty() || !object.getInChildren<Collider2D>().empty();
+  return !object.getInChildren<Rigidbody2D>().empty() ||
+         !object.getInChildren<Collider2D>().empty();
 }
 
 }  // namespace

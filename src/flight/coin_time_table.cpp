@@ -60,7 +60,8 @@ std::vector<float> loadCoinTimeTable(SettingsStore& store, int planet, int lande
   if (builtIn.empty()) return {};
   const std::string_view prefix = planetInfo(planet).coinTimePrefix;
   std::vector<float> table(kCoinTimeEntries);
-  for (int i = 0; i < kCoinTimeEntries; ++i) table[i] = store.getFloat(keys::timeCoin(prefix, lander, i));
+  for (int i = 0; i < kCoinTimeEntries; ++i)
+    table[i] = store.getFloat(keys::timeCoin(prefix, lander, i));
   if (!coinTableNeedsRebuild(planet, table)) return table;
   table.assign(builtIn.begin(), builtIn.end());
   for (int i = 0; i < kBuiltInCoinTimeEntries; ++i)

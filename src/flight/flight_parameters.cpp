@@ -44,7 +44,8 @@ float engineForce(float base, int levelPower) {
 }
 
 float tankCapacity(int lander, int levelFuel) {
-  return static_cast<float>(kBaseTank + kCapacitySteps[landerSlot(lander)].fuelPerLevel * levelFuel);
+  const int perLevel = kCapacitySteps[landerSlot(lander)].fuelPerLevel;
+  return static_cast<float>(kBaseTank + perLevel * levelFuel);
 }
 
 int hullCapacity(int lander, int levelHealth) {

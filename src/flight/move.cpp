@@ -35,7 +35,8 @@ void Move::start() {
   player = gameObject().get<Player>();
   rigid = gameObject().get<Rigidbody2D>();
   if (!player) engine().log().write("Move: the lander " + gameObject().path() + " has no Player");
-  if (!rigid) engine().log().write("Move: the lander " + gameObject().path() + " has no Rigidbody2D");
+  if (!rigid)
+    engine().log().write("Move: the lander " + gameObject().path() + " has no Rigidbody2D");
   // Player's start-up runs after this one (it follows Move on the lander
   // object) and sets the planet's drag over this scene value.
   if (rigid && player) rigid->setDrag(player->traegheit);

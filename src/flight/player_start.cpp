@@ -67,7 +67,8 @@ void Player::start() {
   }
   chosen_ = true;
   body_ = gameObject().get<Rigidbody2D>();
-  if (!body_) engine().log().write("Player: the lander " + gameObject().path() + " has no Rigidbody2D");
+  if (!body_)
+    engine().log().write("Player: the lander " + gameObject().path() + " has no Rigidbody2D");
 
   engine().services().adverts().initialize();
   readProgress();
@@ -233,8 +234,8 @@ void Player::showStarRecord() {
   setActive(starPanel_, true);
   setActive(lookUpBelow(starPanel_, "ImageStar6", kWho), false);
   // Exactly `record` of the five star images stay.
-  for (int star = 2; star <= kMaxStarsShown; ++star)
-    if (record < star) setActive(lookUpBelow(starPanel_, "ImageStar" + std::to_string(star), kWho), false);
+  for (int star = record + 1; star <= kMaxStarsShown; ++star)
+    setActive(lookUpBelow(starPanel_, "ImageStar" + std::to_string(star), kWho), false);
 }
 
 void Player::showTitle() {

@@ -18,7 +18,8 @@ TEST(CoinTime, FreshStoreWritesTheBuiltInTable) {
   FlightWorld w({.store = levelStore(2, 107, 2)});
   const float pluto[19] = {998, 100, 130, 210, 160, 230, 220, 145, 280, 420,
                            390, 200, 140, 350, 160, 290, 320, 800, 999};
-  for (int i = 0; i < 19; ++i) EXPECT_FLOAT_EQ(w.store().getFloat(key("timeCoinPluto", 2, i)), pluto[i]);
+  for (int i = 0; i < 19; ++i)
+    EXPECT_FLOAT_EQ(w.store().getFloat(key("timeCoinPluto", 2, i)), pluto[i]);
   EXPECT_EQ(w.store().snapshot().floats.count(key("timeCoinPluto", 2, 19)), 0u);
   EXPECT_EQ(w.store().snapshot().floats.count(key("timeCoinPluto", 1, 7)), 0u);  // other landers'
   EXPECT_FLOAT_EQ(w.player().timerCoin, 145);
@@ -59,7 +60,8 @@ TEST(CoinTime, EachPlanetsTableAndItsRebuildTest) {
     EXPECT_FLOAT_EQ(w.player().timerCoin, c.expected);
     EXPECT_EQ(w.player().punkteMax, static_cast<int>(c.expected) + 30);
     // A rebuild rewrites entries 0 to 18; a kept table is left as it was.
-    EXPECT_FLOAT_EQ(w.store().getFloat(key(c.prefix, 3, 2)), c.rebuilt ? builtInCoinTimes(c.planet)[2] : 77);
+    const float entry2 = c.rebuilt ? builtInCoinTimes(c.planet)[2] : 77;
+    EXPECT_FLOAT_EQ(w.store().getFloat(key(c.prefix, 3, 2)), entry2);
     EXPECT_FLOAT_EQ(w.store().getFloat(key(c.prefix, 3, 19)), 77);
   }
 }
@@ -71,8 +73,8 @@ TEST(CoinTime, CodesWithoutAnEntryAreNeverRead) {
   };
   // The tutorial has 999 seconds on every planet; another planet's level
   // (a store edited by hand) has no coin timer.
-  for (Case c : {Case{2, 0, 999}, Case{3, 0, 999}, Case{4, 0, 999}, Case{1, 0, 999}, Case{1, 905, 0},
-                 Case{2, 5, 0}, Case{3, 105, 0}, Case{0, 18, 0}}) {
+  for (Case c : {Case{2, 0, 999}, Case{3, 0, 999}, Case{4, 0, 999}, Case{1, 0, 999},
+                 Case{1, 905, 0}, Case{2, 5, 0}, Case{3, 105, 0}, Case{0, 18, 0}}) {
     SCOPED_TRACE(std::to_string(c.planet) + "/" + std::to_string(c.code));
     StoreSnapshot s = levelStore(c.planet, c.code);
     FlightWorld w({.store = s});

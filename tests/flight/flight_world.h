@@ -109,7 +109,8 @@ class FlightWorld {
  private:
   EngineSetup engineSetup(const FlightSetup& setup) {
     EngineSetup s;
-    s.content = setup.fixture ? Content(kLanderFixtures, builtInContentDir()) : Content(builtInContentDir());
+    s.content = setup.fixture ? Content(kLanderFixtures, builtInContentDir())
+                              : Content(builtInContentDir());
     s.store = &store_;
     s.log = &log_;
     s.services = &fakes_.services();

@@ -97,9 +97,8 @@ TEST(Level901, HeadsUpDisplayFitsTheScreen) {
   FlightWorld w({.store = s});
   w.step();
   // Every panel the game can show, at once.
-  for (const char* hidden : {"PanelOberflaeche/BigInfo", "PanelOberflaeche/PanelLanden",
-                             "PanelOberflaeche/ButtonNextLevel", "PanelOberflaeche/ButtonNextLevelEnd"})
-    w.find(hidden)->setActive(true);
+  for (const char* hidden : {"BigInfo", "PanelLanden", "ButtonNextLevel", "ButtonNextLevelEnd"})
+    w.find(std::string("PanelOberflaeche/") + hidden)->setActive(true);
   for (auto [width, height] : {std::pair{1280.0f, 720.0f}, std::pair{1920.0f, 1080.0f},
                                std::pair{2340.0f, 1080.0f}}) {
     SCOPED_TRACE(width);
@@ -111,23 +110,27 @@ TEST(Level901, HeadsUpDisplayFitsTheScreen) {
       EXPECT_LE(r.x + r.w, width + 0.5f) << path;
       EXPECT_LE(r.y + r.h, height + 0.5f) << path;
       if (const Text* t = w.find(path)->get<Text>()) {
-        EXPECT_LE(t->fontSize * height / 720, r.h + 0.5f) << path << ": the text is taller than its box";
+        EXPECT_LE(t->fontSize * height / 720, r.h + 0.5f) << path << ": text taller than its box";
       }
     }
     // The separate parts of the display keep clear of each other and of
     // the overview camera's corner.
-    const char* parts[] = {"UI ProgressBarHealth", "UI ProgressBarFuel", "ButtonPause", "TextLevel",
-                           "PanelStars", "ImageCoinsAnzahl", "Punkte", "ButtonSchild", "ButtonTurbo",
-                           "PanelLanden", "BigInfo", "Tooltip", "ButtonNextLevel",
-                           "ButtonNextLevelEnd"};
+    const char* parts[] = {"UI ProgressBarHealth", "UI ProgressBarFuel", "ButtonPause",
+                           "TextLevel", "PanelStars", "ImageCoinsAnzahl", "Punkte",
+                           "ButtonSchild", "ButtonTurbo", "PanelLanden", "BigInfo", "Tooltip",
+                           "ButtonNextLevel", "ButtonNextLevelEnd"};
     std::vector<std::pair<std::string, Rect>> rects;
     for (const char* part : parts)
-      rects.push_back({part, screenRectOf(*w.find(std::string("PanelOberflaeche/") + part), width, height)});
+      rects.push_back(
+          {part, screenRectOf(*w.find(std::string("PanelOberflaeche/") + part), width, height)});
     const auto& vp = w.find("Mini Camera")->get<Camera>()->viewport;
-    rects.push_back({"Mini Camera", {vp[0] * width, (1 - vp[1] - vp[3]) * height, vp[2] * width, vp[3] * height}});
+    // Viewports count from the bottom-left corner.
+    rects.push_back({"Mini Camera", {vp[0] * width, (1 - vp[1] - vp[3]) * height, vp[2] * width,
+                                     vp[3] * height}});
     for (size_t i = 0; i < rects.size(); ++i)
       for (size_t j = i + 1; j < rects.size(); ++j)
-        EXPECT_FALSE(overlap(rects[i].second, rects[j].second)) << rects[i].first << " and " << rects[j].first;
+        EXPECT_FALSE(overlap(rects[i].second, rects[j].second))
+            << rects[i].first << " and " << rects[j].first;
   }
 }
 

@@ -227,7 +227,8 @@ TEST(PlayerStart, StarPanelShowsTheStarRecord) {
     int code, record, shown;
   };
   // A record of 7 (six in-time finishes with lander 1) still shows five.
-  for (Case c : {Case{903, 0, 0}, Case{903, 1, 1}, Case{903, 3, 3}, Case{903, 7, 5}, Case{0, 3, 0}}) {
+  for (Case c : {Case{903, 0, 0}, Case{903, 1, 1}, Case{903, 3, 3}, Case{903, 7, 5},
+                 Case{0, 3, 0}}) {
     SCOPED_TRACE(c.record);
     StoreSnapshot s = levelStore(0, c.code);
     s.ints["Levelgeschafft1" + std::to_string(c.code)] = c.record;
@@ -273,7 +274,8 @@ TEST(PlayerStart, ReportsLevelsNeverLandedOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     StoreSnapshot s = levelStore(c.planet, c.code);
-    s.ints.insert({{"Coins", 40}, {"Tod", 3}, {"Levelgeschafft1" + std::to_string(c.code), c.record}});
+    s.ints.insert({{"Coins", 40}, {"Tod", 3}});
+    s.ints["Levelgeschafft1" + std::to_string(c.code)] = c.record;
     FlightWorld w({.store = s});
     const auto& events = w.fakes().analytics().events();
     ASSERT_EQ(events.size(), c.events.size());
