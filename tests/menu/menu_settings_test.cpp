@@ -166,6 +166,36 @@ TEST(InLevelMenu, PauseStopsTheClockAndShowsTheBigMessage) {
   EXPECT_EQ(m.text("BigInfo"), "");
 }
 
+TEST(InLevelMenu, ButtonsForwardTheirMessagesToTheLander) {
+  struct Case {
+    void (ButtonMenu::*handler)();
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {
+      {&ButtonMenu::SchildOn, {"SchildOn"}},
+      {&ButtonMenu::TurboOn, {"TurboOn"}},
+      {&ButtonMenu::CloseHighscore, {"CloseHighscoreLander"}},
+      {&ButtonMenu::CloseHighscoreLevel, {"CloseHighscore"}},
+      {&ButtonMenu::ShowAd, {"CloseHighscore", "ShowAd"}},
+      {&ButtonMenu::NextLevel, {"NextLevel"}},
+      {&ButtonMenu::NextLevelEnd, {"NextLevelEnd"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sent.back());
+    MenuSim m({.scene = "Level5", .content = menuFixtures()});
+    m.sim().log().clear();
+    (m.menu().*c.handler)();
+    // The fixture's lander object has no receivers, so each message shows as a log line.
+    std::vector<std::string> sent;
+    for (const auto& line : m.sim().log().lines()) {
+      const std::string prefix = "send: no receiver for ";
+      if (line.rfind(prefix, 0) == 0 && line.ends_with(" on Lander"))
+        sent.push_back(line.substr(prefix.size(), line.size() - prefix.size() - 10));
+    }
+    EXPECT_EQ(sent, c.sent);
+  }
+}
+
 TEST(InLevelMenu, BackKeyFromAPausedLevelRestartsTheClock) {
   MenuSim m({.scene = "Level901",
              .ints = {{"Planet", 0}, {"Level", 901}, {"Lander", 1}, {"Kameraentfernung", 5}},
