@@ -67,7 +67,9 @@ void registerMenuComponents(ComponentRegistry& r) {
       .handler("CloseHighscoreLevel", &M::CloseHighscoreLevel)
       .handler("ShowAd", &M::ShowAd);
 
-  r.add<ButtonLevel>("ButtonLevel").field("level", &ButtonLevel::level).handler("Play", &ButtonLevel::Play);
+  r.add<ButtonLevel>("ButtonLevel")
+      .field("level", &ButtonLevel::level)
+      .handler("Play", &ButtonLevel::Play);
 }
 
 }  // namespace orbitrek

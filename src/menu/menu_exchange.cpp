@@ -6,7 +6,6 @@
 // and fehlendeCoins (the coins it makes up for); the next offer replaces it.
 
 #include "menu/button_menu.h"
-
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/services/services.h"
@@ -47,10 +46,10 @@ void ButtonMenu::AusgleichDiamanten() {
   if (kostenDiamanten == 0) kostenDiamanten = 1;
   const std::string k = std::to_string(kostenDiamanten);
   const std::string m = std::to_string(fehlendeCoins);
-  showQuestion("Dir fehlen " + m + " Münzen. Willst Du mit " + k +
-                   " Diamanten die fehlenden Münzen ausgleichen?",
-               "You are missing " + m + " coins. Want to use " + k +
-                   " diamonds for the missing coins?");
+  showQuestion(
+      "Dir fehlen " + m + " Münzen. Willst Du mit " + k +
+          " Diamanten die fehlenden Münzen ausgleichen?",
+      "You are missing " + m + " coins. Want to use " + k + " diamonds for the missing coins?");
 }
 
 void ButtonMenu::DiamantenZahlen() {

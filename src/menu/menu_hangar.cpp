@@ -3,7 +3,6 @@
 // into the diamond exchange (menu_exchange.cpp).
 
 #include "menu/button_menu.h"
-
 #include "platform/engine.h"
 #include "platform/services/services.h"
 #include "progress/keys.h"
@@ -35,8 +34,7 @@ struct UpgradeRow {
 };
 
 constexpr UpgradeRow kRows[] = {
-    {Upgrade::Health, "ButtonHealth", 0, 11,
-     "a better health protects the lander from collisions",
+    {Upgrade::Health, "ButtonHealth", 0, 11, "a better health protects the lander from collisions",
      "Die Hüllenverstärkung schützt den Lander besser vor Kollisionen"},
     {Upgrade::Fuel, "ButtonFuel", 0, 12, "a larger tank lets the lander continue to fly",
      "Ein größerer Tank läßt den Lander weiter fliegen"},
@@ -159,8 +157,10 @@ void ButtonMenu::landerButton(int which) {
 }
 
 void ButtonMenu::showLanderPrice(int which) {
-  if (ownership(which) != 0) hide(landerPriceLabel(which));
-  else if (coins >= landerInfo(which).priceCoins) setTextColor(landerPriceLabel(which), kAffordable);
+  if (ownership(which) != 0)
+    hide(landerPriceLabel(which));
+  else if (coins >= landerInfo(which).priceCoins)
+    setTextColor(landerPriceLabel(which), kAffordable);
 }
 
 void ButtonMenu::SetLevel() {
@@ -187,8 +187,8 @@ void ButtonMenu::SetLevel() {
     const int max = upgradeMaxLevel(row.upgrade);
     const bool stock = row.priceOffset != 0;
     // Shields and turbos count the first level as 1 of 10.
-    setText(button + "/TextLevel", stock ? std::to_string(level + 1) + " / 10"
-                                         : std::to_string(level) + " / 20");
+    setText(button + "/TextLevel",
+            stock ? std::to_string(level + 1) + " / 10" : std::to_string(level) + " / 20");
     const int32_t price = levelpreis(level + row.priceOffset);
     setText(button + "/TextKosten", level < max ? std::to_string(price) : "");
     setTextColor(button + "/TextKosten", coins >= price ? kAffordable : kTooDear);

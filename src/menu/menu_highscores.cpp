@@ -3,7 +3,6 @@
 // planet's. Scores reached while signed out stay local; nothing is queued.
 
 #include "menu/button_menu.h"
-
 #include "platform/engine.h"
 #include "platform/services/services.h"
 #include "progress/keys.h"
@@ -15,7 +14,8 @@ namespace {
 
 // The sign-in history, kept whether or not the menu that asked still exists.
 void rememberSignIn(SettingsStore& store, bool success) {
-  if (success) store.setInt(keys::kGameServiceLogin, keys::kLoginSucceeded);
+  if (success)
+    store.setInt(keys::kGameServiceLogin, keys::kLoginSucceeded);
   else if (store.getInt(keys::kGameServiceLogin) == keys::kLoginNeverTried)
     store.setInt(keys::kGameServiceLogin, keys::kLoginFirstFailed);
 }
@@ -36,8 +36,10 @@ void ButtonMenu::signIn() {
   std::weak_ptr<ButtonMenu*> menu = alive_;
   Engine* eng = &engine();
   engine().services().gameServices().signIn([menu, eng](bool success) {
-    if (auto self = menu.lock()) (*self)->LoginResult(success);
-    else rememberSignIn(eng->store(), success);
+    if (auto self = menu.lock())
+      (*self)->LoginResult(success);
+    else
+      rememberSignIn(eng->store(), success);
   });
 }
 
@@ -55,10 +57,9 @@ void ButtonMenu::SetHighscore(int punkte) {
   if (!board) return;
   // The log outlives every scene, so the answer needs no menu to land.
   Log* log = &engine().log();
-  client.submitScore(static_cast<int64_t>(punkte), leaderboardName(*board),
-                     [log](bool success, GameServicesError error) {
-                       reportSubmission(*log, success, error);
-                     });
+  client.submitScore(
+      static_cast<int64_t>(punkte), leaderboardName(*board),
+      [log](bool success, GameServicesError error) { reportSubmission(*log, success, error); });
 }
 
 void ButtonMenu::ScoreSubmitted(bool success, GameServicesError error) {

@@ -3,7 +3,6 @@
 // naming the object, and the menu goes on without that step.
 
 #include "menu/button_menu.h"
-
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -68,15 +67,19 @@ void ButtonMenu::hide(std::string_view path) {
 void ButtonMenu::setImage(std::string_view path, std::string_view sprite) {
   GameObject* o = object(path);
   if (!o) return;
-  if (auto* image = o->get<Image>()) image->sprite = std::string(sprite);
-  else logMissing(engine(), path, "image");
+  if (auto* image = o->get<Image>())
+    image->sprite = std::string(sprite);
+  else
+    logMissing(engine(), path, "image");
 }
 
 void ButtonMenu::setImageColor(std::string_view path, Color color) {
   GameObject* o = object(path);
   if (!o) return;
-  if (auto* image = o->get<Image>()) image->color = color;
-  else logMissing(engine(), path, "image");
+  if (auto* image = o->get<Image>())
+    image->color = color;
+  else
+    logMissing(engine(), path, "image");
 }
 
 void ButtonMenu::setTextColor(std::string_view path, Color color) {
@@ -86,8 +89,10 @@ void ButtonMenu::setTextColor(std::string_view path, Color color) {
 void ButtonMenu::setInteractable(std::string_view path, bool interactable) {
   GameObject* o = object(path);
   if (!o) return;
-  if (auto* button = o->get<Button>()) button->interactable = interactable;
-  else logMissing(engine(), path, "button");
+  if (auto* button = o->get<Button>())
+    button->interactable = interactable;
+  else
+    logMissing(engine(), path, "button");
 }
 
 void ButtonMenu::load(std::string_view sceneName) { engine().loadScene(sceneName); }

@@ -2,10 +2,9 @@
 // buttons, the hangar's and the level select's start buttons, the level
 // select's start-up and the buttons between the menu scenes.
 
-#include "menu/button_menu.h"
-
 #include <algorithm>
 
+#include "menu/button_menu.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/services/services.h"

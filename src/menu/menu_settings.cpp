@@ -5,7 +5,6 @@
 // which opens http and https only.
 
 #include "menu/button_menu.h"
-
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/services/services.h"
@@ -73,9 +72,12 @@ void ButtonMenu::Quit() {
     load(kMainMenuScene);
     return;
   }
-  if (panelGames) leaveGame();
-  else if (otherGamesDue()) SetPanelGames();
-  else leaveGame();
+  if (panelGames)
+    leaveGame();
+  else if (otherGamesDue())
+    SetPanelGames();
+  else
+    leaveGame();
 }
 
 bool ButtonMenu::otherGamesDue() const {

@@ -2,7 +2,6 @@
 // every menu shares, then one branch per menu) and the back key.
 
 #include "menu/button_menu.h"
-
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/services/services.h"
@@ -113,8 +112,10 @@ void ButtonMenu::startMainMenu() {
 
   hide("Panel/ButtonPlanet1/TextKosten");
   hide("Panel/ButtonPlanet2/TextKosten");
-  if (mars != 0) hide("Panel/ButtonPlanet3/TextKosten");
-  else if (coins >= kostenMars) setTextColor("Panel/ButtonPlanet3/TextKosten", kAffordable);
+  if (mars != 0)
+    hide("Panel/ButtonPlanet3/TextKosten");
+  else if (coins >= kostenMars)
+    setTextColor("Panel/ButtonPlanet3/TextKosten", kAffordable);
   if (merkur != 0) hide("Panel/ButtonPlanet4/TextKosten");
 
   SetPlanet();
@@ -122,8 +123,10 @@ void ButtonMenu::startMainMenu() {
 
 void ButtonMenu::startHangar() {
   SettingsStore& store = engine().store();
-  if (store.getInt(keys::kTod) > kHangarHintDeaths) setText("TextHilfe", "");
-  else setEnglish("TextHilfe", "Use coins or diamonds to improve your lander");
+  if (store.getInt(keys::kTod) > kHangarHintDeaths)
+    setText("TextHilfe", "");
+  else
+    setEnglish("TextHilfe", "Use coins or diamonds to improve your lander");
 
   purseStep();
   lander2 = store.getInt(keys::kLander2);
@@ -204,9 +207,12 @@ void ButtonMenu::escapeKey() {
       load(engine().store().getInt(keys::kLevel) > 0 ? kLevelsScene : kMainMenuScene);
       break;
     case 1:
-      if (panelGames) leaveGame();
-      else if (otherGamesDue()) SetPanelGames();
-      else leaveGame();
+      if (panelGames)
+        leaveGame();
+      else if (otherGamesDue())
+        SetPanelGames();
+      else
+        leaveGame();
       break;
     case 5: load(kShipMenuScene); break;
     case -1: ClosePanelMars(); break;

@@ -58,9 +58,12 @@ TEST(HangarUpgrades, EachButtonRaisesItsOwnKeyAtItsPrice) {
     const char* key;
     int level, price;
   };
-  for (Case c : {Case{"ButtonHealth", "LevelHealth2", 3, 400}, Case{"ButtonFuel", "LevelFuel2", 0, 100},
-                 Case{"ButtonPower", "LevelPower2", 7, 800}, Case{"ButtonSteuerung", "LevelSteuerung2", 19, 2000},
-                 Case{"ButtonSchilde", "LevelSchilde2", 2, 1200}, Case{"ButtonTurbos", "LevelTurbos2", 5, 1500}}) {
+  for (Case c :
+       {Case{"ButtonHealth", "LevelHealth2", 3, 400}, Case{"ButtonFuel", "LevelFuel2", 0, 100},
+        Case{"ButtonPower", "LevelPower2", 7, 800},
+        Case{"ButtonSteuerung", "LevelSteuerung2", 19, 2000},
+        Case{"ButtonSchilde", "LevelSchilde2", 2, 1200},
+        Case{"ButtonTurbos", "LevelTurbos2", 5, 1500}}) {
     SCOPED_TRACE(c.button);
     // Coins exactly equal to the price buy the level.
     MenuSim m = hangar({{"Lander", 2}, {"Lander2", -1}, {c.key, c.level}, {"Coins", c.price}});
@@ -83,7 +86,8 @@ TEST(HangarUpgrades, ShortCoinsAskForOneDiamondPerFullHundred) {
     int level, coins, missing, diamonds;
   };
   // Hull prices: 300 at level 2, 200 at level 1, 100 at level 0.
-  for (Case c : {Case{2, 50, 250, 2}, Case{1, 1, 199, 1}, Case{0, 1, 99, 1}, Case{11, 1000, 200, 2}}) {
+  for (Case c :
+       {Case{2, 50, 250, 2}, Case{1, 1, 199, 1}, Case{0, 1, 99, 1}, Case{11, 1000, 200, 2}}) {
     SCOPED_TRACE(c.missing);
     MenuSim m = hangar({{"LevelHealth1", c.level}, {"Coins", c.coins}});
     m.click("PanelLevel/ButtonHealth");
@@ -104,8 +108,9 @@ TEST(HangarUpgrades, ExtraLivesCostCoinsOnceThenDiamonds) {
     bool bought, asks;
     int diamonds;
   };
-  for (Case c : {Case{0, 1000, true, false, 0}, Case{0, 400, false, true, 6}, Case{1, 99999, false, true, 20},
-                 Case{2, 0, false, true, 40}, Case{3, 5000, false, true, 80}, Case{4, 99999, false, false, 0}}) {
+  for (Case c : {Case{0, 1000, true, false, 0}, Case{0, 400, false, true, 6},
+                 Case{1, 99999, false, true, 20}, Case{2, 0, false, true, 40},
+                 Case{3, 5000, false, true, 80}, Case{4, 99999, false, false, 0}}) {
     SCOPED_TRACE(c.level);
     MenuSim m = hangar({{"LevelLeben1", c.level}, {"Coins", c.coins}});
     m.click("PanelLevel/ButtonLeben");
@@ -120,7 +125,8 @@ TEST(HangarUpgrades, ExtraLivesCostCoinsOnceThenDiamonds) {
 }
 
 TEST(HangarUpgrades, DamagedLevelsNeverPricePastTheTable) {
-  MenuSim m = hangar({{"LevelHealth1", 35}, {"LevelSchilde1", -4}, {"LevelLeben1", 9}, {"Coins", 5000}});
+  MenuSim m =
+      hangar({{"LevelHealth1", 35}, {"LevelSchilde1", -4}, {"LevelLeben1", 9}, {"Coins", 5000}});
   EXPECT_EQ(m.text("PanelLevel/ButtonHealth/TextLevel"), "20 / 20");
   EXPECT_EQ(m.text("PanelLevel/ButtonSchilde/TextLevel"), "1 / 10");
   m.click("PanelLevel/ButtonHealth");

@@ -76,8 +76,12 @@ TEST(MenuLeaderboards, ImprovedPlanetTotalIsSubmittedWhileSignedIn) {
   using Score = FakeGameServices::Score;
   for (GameServicesError error : {GameServicesError::None, GameServicesError::NetworkFailure}) {
     SCOPED_TRACE(std::string(gameServicesErrorName(error)));
-    MenuSim m({.scene = "MainMenu", .ints = {{"Planet", 2}, {"Levelgeschafft10", 1}, {"Levelgeschafft1101", 2},
-                                             {"Punkte101", 70}, {"PunktePluto", 10}}});
+    MenuSim m({.scene = "MainMenu",
+               .ints = {{"Planet", 2},
+                        {"Levelgeschafft10", 1},
+                        {"Levelgeschafft1101", 2},
+                        {"Punkte101", 70},
+                        {"PunktePluto", 10}}});
     m.fakes().gameServices().setSignedIn(true);
     m.fakes().gameServices().setSubmitError(error);
     m.tap("PanelStart/ButtonShips");
@@ -100,7 +104,9 @@ TEST(MenuLeaderboards, InLevelMenuSubmitsToTheLandersBoard) {
     const char* board;
   };
   for (Case c : {Case{1, "Lander1"}, Case{4, "Lander4"}}) {
-    MenuSim m({.scene = "Level5", .ints = {{"Lander", c.lander}, {"Planet", 1}}, .content = menuFixtures()});
+    MenuSim m({.scene = "Level5",
+               .ints = {{"Lander", c.lander}, {"Planet", 1}},
+               .content = menuFixtures()});
     m.fakes().gameServices().setSignedIn(true);
     m.menu().SetHighscore(1234);
     m.run();

@@ -15,13 +15,17 @@ TEST(PlanetButtons, TutorialFirstFromEarthMoonAndPlutoButNotMars) {
     const char* to;
     int planet;
   };
-  for (Case c : {Case{"Panel/ButtonPlanet0", 0, "Level0", 0}, Case{"Panel/ButtonPlanet1", 0, "Level0", 0},
-                 Case{"Panel/ButtonPlanet2", 0, "Level0", 0}, Case{"Panel/ButtonPlanet3", 0, "ShipMenu", 3},
-                 Case{"Panel/ButtonPlanet0", 1, "ShipMenu", 0}, Case{"Panel/ButtonPlanet1", 1, "ShipMenu", 1},
-                 Case{"Panel/ButtonPlanet2", 3, "ShipMenu", 2}, Case{"Panel/ButtonPlanet4", 0, "ShipMenu", 4}}) {
+  for (Case c :
+       {Case{"Panel/ButtonPlanet0", 0, "Level0", 0}, Case{"Panel/ButtonPlanet1", 0, "Level0", 0},
+        Case{"Panel/ButtonPlanet2", 0, "Level0", 0}, Case{"Panel/ButtonPlanet3", 0, "ShipMenu", 3},
+        Case{"Panel/ButtonPlanet0", 1, "ShipMenu", 0},
+        Case{"Panel/ButtonPlanet1", 1, "ShipMenu", 1},
+        Case{"Panel/ButtonPlanet2", 3, "ShipMenu", 2},
+        Case{"Panel/ButtonPlanet4", 0, "ShipMenu", 4}}) {
     SCOPED_TRACE(testing::Message() << c.button << " tutorial " << c.tutorial);
-    MenuSim m({.scene = "MainMenu",
-               .ints = {{"Levelgeschafft10", c.tutorial}, {"Mars", -1}, {"Merkur", -1}, {"Level", 7}}});
+    MenuSim m(
+        {.scene = "MainMenu",
+         .ints = {{"Levelgeschafft10", c.tutorial}, {"Mars", -1}, {"Merkur", -1}, {"Level", 7}}});
     m.click(c.button);
     EXPECT_EQ(m.get("Planet"), c.planet);
     m.run();
@@ -71,8 +75,13 @@ TEST(HangarStart, StartsARunWithTheLandersLivesOrTheTutorial) {
   for (Case c : {Case{1, "Levels"}, Case{0, "Level0"}}) {
     SCOPED_TRACE(c.to);
     MenuSim m({.scene = "ShipMenu",
-               .ints = {{"Levelgeschafft10", c.tutorial}, {"Lander", 2}, {"Lander2", -1},
-                        {"LevelLeben2", 3}, {"LevelLeben1", 1}, {"CoinsGesammelt", 55}, {"Level", 9}}});
+               .ints = {{"Levelgeschafft10", c.tutorial},
+                        {"Lander", 2},
+                        {"Lander2", -1},
+                        {"LevelLeben2", 3},
+                        {"LevelLeben1", 1},
+                        {"CoinsGesammelt", 55},
+                        {"Level", 9}}});
     m.tap("PanelStart/ButtonStart");
     EXPECT_EQ(m.lastLoadAsked(), c.to);
     EXPECT_EQ(m.get("Leben"), 3);
@@ -201,10 +210,12 @@ TEST(LevelButtons, PlayTheLevelOfTheChosenPlanet) {
   struct Case {
     int planet, number, code;
   };
-  for (Case c : {Case{0, 1, 901}, Case{1, 1, 1}, Case{2, 2, 102}, Case{3, 2, 202}, Case{9, 1, 901}}) {
+  for (Case c :
+       {Case{0, 1, 901}, Case{1, 1, 1}, Case{2, 2, 102}, Case{3, 2, 202}, Case{9, 1, 901}}) {
     SCOPED_TRACE(testing::Message() << "planet " << c.planet << " level " << c.number);
     auto ints = finishedLevels(c.planet, 0, 0);
-    ints["Levelgeschafft1" + std::to_string(c.code - 1)] = 1;  // opens level 2 where it is asked for
+    ints["Levelgeschafft1" + std::to_string(c.code - 1)] =
+        1;  // opens level 2 where it is asked for
     MenuSim m({.scene = "Levels", .ints = ints});
     ASSERT_TRUE(m.tap("PanelLevel/ButtonLevel" + std::to_string(c.number)));
     EXPECT_EQ(m.get("Level"), c.code);

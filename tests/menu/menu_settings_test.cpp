@@ -51,14 +51,16 @@ TEST(MenuActions, PageButtonsAndTheTutorial) {
   };
   for (Case c : {Case{"MainMenu", "ButtonInfo", "Info"}, Case{"MainMenu", "ButtonHilfe", "Hilfe"},
                  Case{"MainMenu", "ButtonEinstellungen", "Einstellungen"},
-                 Case{"Einstellungen", "ButtonZurueck", "MainMenu"}, Case{"Levels", "ButtonZurueck", "ShipMenu"},
+                 Case{"Einstellungen", "ButtonZurueck", "MainMenu"},
+                 Case{"Levels", "ButtonZurueck", "ShipMenu"},
                  Case{"Levels", "PanelStart/ButtonMain", "MainMenu"}}) {
     SCOPED_TRACE(c.button);
     MenuSim m({.scene = c.scene});
     m.tap(c.button);
     EXPECT_EQ(m.sceneName(), c.to);
   }
-  MenuSim m({.scene = "MainMenu", .ints = {{"Lander", 3}, {"Aufgabe", 4}, {"Planet", 2}, {"Level", 105}}});
+  MenuSim m({.scene = "MainMenu",
+             .ints = {{"Lander", 3}, {"Aufgabe", 4}, {"Planet", 2}, {"Level", 105}}});
   m.tap("ButtonTutorial");
   EXPECT_EQ(m.lastLoadAsked(), "Level0");
   EXPECT_EQ(m.get("Lander"), 1);
@@ -81,10 +83,12 @@ TEST(MenuQuit, OtherGamesRule) {
     int finished, seen;
     bool panel;
   };
-  for (Case c : {Case{0, 5, true}, Case{1, 50, true}, Case{2, 0, false}, Case{13, 2, true}, Case{13, 3, false},
-                 Case{25, 3, true}, Case{37, 4, true}, Case{37, 5, false}, Case{40, 99, false}}) {
+  for (Case c : {Case{0, 5, true}, Case{1, 50, true}, Case{2, 0, false}, Case{13, 2, true},
+                 Case{13, 3, false}, Case{25, 3, true}, Case{37, 4, true}, Case{37, 5, false},
+                 Case{40, 99, false}}) {
     SCOPED_TRACE(testing::Message() << "finished " << c.finished << " seen " << c.seen);
-    MenuSim m({.scene = "MainMenu", .ints = {{"Levelgeschafft", c.finished}, {"GamesAngeschaut", c.seen}}});
+    MenuSim m({.scene = "MainMenu",
+               .ints = {{"Levelgeschafft", c.finished}, {"GamesAngeschaut", c.seen}}});
     m.tap("ButtonQuit");
     EXPECT_EQ(m.shown("Canvas/PanelGames"), c.panel);
     EXPECT_EQ(m.fakes().appFacts().quitRequested(), !c.panel);
@@ -128,7 +132,9 @@ TEST(InLevelMenu, FeedbackPaysItsBonusOnce) {
   };
   for (Case c : {Case{0, 5}, Case{1, 2}}) {
     SCOPED_TRACE(c.bewertet);
-    MenuSim m({.scene = "Level5", .ints = {{"Bewertet", c.bewertet}, {"Diamanten", 2}}, .content = menuFixtures()});
+    MenuSim m({.scene = "Level5",
+               .ints = {{"Bewertet", c.bewertet}, {"Diamanten", 2}},
+               .content = menuFixtures()});
     m.click("ButtonFeedback");
     EXPECT_EQ(m.get("Diamanten"), c.diamonds);
     EXPECT_EQ(m.get("Bewertet"), 1);
@@ -143,7 +149,8 @@ TEST(InLevelMenu, LevelFeedbackEncodesTheLevelLabel) {
   m.click("ButtonLevelFeedback");
   ASSERT_EQ(m.fakes().urlOpener().opened().size(), 1u);
   const std::string& url = m.fakes().urlOpener().opened()[0];
-  EXPECT_EQ(url, Config::defaults().feedbackEnglishPrefilled + percentEncodeQueryValue("Mond - 05 & Co"));
+  EXPECT_EQ(
+      url, Config::defaults().feedbackEnglishPrefilled + percentEncodeQueryValue("Mond - 05 & Co"));
   EXPECT_EQ(url.find(' '), std::string::npos);
   EXPECT_EQ(url.find('&', Config::defaults().feedbackEnglishPrefilled.size()), std::string::npos);
 }

@@ -3,7 +3,6 @@
 // tap its buttons, press the back key, and read labels, panels and keys.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <array>
@@ -128,7 +127,8 @@ class MenuSim {
 };
 
 inline std::array<int, 4> rgba(Color c) {
-  return {static_cast<int>(c.r), static_cast<int>(c.g), static_cast<int>(c.b), static_cast<int>(c.a)};
+  return {static_cast<int>(c.r), static_cast<int>(c.g), static_cast<int>(c.b),
+          static_cast<int>(c.a)};
 }
 
 inline constexpr std::array<int, 4> kGreen{0, 149, 10, 255};

@@ -27,8 +27,12 @@ TEST(MenuStartup, KeptCameraDistanceIsNotRewritten) {
 }
 
 TEST(MenuStartup, EveryMenuSceneHasWhatItsStartUpLooksFor) {
-  for (auto [scene, id] : {std::pair{"MainMenu", 1}, {"ShipMenu", 2}, {"Info", 3}, {"Hilfe", 4},
-                           {"Levels", 5}, {"Einstellungen", 6}}) {
+  for (auto [scene, id] : {std::pair{"MainMenu", 1},
+                           {"ShipMenu", 2},
+                           {"Info", 3},
+                           {"Hilfe", 4},
+                           {"Levels", 5},
+                           {"Einstellungen", 6}}) {
     SCOPED_TRACE(scene);
     MenuSim m({.scene = scene, .ints = {{"Levelgeschafft10", 1}}});
     EXPECT_EQ(m.menu().menuId, id);
@@ -73,8 +77,8 @@ TEST(MenuStartup, MarsPriceLabelGreenOnlyWhileLockedAndAffordable) {
     int mars, coins;
     bool shown, green;
   };
-  for (Case c : {Case{0, 19999, true, false}, Case{0, 20000, true, true},
-                 Case{-1, 50000, false, false}}) {
+  for (Case c :
+       {Case{0, 19999, true, false}, Case{0, 20000, true, true}, Case{-1, 50000, false, false}}) {
     SCOPED_TRACE(testing::Message() << "Mars " << c.mars << " coins " << c.coins);
     MenuSim m({.scene = "MainMenu", .ints = {{"Mars", c.mars}, {"Coins", c.coins}}});
     EXPECT_EQ(m.shown("Panel/ButtonPlanet3/TextKosten"), c.shown);
