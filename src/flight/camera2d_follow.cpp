@@ -67,10 +67,25 @@ void Camera2DFollow::start() {
   posAlt = followed;
 }
 
+Vec3 Camera2DFollow::targetPosition() {
+  if (target != bodyOf_) {
+    bodyOf_ = target;
+    targetBody_ = target->get<Rigidbody2D>();
+    targetDepth_ = target->position().z;
+  }
+  // A body's object sits where the body is once the physics step is over;
+  // reading the body spares working the pose out through the scene tree.
+  if (targetBody_ && targetBody_->body()) {
+    const Vec2 at = targetBody_->position();
+    return {at.x, at.y, targetDepth_};
+  }
+  return target->position();
+}
+
 void Camera2DFollow::update() {
   if (!target) return;
   const float dt = engine().time().deltaTime;
-  const Vec3 followed = target->position();
+  const Vec3 followed = targetPosition();
 
   const float dx = followed.x - m_LastTargetPosition.x;
   if (std::fabs(dx) <= lookAheadMoveThreshold) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/physics.h"
 #include "platform/ui.h"
 #include "platform/vec.h"
 
@@ -51,9 +52,13 @@ class Camera2DFollow : public Component {
  private:
   // Moves an object that the camera carries along every frame.
   void place(GameObject& object, bool withPhysics, Vec3 at);
+  Vec3 targetPosition();
 
   bool cameraHasPhysics_ = false;
   Vec3 placedAt_;  // where this camera put itself last
+  const GameObject* bodyOf_ = nullptr;  // the target whose body is known
+  Rigidbody2D* targetBody_ = nullptr;
+  float targetDepth_ = 0;
   bool backgroundHasPhysics_ = false;
 };
 
