@@ -239,8 +239,9 @@ void DesktopGame::pollEvents() {
 void DesktopGame::applyScriptTouches(const std::vector<Vec2>& touches) {
   Vec2 size = outputSize();
   auto scaled = [&](Vec2 p) { return Vec2{p.x * size.x / kScriptWidth, p.y * size.y / kScriptHeight}; };
-  // Fingers that are lifted count as releases where they were: a tap on a button.
-  for (size_t i = touches.size(); i < scriptTouches_.size(); ++i) engine_->input().addRelease(scaled(scriptTouches_[i]));
+  // Fingers that are lifted count as releases where they were: a tap on a
+  // button, or on an overlay when one is open, as a real tap would be.
+  for (size_t i = touches.size(); i < scriptTouches_.size(); ++i) scriptReleases_.push_back(scaled(scriptTouches_[i]));
   scriptTouches_ = touches;
   std::vector<Touch> list;
   for (size_t i = 0; i < touches.size(); ++i) list.push_back({static_cast<int>(i), scaled(touches[i])});
@@ -251,6 +252,15 @@ void DesktopGame::applyScript(long frameIndex) {
   using Kind = ScriptCommand::Kind;
   while (nextCommand_ < script_.size() && script_[nextCommand_].frame <= frameIndex) {
     const ScriptCommand& c = script_[nextCommand_++];
+    if (overlays_.modalOpen() && c.kind != Kind::Touch && c.kind != Kind::Key) {
+      // The game is held behind an overlay; only taps and keys reach anything.
+      log_.write("script line " + std::to_string(c.line) + ": skipped while an overlay is open");
+      continue;
+    }
+    if (c.kind == Kind::Key && c.key == Key::Escape && overlays_.modalOpen()) {
+      overlays_.back();
+      continue;
+    }
     std::string where = "script line " + std::to_string(c.line) + ": ";
     switch (c.kind) {
       case Kind::Touch: applyScriptTouches(c.touches); break;
@@ -278,6 +288,10 @@ void DesktopGame::frame(double dt) {
   Vec2 size = outputSize();
   Input& in = engine_->input();
   std::vector<Vec2> releases = input_->takeReleases();
+  if (scripted_) {
+    releases = std::move(scriptReleases_);
+    scriptReleases_.clear();
+  }
   bool back = input_->takeBack();
   bool modal = overlays_.modalOpen();
   if (modal) {
@@ -292,6 +306,7 @@ void DesktopGame::frame(double dt) {
     if (back) in.pressKey(Key::Escape);
   } else {
     in.setScreenSize(size.x, size.y);
+    for (Vec2 r : releases) in.addRelease(r);
   }
 
   engine_->runFrame(modal ? 0.0 : dt);

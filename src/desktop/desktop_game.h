@@ -98,6 +98,7 @@ class DesktopGame {
   std::vector<ScriptCommand> script_;
   size_t nextCommand_ = 0;
   std::vector<Vec2> scriptTouches_;
+  std::vector<Vec2> scriptReleases_;
   bool scripted_ = false;
 
   std::string shotPath_;   // saved after the frame is drawn, before it is shown

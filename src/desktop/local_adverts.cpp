@@ -91,7 +91,7 @@ void AdvertCard::release(Vec2 position, float width, float height) {
 void AdvertCard::draw(DrawContext& dc) {
   float s = dc.uiScale();
   Rect card = centredCard(dc.width, dc.height, 720 * s, 470 * s);
-  ui::panel(dc, card, Rgba{255, 255, 255, 255});
+  ui::panel(dc, card, ui::kCard);
   Painter& p = dc.painter;
 
   const char* title = german_ ? "Werbung" : "Advertisement";

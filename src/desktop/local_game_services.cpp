@@ -20,6 +20,19 @@ std::string localPlayerName() {
   return clean;
 }
 
+namespace {
+
+// How a board is called on its screen.
+std::string boardTitle(const std::string& board, bool german) {
+  if (board.rfind("Lander", 0) == 0 && board.size() == 7) return "Lander " + board.substr(6);
+  if (!german) return board;
+  if (board == "Earth") return "Erde";
+  if (board == "Moon") return "Mond";
+  return board;
+}
+
+}  // namespace
+
 LocalGameServices::LocalGameServices(LeaderboardTable& table, MainThreadQueue& queue, Log& log,
                                      std::string playerName, bool german)
     : table_(table), queue_(queue), log_(log), playerName_(std::move(playerName)), german_(german) {}
@@ -119,7 +132,7 @@ void LocalGameServices::release(Vec2 position, float width, float height) {
 void LocalGameServices::draw(DrawContext& dc) {
   float s = dc.uiScale();
   Layout l = layout(dc.width, dc.height);
-  ui::panel(dc, l.card, Rgba{255, 255, 255, 255});
+  ui::panel(dc, l.card, ui::kCard);
   int big = static_cast<int>(30 * s), normal = static_cast<int>(22 * s);
   if (screen_ == Screen::SignIn) {
     ui::label(dc, german_ ? "Anmelden" : "Sign in", Rect{l.card.x, l.card.y + 20 * s, l.card.w, 50 * s}, big,
@@ -133,7 +146,7 @@ void LocalGameServices::draw(DrawContext& dc) {
     ui::label(dc, german_ ? "Nicht jetzt" : "Not now", l.secondary, normal, ui::kText, ui::Align::Center, true);
     return;
   }
-  std::string title = (german_ ? "Bestenliste " : "Leaderboard ") + board_;
+  std::string title = (german_ ? "Bestenliste: " : "Leaderboard: ") + boardTitle(board_, german_);
   ui::label(dc, title, Rect{l.card.x, l.card.y + 18 * s, l.card.w, 56 * s}, big, ui::kAccent, ui::Align::Center, true);
   float rowH = 42 * s, y = l.card.y + 88 * s;
   if (entries_.empty())

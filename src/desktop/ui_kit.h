@@ -13,6 +13,8 @@ namespace orbitrek {
 namespace ui {
 
 inline constexpr Rgba kPanel{22, 30, 52, 236};
+// The cards of the local services cover what is behind them.
+inline constexpr Rgba kCard{36, 50, 86, 255};
 inline constexpr Rgba kPanelEdge{110, 150, 220, 200};
 inline constexpr Rgba kAccent{255, 196, 60, 255};
 inline constexpr Rgba kButton{52, 110, 200, 255};

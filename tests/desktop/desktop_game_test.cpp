@@ -1,0 +1,104 @@
+// The program around the engine: where it starts, what it tells the player
+// about a damaged progress file, and that an overlay holds the game still.
+
+#include "desktop/desktop_game.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "desktop/desktop_support.h"
+#include "platform/scene.h"
+
+namespace orbitrek {
+namespace {
+
+using testing::ScratchDir;
+
+GameOptions quiet(const ScratchDir& dir) {
+  GameOptions o;
+  o.storePath = ":memory:";
+  o.dataDir = dir / "data";
+  o.lang = "en";
+  o.screenshot = dir / "shot.png";
+  o.frames = 1;
+  return o;
+}
+
+TEST(DesktopGame, StartsInTheMainMenuWhenThereIsOneElseInLevel901) {
+  ScratchDir dir("default-scene");
+  {
+    DesktopGame game(quiet(dir));
+    EXPECT_EQ(game.engine().scene().name(), "MainMenu");
+  }
+  // A content folder with levels only.
+  std::filesystem::create_directories(dir / "content/scenes");
+  std::filesystem::copy_file(testing::builtInContent() + "/scenes/Level901.json", dir / "content/scenes/Level901.json");
+  GameOptions o = quiet(dir);
+  o.contentDir = dir / "content";
+  DesktopGame game(o);
+  EXPECT_EQ(game.engine().scene().name(), "Level901");
+}
+
+TEST(DesktopGame, AnUnknownSceneOrABrokenScriptStopsTheStartWithItsName) {
+  ScratchDir dir("bad-start");
+  GameOptions o = quiet(dir);
+  o.scene = "Level999";
+  try {
+    DesktopGame game(o);
+    ADD_FAILURE() << "started";
+  } catch (const GameStartError& e) {
+    EXPECT_NE(std::string(e.what()).find("Level999"), std::string::npos) << e.what();
+  }
+  std::ofstream(dir / "bad.txt") << "0 touch 100,100\nten touch\n";
+  o = quiet(dir);
+  o.scriptPath = dir / "bad.txt";
+  try {
+    DesktopGame game(o);
+    ADD_FAILURE() << "started";
+  } catch (const GameStartError& e) {
+    EXPECT_NE(std::string(e.what()).find("bad.txt:2"), std::string::npos) << e.what();
+  }
+}
+
+TEST(DesktopGame, ADamagedProgressFileIsPutAsideAndThePlayerToldOnce) {
+  ScratchDir dir("damaged-store");
+  std::string path = dir / "progress.db";
+  std::ofstream(path) << "this is not a database, just words the player's disk mangled";
+  GameOptions o = quiet(dir);
+  o.storePath = path;
+  DesktopGame game(o);
+  ASSERT_FALSE(game.storeNotice().empty());
+  auto shown = game.notices().texts();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("damaged"), std::string::npos) << shown[0];
+  EXPECT_EQ(shown[0].find('\n'), std::string::npos) << "one language, the player's";
+  bool keptAside = false;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.str()))
+    keptAside |= entry.path().filename().string().find("progress.db.damaged-") == 0;
+  EXPECT_TRUE(keptAside) << "the damaged file is kept, never deleted";
+  // The notice fades and does not come back.
+  for (int i = 0; i < 100; ++i) game.frame(0.1);
+  EXPECT_TRUE(game.notices().texts().empty());
+}
+
+TEST(DesktopGame, AnOpenAdvertCardHoldsTheGameStill) {
+  ScratchDir dir("held");
+  GameOptions o = quiet(dir);
+  o.scene = "Level901";
+  DesktopGame game(o);
+  for (int i = 0; i < 5; ++i) game.frame(0.02);
+  double before = game.engine().time().time;
+  bool closed = false;
+  ASSERT_TRUE(game.advertCard().open(AdvertCard::Kind::Video, nullptr, [&](bool) { closed = true; }));
+  for (int i = 0; i < 20; ++i) game.frame(0.02);
+  EXPECT_DOUBLE_EQ(game.engine().time().time, before) << "no game time passes behind the card";
+  EXPECT_TRUE(game.advertCard().isOpen());
+  game.advertCard().close();
+  EXPECT_TRUE(closed);
+  game.frame(0.02);
+  EXPECT_GT(game.engine().time().time, before);
+}
+
+}  // namespace
+}  // namespace orbitrek
