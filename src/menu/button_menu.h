@@ -6,7 +6,8 @@
 // while the main menu's Mars panel is open.
 //
 // Its operations are split by concern: menu_startup.cpp (constructor,
-// start-up, the back key), menu_objects.cpp (finding and changing the scene's
+// start-up, the back key), menu_texts.cpp (English captions of the scenes'
+// other labels), menu_objects.cpp (finding and changing the scene's
 // labels and images), menu_planets.cpp (planet choice, level select, scene
 // changes), menu_hangar.cpp (landers and upgrades), menu_exchange.cpp (the
 // diamond question and the Mars panel), menu_settings.cpp (settings, quit,
@@ -152,6 +153,7 @@ class ButtonMenu : public Component {
   void startLevelSelect();
   void startSettings();
   void escapeKey();
+  void writeSceneEnglish();
   // The lander the hangar and the level select work with: a never-chosen or
   // unknown one becomes lander 1 and is written back.
   void settleLander();

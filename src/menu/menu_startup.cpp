@@ -47,8 +47,9 @@ void ButtonMenu::start() {
     case 4: startHilfe(); break;
     case 5: startLevelSelect(); break;
     case 6: startSettings(); break;
-    default: break;  // the in-level menu has only the prologue
+    default: return;  // the in-level menu has only the prologue
   }
+  writeSceneEnglish();
 }
 
 void ButtonMenu::prologue() {
