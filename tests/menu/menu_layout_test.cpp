@@ -1,6 +1,7 @@
 // The menu scenes' layout on a 1280 x 720 screen: every control the player
 // can reach lies on the screen, and no two overlap, so a tap always reaches
-// the button it is aimed at. Dialogs are checked on their own, opened.
+// the button it is aimed at. Dialogs are checked on their own, opened. And
+// every control's binding reaches an object that handles it.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,37 @@ TEST(MenuLayout, ControlsFitTheScreenAndDoNotOverlap) {
       checkLayer(*dialog);
       dialog->setActive(false);
     }
+  }
+}
+
+bool handles(const GameObject& target, const std::string& method) {
+  for (const auto& c : target.components())
+    if (c->info() && c->info()->handlers.contains(method)) return true;
+  return false;
+}
+
+void checkBindings(GameObject& o, Scene& scene) {
+  std::vector<UiBinding> bindings;
+  if (auto* b = o.get<Button>()) bindings = b->onClick;
+  if (auto* t = o.get<Toggle>()) bindings = t->onValueChanged;
+  if (auto* s = o.get<Slider>()) bindings = s->onValueChanged;
+  for (const UiBinding& binding : bindings) {
+    GameObject* target = scene.findIncludingHidden(binding.object);
+    if (!target) {
+      ADD_FAILURE() << o.path() << " is bound to a missing object " << binding.object;
+      continue;
+    }
+    EXPECT_TRUE(handles(*target, binding.method))
+        << o.path() << ": " << binding.object << " has no handler " << binding.method;
+  }
+  for (size_t i = 0; i < o.childCount(); ++i) checkBindings(*o.child(i), scene);
+}
+
+TEST(MenuBindings, EveryControlReachesAHandler) {
+  for (const char* scene : {"MainMenu", "ShipMenu", "Levels", "Info", "Hilfe", "Einstellungen"}) {
+    SCOPED_TRACE(scene);
+    MenuSim m({.scene = scene});
+    checkBindings(m.scene().root(), m.scene());
   }
 }
 

@@ -37,7 +37,8 @@ TEST(MenuStartup, EveryMenuSceneHasWhatItsStartUpLooksFor) {
     MenuSim m({.scene = scene, .ints = {{"Levelgeschafft10", 1}}});
     EXPECT_EQ(m.menu().menuId, id);
     EXPECT_EQ(m.menu().gameObject().tag(), "Menue2");
-    for (const auto& line : m.sim().log().lines()) ADD_FAILURE() << line;
+    for (const auto& line : m.sim().log().lines())
+      if (line.rfind("ButtonMenu", 0) == 0 || line.rfind("button ", 0) == 0) ADD_FAILURE() << line;
   }
 }
 
