@@ -35,8 +35,8 @@ void ButtonMenu::showQuestion(const std::string& german, const std::string& engl
   panelfrage = true;
   setText("PanelFrage/Panel/TextFrage", german);
   if (isNotGerman) {
-    setText("ButtonJa/Text", "Yes");
-    setText("ButtonNein/Text", "No");
+    setText("PanelFrage/ButtonJa/Text", "Yes");
+    setText("PanelFrage/ButtonNein/Text", "No");
     setText("PanelFrage/Panel/TextFrage", english);
   }
 }
