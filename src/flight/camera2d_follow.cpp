@@ -119,17 +119,10 @@ void Camera2DFollow::update() {
   posAlt = followed;
 }
 
-void Camera2DFollow::place(GameObject& object, bool withPhysics, Vec3 at) {
-  if (withPhysics) {
-    object.setPosition(at);
-    return;
-  }
-  // A camera and a background without bodies or colliders have nothing for
-  // the physics to catch up with: moved the way the physics moves its
-  // bodies, they stay off the list of objects the next physics step looks
-  // at again, which would cost more than the whole frame's flying. Both
-  // keep their depth.
-  object.setPoseFromPhysics(at.xy(), object.rotation());
+void Camera2DFollow::place(GameObject& object, bool /*withPhysics*/, Vec3 at) {
+  // The engine tells the physics only about moved objects that carry bodies
+  // or colliders, so moving the camera or the background costs it nothing.
+  object.setPosition(at);
 }
 
 void Camera2DFollow::fixedUpdate() {

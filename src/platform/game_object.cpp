@@ -4,6 +4,7 @@
 
 #include "platform/component_registry.h"
 #include "platform/engine.h"
+#include "platform/physics.h"
 #include "platform/scene.h"
 
 namespace orbitrek {
@@ -80,7 +81,9 @@ std::string GameObject::path() const {
 }
 
 void GameObject::markMoved() {
-  if (!indexed_) return;
+  // Only bodies and colliders need to follow a moved transform; a camera or
+  // a HUD object moves without costing the physics anything.
+  if (!indexed_ || physicsInSubtree_ == 0) return;
   scene_->onMoved(*this);
 }
 
@@ -178,8 +181,13 @@ Component* GameObject::addComponent(std::string_view typeName) {
   return added;
 }
 
+void GameObject::countPhysics(int delta) {
+  for (GameObject* o = this; o; o = o->parent_) o->physicsInSubtree_ += delta;
+}
+
 GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
+  if (child->physicsInSubtree_) countPhysics(child->physicsInSubtree_);
   child->refreshActive(activeInHierarchy_);
   GameObject& added = *child;
   children_.push_back(std::move(child));
@@ -189,6 +197,8 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
 
 void GameObject::attachComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
+  if (dynamic_cast<Rigidbody2D*>(component.get()) || dynamic_cast<Collider2D*>(component.get()))
+    countPhysics(1);
   Component& added = *component;
   components_.push_back(std::move(component));
   if (indexed_) scene_->onComponentAttached(added);

@@ -110,6 +110,7 @@ class GameObject {
     for (const auto& ch : o.children_) collectInChildren<T>(*ch, out);
   }
   void markMoved();
+  void countPhysics(int delta);  // this object and every one above it
   void refreshActive(bool parentActive);
 
   Scene* scene_;
@@ -121,6 +122,7 @@ class GameObject {
   bool destroyed_ = false;
   bool indexed_ = false;
   bool movedMark_ = false;
+  int physicsInSubtree_ = 0;  // bodies and colliders on this object and below it
   Vec3 localPosition_;
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};

@@ -182,6 +182,7 @@ void Scene::destroyNow(GameObject& object) {
   engine_.physics().dispatchEvents();
   unindexSubtree(object);
   GameObject* parent = object.parent_;
+  if (object.physicsInSubtree_) parent->countPhysics(-object.physicsInSubtree_);
   auto& siblings = parent->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
   if (it != siblings.end()) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings_store.h"
+
 namespace orbitrek {
 
 struct SimOptions {
@@ -13,6 +15,7 @@ struct SimOptions {
   std::string contentDir;     // empty: the built-in content folder
   std::string storeIn;        // FILE.json, FILE.db or :memory:; empty: a fresh store
   std::string storeOut;       // FILE.json written at the end
+  StoreSnapshot initialStore; // what a fresh store holds when storeIn is empty (tests)
   std::string scriptPath;
   long frames = 1;
   double dt = 0.02;

@@ -48,7 +48,7 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
 
   const std::string& in = options_.storeIn;
   if (in.empty() || in == ":memory:") {
-    store_ = std::make_unique<MemoryStore>();
+    store_ = std::make_unique<MemoryStore>(options_.initialStore);
   } else if (endsWith(in, ".json")) {
     try {
       store_ = std::make_unique<MemoryStore>(readStoreJson(in));

@@ -6,8 +6,8 @@
 //
 //   SimOptions o;
 //   o.scene = "Level901";
-//   SimRunner sim(o);                  // throws SimError when it cannot start
-//   sim.store().setInt("Lander", 2);   // before the first frame, or preset via o.storeIn
+//   o.initialStore.ints["Lander"] = 2;  // what the store holds when the scene starts
+//   SimRunner sim(o);                   // loads the scene; throws SimError when it cannot
 //   sim.run(50);
 //   auto json = sim.result();
 

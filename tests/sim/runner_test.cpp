@@ -84,6 +84,15 @@ TEST(SimRunner, TouchesHoldUntilReplacedAndALiftTapsTheButtonBelow) {
   EXPECT_TRUE(logged);
 }
 
+TEST(SimRunner, AnInitialStoreIsThereWhenTheSceneStarts) {
+  SimOptions o = dropScene();
+  o.initialStore.ints["Coins"] = 77;
+  o.initialStore.floats["MerkeFuel"] = 3.5f;
+  SimRunner sim(o);
+  EXPECT_EQ(sim.store().getInt("Coins"), 77);
+  EXPECT_FLOAT_EQ(sim.store().getFloat("MerkeFuel"), 3.5f);
+}
+
 TEST(SimRunner, JsonStoreGoesInAndComesOut) {
   auto in = tempPath("in.json"), out = tempPath("out.json");
   {
