@@ -68,18 +68,22 @@ void Painter::fillTriangle(Vec2 p, Vec2 q, Vec2 r, Rgba cp, Rgba cq, Rgba cr) {
 }
 
 bool Painter::fastRect(Vec2 p, Vec2 q, Vec2 r, Vec2 s, Rgba color) {
-  // Only what lands on whole pixel rows: an axis-aligned, opaque, plain rectangle.
-  if (transform_.b != 0 || transform_.c != 0 || color.a != 255 || opacity_ < 1) return false;
+  // Only an axis-aligned plain rectangle; a translucent one is blended
+  // straight into the target, without the per-triangle detour.
+  if (transform_.b != 0 || transform_.c != 0) return false;
   bool aligned = (p.y == q.y && q.x == r.x && r.y == s.y && s.x == p.x) ||
                  (p.x == q.x && q.y == r.y && r.x == s.x && s.y == p.y);
   if (!aligned) return false;
   Vec2 a = transform_.apply(p), c = transform_.apply(r);
   SDL_FRect rect{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
-  if (rect.w * rect.h < 256) return false;  // small ones batch better as triangles
+  bool opaque = color.a == 255 && opacity_ >= 1;
+  if (rect.w * rect.h < (opaque ? 256 : 64)) return false;  // small ones batch better as triangles
   flush();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+  uint8_t alpha = opacity_ >= 1 ? color.a : channel(color.a * opacity_);
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha);
   SDL_RenderFillRectF(renderer_, &rect);
+  ++stats_.rects;
   return true;
 }
 
@@ -102,6 +106,16 @@ int Painter::segmentsFor(float radius) const {
 void Painter::fillEllipse(Vec2 center, float rx, float ry, Rgba color) {
   if (color.a == 0) return;
   int n = segmentsFor(std::max(rx, ry));
+  if (std::min(rx, ry) * pixelsPerUnit() >= 10) {
+    // Big discs as pixel rows: much less work for the software renderer.
+    std::vector<std::vector<Vec2>> disc(1);
+    for (int i = 0; i < n; ++i) {
+      float t = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+      disc[0].push_back({center.x + rx * std::cos(t), center.y + ry * std::sin(t)});
+    }
+    fillSolidPieces(disc, color, color);
+    return;
+  }
   Vec2 prev{center.x + rx, center.y};
   for (int i = 1; i <= n; ++i) {
     float t = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
@@ -113,6 +127,12 @@ void Painter::fillEllipse(Vec2 center, float rx, float ry, Rgba color) {
 
 void Painter::glow(Vec2 center, float radius, Rgba inner) {
   if (inner.a == 0) return;
+  if (radius * pixelsPerUnit() >= 10) {
+    // Stacked discs, each a quarter as strong, fall off towards the rim.
+    Rgba step = inner.withAlpha(0.3f);
+    for (float k : {1.0f, 0.72f, 0.48f, 0.28f}) fillEllipse(center, radius * k, radius * k, step);
+    return;
+  }
   // A soft edge needs few segments, and each translucent one costs.
   int n = std::clamp(segmentsFor(radius) / 4, 8, 14);
   Rgba outer = inner.withAlpha(0);
@@ -184,6 +204,13 @@ void Painter::fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba color) {
 void Painter::fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba bottom, Rgba top) {
   if ((bottom.a == 0 && top.a == 0) || max.x <= min.x || max.y <= min.y) return;
   radius = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) / 2);
+  if (std::min(max.x - min.x, max.y - min.y) * pixelsPerUnit() >= 16 && transform_.b == 0 && transform_.c == 0) {
+    // Pixel rows, coloured by band: which end is up on screen depends on the transform.
+    std::vector<std::vector<Vec2>> shape{roundedOutline(min, max, radius)};
+    bool flipped = transform_.d < 0;
+    fillSolidPieces(shape, flipped ? bottom : top, flipped ? top : bottom);
+    return;
+  }
   auto colorAt = [&](float y) { return Rgba::mix(bottom, top, (y - min.y) / (max.y - min.y)); };
   // A cross of three rectangles and four corner fans: small triangles keep
   // the software renderer's work near the area actually covered.
@@ -226,11 +253,8 @@ void Painter::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const SD
 }
 
 void Painter::fillSolidPieces(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high) {
-  if (opacity_ < 1 || low.a != 255 || high.a != 255) {
-    for (const auto& piece : pieces) fillConvex(piece, low);
-    return;
-  }
   flush();
+  bool opaque = opacity_ >= 1 && low.a == 255 && high.a == 255;
   int clipTop = 0, clipBottom = 1 << 20;
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -259,7 +283,7 @@ void Painter::fillSolidPieces(const std::vector<std::vector<Vec2>>& pieces, Rgba
   int y0 = std::max(clipTop, static_cast<int>(std::floor(top)));
   int y1 = std::min(clipBottom, static_cast<int>(std::ceil(bottom)));
   float span = std::max(bottom - top, 1.0f);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // Each row's runs, touching runs of neighbouring pieces joined, and rows
   // with the same runs joined into taller rectangles: few rectangles, each
   // filled at memory speed.
@@ -312,7 +336,7 @@ void Painter::fillSolidPieces(const std::vector<std::vector<Vec2>>& pieces, Rgba
     if (rows_.empty()) continue;
     float t = (static_cast<float>(band + bandEnd) / 2 - top) / span;
     Rgba c = Rgba::mix(high, low, std::clamp(t, 0.0f, 1.0f));
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, opaque ? 255 : channel(c.a * opacity_));
     SDL_RenderFillRectsF(renderer_, rows_.data(), static_cast<int>(rows_.size()));
     stats_.rects += static_cast<int>(rows_.size());
   }

@@ -81,10 +81,11 @@ class Painter {
   void arc(Vec2 center, float radius, float width, float from, float to, Rgba color);
   void line(Vec2 p, Vec2 q, float width, Rgba color);
   void polyline(std::span<const Vec2> points, float width, Rgba color, bool closed);
-  // A large opaque convex polygon (terrain): filled as runs of pixel rows,
-  // which SDL's software renderer does at memory speed. Its colour runs from
-  // `low` at the polygon's lowest point on screen to `high` at its highest.
-  // All pieces of one shape go in one call so that their rows share bands.
+  // Large convex polygons (terrain, discs, panels): filled as runs of pixel
+  // rows, which SDL's software renderer does at memory speed when opaque and
+  // without a detour when translucent. The colour runs from `low` at the
+  // shape's lowest point on screen to `high` at its highest. All pieces of
+  // one shape go in one call, so that their rows neither overlap nor gap.
   void fillSolidPieces(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high);
 
   // A rectangle with rounded corners, radius in the current units.
