@@ -6,6 +6,8 @@
 // program prints the ratio after the table.
 
 #include <benchmark/benchmark.h>
+
+#include "bench_ratio.h"
 #include <box2d/box2d.h>
 #include <unistd.h>
 
@@ -255,47 +257,12 @@ void BM_FindByTag(benchmark::State& state) {
 }
 BENCHMARK(BM_FindByTag)->Arg(30)->Arg(3000);
 
-// Prints the table as usual and keeps each benchmark's time per iteration:
-// the median when the runs are repeated (--benchmark_repetitions=5), which
-// steadies the ratio on a busy machine.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) {
-      std::string name = run.run_name.str();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        times[name] = run.GetAdjustedRealTime();
-        medians.insert(name);
-      } else if (run.run_type == Run::RT_Iteration && !medians.count(name)) {
-        times[name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  std::map<std::string, double> times;
-  std::set<std::string> medians;
-};
-
-void printRatio(const RatioReporter& r, const char* what, const std::string& a, const std::string& b,
-                const char* goal) {
-  auto ia = r.times.find(a), ib = r.times.find(b);
-  if (ia == r.times.end() || ib == r.times.end() || ib->second <= 0) return;
-  std::printf("%s: %.2f (%s)\n", what, ia->second / ib->second, goal);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  printRatio(reporter, "engine frame / Box2D step", "BM_EngineFrameOneStep", "BM_Box2DStepAlone",
-             "goal: at most 1.30");
-  printRatio(reporter, "find by name, 3000 / 30 objects", "BM_FindByName/3000", "BM_FindByName/30",
-             "flat: about 1");
-  printRatio(reporter, "find by tag, 3000 / 30 objects", "BM_FindByTag/3000", "BM_FindByTag/30",
-             "flat: about 1");
-  benchmark::Shutdown();
-  return 0;
+  return orbitrek::bench::runWithRatios(
+      argc, argv,
+      {{"engine frame / Box2D step", "BM_EngineFrameOneStep", "BM_Box2DStepAlone", "goal: at most 1.30"},
+       {"find by name, 3000 / 30 objects", "BM_FindByName/3000", "BM_FindByName/30", "flat: about 1"},
+       {"find by tag, 3000 / 30 objects", "BM_FindByTag/3000", "BM_FindByTag/30", "flat: about 1"}});
 }

@@ -7,6 +7,8 @@
 // program prints the ratio after the table.
 
 #include <benchmark/benchmark.h>
+
+#include "bench_ratio.h"
 #include <box2d/box2d.h>
 
 #include <cstdio>
@@ -121,30 +123,11 @@ void BM_Level901Box2DOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_Level901Box2DOnly);
 
-// Prints the table as usual and keeps each benchmark's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto level = reporter.times.find("BM_Level901Frame");
-  auto bare = reporter.times.find("BM_Level901Box2DOnly");
-  if (level != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
-    std::printf("Level901 frame / Box2D step, lander flying: %.2f (goal: at most 1.30)\n",
-                level->second / bare->second);
-  benchmark::Shutdown();
-  return 0;
+  return orbitrek::bench::runWithRatios(
+      argc, argv,
+      {{"Level901 frame / Box2D step, lander flying", "BM_Level901Frame", "BM_Level901Box2DOnly",
+        "goal: at most 1.30"}});
 }

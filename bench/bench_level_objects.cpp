@@ -7,6 +7,8 @@
 // own. The program prints the ratio after the table.
 
 #include <benchmark/benchmark.h>
+
+#include "bench_ratio.h"
 #include <box2d/box2d.h>
 #include <unistd.h>
 
@@ -204,29 +206,11 @@ void BM_Box2DFortyMines(benchmark::State& state) {
 }
 BENCHMARK(BM_Box2DFortyMines);
 
-// Prints the table as usual and keeps each benchmark's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto engine = reporter.times.find("BM_EngineFrameFortyMines");
-  auto bare = reporter.times.find("BM_Box2DFortyMines");
-  if (engine != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
-    std::printf("engine frame / Box2D step, 40 mines: %.2f (goal: at most 1.50)\n",
-                engine->second / bare->second);
-  benchmark::Shutdown();
-  return 0;
+  return orbitrek::bench::runWithRatios(
+      argc, argv,
+      {{"engine frame / Box2D step, 40 mines", "BM_EngineFrameFortyMines", "BM_Box2DFortyMines",
+        "goal: at most 1.50"}});
 }
