@@ -9,7 +9,10 @@
 #include "game_components.h"
 #include "platform/audio.h"
 #include "platform/services/config.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
 #include "platform/sqlite_store.h"
+#include "platform/ui.h"
 #include "progress/scenes.h"
 #include "sim/build_order.h"
 
@@ -286,6 +289,26 @@ void DesktopGame::applyScript(long frameIndex) {
   }
 }
 
+// A finger held on a slider drags it: the engine itself only sets a slider
+// where a finger is lifted.
+void DesktopGame::dragSliders(const std::vector<Vec2>& pointers) {
+  if (pointers.empty() || !engine_->hasScene()) return;
+  Input& in = engine_->input();
+  auto visit = [&](auto&& self, GameObject& o) -> void {
+    if (!o.activeSelf()) return;
+    if (auto* slider = o.get<Slider>(); slider && slider->interactable && isOnCanvas(o)) {
+      Rect r = screenRectOf(o, in.screenWidth(), in.screenHeight());
+      for (Vec2 p : pointers)
+        if (r.contains(p) && r.w > 0) {
+          float value = slider->min + (p.x - r.x) / r.w * (slider->max - slider->min);
+          if (value != slider->value) engine_->slide(o, value);
+        }
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) self(self, *o.child(i));
+  };
+  visit(visit, engine_->scene().root());
+}
+
 void DesktopGame::frame(double dt) {
   pollEvents();
   Vec2 size = outputSize();
@@ -307,6 +330,7 @@ void DesktopGame::frame(double dt) {
     input_->apply(in, size.x, size.y);
     for (Vec2 r : releases) in.addRelease(r);
     if (back) in.pressKey(Key::Escape);
+    dragSliders(input_->pointers());
   } else {
     in.setScreenSize(size.x, size.y);
     for (Vec2 r : releases) in.addRelease(r);

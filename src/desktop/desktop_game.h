@@ -68,6 +68,7 @@ class DesktopGame {
   void applyScript(long frameIndex);
   void applyScriptTouches(const std::vector<Vec2>& touches);
   void toggleFullscreen();
+  void dragSliders(const std::vector<Vec2>& pointers);
   Vec2 outputSize() const;
 
   GameOptions options_;

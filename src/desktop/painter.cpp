@@ -128,9 +128,9 @@ void Painter::fillEllipse(Vec2 center, float rx, float ry, Rgba color) {
 void Painter::glow(Vec2 center, float radius, Rgba inner) {
   if (inner.a == 0) return;
   if (radius * pixelsPerUnit() >= 10) {
-    // Stacked discs, each a quarter as strong, fall off towards the rim.
-    Rgba step = inner.withAlpha(0.3f);
-    for (float k : {1.0f, 0.72f, 0.48f, 0.28f}) fillEllipse(center, radius * k, radius * k, step);
+    // Stacked discs, each a fifth as strong, fall off towards the rim.
+    Rgba step = inner.withAlpha(0.2f);
+    for (float k : {1.0f, 0.82f, 0.66f, 0.5f, 0.36f, 0.24f}) fillEllipse(center, radius * k, radius * k, step);
     return;
   }
   // A soft edge needs few segments, and each translucent one costs.

@@ -789,7 +789,10 @@ void drawTerrainPolygon(Painter& p, std::span<const Vec2> outline, const std::ve
   TerrainColours c = terrainColours(planet);
   // Deep rock at the bottom, the planet's surface colour at the top.
   p.fillSolidPieces(pieces, tinted(c.deep, tint), tinted(c.surface, tint));
+  // A dark edge first, then the lit rim on top: the cartoon outline that
+  // sets the ground off from the sky.
   float width = std::max(0.06f, 2.0f / std::max(p.pixelsPerUnit(), 0.01f));
+  p.polyline(outline, width * 2.6f, tinted(c.deep.scaled(0.55f), tint), true);
   p.polyline(outline, width, tinted(c.rim, tint), true);
 }
 

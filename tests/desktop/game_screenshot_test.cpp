@@ -14,6 +14,8 @@
 #include "desktop/desktop_game.h"
 #include "desktop/desktop_support.h"
 #include "platform/game_object.h"
+#include "platform/sqlite_store.h"
+#include "progress/keys.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -60,10 +62,21 @@ std::string writeScript(const ScratchDir& dir) {
   return dir / "fly.txt";
 }
 
+// A player who has done the tutorial and flies Earth's first level.
+std::string writeStore(const ScratchDir& dir, const std::string& name) {
+  std::string path = dir / name;
+  SqliteStore store(path);
+  store.setInt(keys::kPlanet, 0);
+  store.setInt(keys::kLevel, 901);
+  store.setInt(keys::kLander, 1);
+  store.commitFrame();
+  return path;
+}
+
 GameOptions checkOptions(const ScratchDir& dir, const std::string& shot) {
   GameOptions o;
   o.scene = "Level901";
-  o.storePath = ":memory:";
+  o.storePath = writeStore(dir, "expected.db");
   o.dataDir = dir / "data";
   o.lang = "de";
   o.screenshot = shot;
@@ -160,7 +173,8 @@ TEST(GameScreenshot, TheProgramUnderXvfbDrawsTheSameScene) {
     e = whereThingsAre(game);
   }
   std::string shot = dir / "program.png";
-  std::string args = " --scene Level901 --store :memory: --lang de --data '" + (dir / "data") + "' --frames 90" +
+  std::string args = " --scene Level901 --store '" + writeStore(dir, "program.db") + "' --lang de --data '" +
+                     (dir / "data") + "' --frames 90" +
                      " --script '" + o.scriptPath + "' --screenshot '" + shot + "' 2>'" + (dir / "log.txt") + "'";
   bool xvfb = runProgram("command -v xvfb-run >/dev/null 2>&1") == 0;
   std::string command = xvfb ? "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1600x900x24' '" +
