@@ -3,6 +3,7 @@
 #include "flight/camera2d_follow.h"
 #include "flight/move.h"
 #include "flight/player.h"
+#include "flight/player_landing_components.h"
 
 namespace orbitrek {
 
@@ -37,6 +38,7 @@ void registerFlightComponents(ComponentRegistry& r) {
   r.add<Move>("Move").field("turboBoost", &Move::turboBoost);
   cameraFields(r.add<Camera2DFollow>("Camera2DFollow"));
   cameraFields(r.add<Camera2DFollowMini>("Camera2DFollowMini"));
+  registerLandingComponents(r);
 }
 
 }  // namespace orbitrek

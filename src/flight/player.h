@@ -8,8 +8,10 @@
 // Its operations are split by concern: player_start.cpp (level start),
 // player_step.cpp (per frame and per physics step), player_hud.cpp (big
 // message, debug label, bars), player_stock.cpp (damage, shields, turbos,
-// bonus payout), player_hooks.cpp (the landing, level end, run end and
-// tutorial operations the rest of the game fills in).
+// bonus payout), player_landing.cpp (approach zone, gauges, touchdown),
+// player_level_end.cpp (evaluation, level-end panel, wrap-up, finish zone),
+// player_run_end.cpp (run-end panel, saving the run) and player_tutorial.cpp
+// (the tutorial's tasks).
 
 #include <array>
 #include <string>
@@ -122,6 +124,8 @@ class Player : public Component {
   void start() override;
   void update() override;
   void fixedUpdate() override;
+  // The lander object ends with every scene change: the run is saved.
+  void onDestroy() override;
 
   // --- Operations ---
   // Shows `text` big in the middle of the screen for `zeit` seconds; with
@@ -147,6 +151,26 @@ class Player : public Component {
   void LanderHighscore();
   // The landing gauges, run by the flight control while approaching.
   void updateLandingGauges();
+  // The level evaluation: `zeit` is the level time in whole seconds, or 0
+  // when coins are missing.
+  void Ende(int zeit);
+  // Reports the first landing of a level (`status` 1); other values send nothing.
+  void Analyse(int status);
+  // Exits of the level-end panel, reached by messages to the "Player" object.
+  void NextLevel();
+  void NextLevelEnd();
+  void CloseHighscore();
+  void ShowAd();
+  // Closes the run-end panel: back to the ship menu.
+  void CloseHighscoreLander();
+
+  // --- Contacts, called by the lander's trigger handlers ---
+  // Trigger enter of "Chest": with every coin collected the approach starts.
+  void enterApproachZone();
+  // Trigger leave of "Chest": ends a running approach.
+  void leaveApproachZone();
+  // Trigger enter of "NextLevel": the finish zone ends the level at once.
+  void enterFinishZone();
 
   // --- For the rest of the flight code ---
   // False on a lander model that was not chosen: it removed itself at
@@ -183,6 +207,9 @@ class Player : public Component {
   void bigInfoStep();
   void bonusPayoutStep();
   void wrapUpStep();
+
+  // Writes what the run has gathered (coins, stock, tank, hull, run coins).
+  void saveRun();
 
   void setUpStockButton(Button* button, Text* label, int stock, int tooltipSeen,
                         const char* tooltipPath, const char* englishTooltip);

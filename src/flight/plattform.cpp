@@ -1,0 +1,64 @@
+#include "flight/plattform.h"
+
+#include <string>
+
+#include "flight/player.h"
+#include "flight/scene_lookup.h"
+#include "platform/engine.h"
+#include "progress/keys.h"
+#include "progress/levels.h"
+
+namespace orbitrek {
+
+namespace {
+constexpr const char* kWho = "Plattform";
+}  // namespace
+
+void Plattform::start() {
+  sounds = gameObject().getAll<AudioSource>();
+  if (AudioSource* music = musicWanted() ? sound(kMusic) : nullptr) music->play();
+}
+
+bool Plattform::musicWanted() const {
+  const SettingsStore& store = engine().store();
+  return store.getInt(keys::kMusikAus) == 0 && store.getInt(keys::kLevel) != kTutorialCode;
+}
+
+AudioSource* Plattform::sound(size_t index) const {
+  if (index < sounds.size()) return sounds[index];
+  engine().log().write("Plattform: " + gameObject().path() + " has no audio source " +
+                       std::to_string(index));
+  return nullptr;
+}
+
+void Plattform::onCollisionEnter(GameObject& other) {
+  if (!other.compareTag("Player")) return;
+  GameObject* lander = scene().findWithTag("Player");
+  Player* player = lander ? lander->get<Player>() : nullptr;
+  if (!player) return;
+
+  if (player->restCoin != 0) {
+    // Refused: the lander may take off again, and the next coin clears the
+    // tooltip.
+    player->isfehlendeCoins = -1;
+    const bool english = player->isNotGerman;
+    player->BigInfo(english ? "Collect all coins first!" : "Sammel zuerst alle Münzen ein!",
+                    kRefusalSeconds);
+    const int missing = player->restCoin;
+    std::string tip;
+    if (missing == 1)
+      tip = english ? "One coin is missing" : "Es fehlt noch eine Münze";
+    else
+      tip = english ? std::to_string(missing) + " coins are missing"
+                    : "Es fehlen noch " + std::to_string(missing) + " Münzen";
+    setText(lookUpBelow(player->hudPanel(), "Tooltip", kWho), tip);
+    return;
+  }
+  if (musicWanted()) {
+    if (AudioSource* music = sound(kMusic)) music->stop();
+    if (AudioSource* jingle = sound(kTouchdownJingle)) jingle->play();
+  }
+  player->isGelandet = true;
+}
+
+}  // namespace orbitrek
