@@ -17,13 +17,15 @@ namespace orbitrek {
 namespace {
 
 TEST(SoundPlayer, FollowsTheSourcesOfTheScene) {
+  // SDL's dummy driver is a sound device on any machine.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   ASSERT_EQ(SDL_Init(0), 0);
   testing::SceneRig rig(testing::builtInContent(), "Level901");
   ASSERT_TRUE(rig.loaded);
   Log log;
   {
     SoundPlayer sound(log);
-    ASSERT_TRUE(sound.hasDevice()) << "SDL_AUDIODRIVER=dummy gives a device";
+    ASSERT_TRUE(sound.hasDevice()) << "SDL_AUDIODRIVER=dummy gives a device: " << (log.lines().empty() ? "" : log.lines().back());
     Scene& scene = rig.engine->scene();
     GameObject& speaker = scene.createObject("Speaker");
     auto* source = speaker.addComponent<AudioSource>("AudioSource");
