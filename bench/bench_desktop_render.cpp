@@ -7,6 +7,13 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "desktop/frame_renderer.h"
@@ -16,6 +23,7 @@
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/services/services.h"
+#include "progress/keys.h"
 #include "sim/build_order.h"
 
 namespace {
@@ -35,6 +43,10 @@ struct Level {
     setup.log = &log;
     setup.services = &services;
     setup.buildOrder = sceneBuildOrder();
+    // A player past the tutorial, flying Earth's first level.
+    store.setInt(keys::kPlanet, 0);
+    store.setInt(keys::kLevel, 901);
+    store.setInt(keys::kLander, 1);
     engine = std::make_unique<Engine>(std::move(setup));
     registerGameComponents(engine->registry());
     engine->onFrameStart = [this] { services.advanceFrame(); };
@@ -82,6 +94,54 @@ void BM_DesktopRenderLevel901(benchmark::State& state) {
   SDL_Quit();
 }
 BENCHMARK(BM_DesktopRenderLevel901)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+extern "C" char** environ;
+
+// The whole game, as a player runs it (in its check mode, so that it ends by
+// itself): 600 frames of Level901 with the lander flying, in a process of its
+// own whose peak memory the kernel reports when it ends.
+void BM_DesktopGamePeakMemory(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "orbitrek";
+  if (!fs::exists(program)) {
+    state.SkipWithError("the orbitrek program is not built");
+    return;
+  }
+  fs::path dir = fs::temp_directory_path() / ("orbitrek-bench-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "fly.txt") << "0 touch 200,600 1100,600\n60 touch 1100,600\n90 touch 200,600 1100,600\n";
+  std::vector<std::string> args = {program.string(), "--scene", "Level901", "--store", ":memory:", "--data",
+                                   (dir / "data").string(), "--frames", "600", "--script", (dir / "fly.txt").string(),
+                                   "--screenshot", (dir / "last.png").string()};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  double peak = 0;
+  for (auto _ : state) {
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0) {
+      state.SkipWithError("the game did not start");
+      break;
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the game failed");
+      break;
+    }
+    peak = std::max(peak, static_cast<double>(usage.ru_maxrss) / 1024.0);
+  }
+  state.counters["peak_MB"] = peak;
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_DesktopGamePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

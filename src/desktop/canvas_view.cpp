@@ -41,6 +41,7 @@ void drawArtInRect(DrawContext& dc, Art art, const Rect& r, Rgba tint) {
   frame.tint = tint;
   frame.time = dc.time;
   frame.seed = (r.x + r.y) * 0.01f;
+  frame.onCanvas = true;
   p.setTransform(Affine{1, 0, 0, -1, r.x + r.w / 2, r.y + r.h / 2});
   if (art == Art::Background) drawSky(p, {-r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2}, Planet::Earth, dc.time);
   else drawArt(p, art, frame);

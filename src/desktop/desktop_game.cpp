@@ -285,6 +285,9 @@ void DesktopGame::applyScript(long frameIndex) {
         else engine_->send(*o, c.method, c.arg);
         break;
       }
+      default:
+        log_.write(where + "this command is not played by the desktop game");
+        break;
     }
   }
 }

@@ -128,9 +128,9 @@ void Painter::fillEllipse(Vec2 center, float rx, float ry, Rgba color) {
 void Painter::glow(Vec2 center, float radius, Rgba inner) {
   if (inner.a == 0) return;
   if (radius * pixelsPerUnit() >= 10) {
-    // Stacked discs, each a fifth as strong, fall off towards the rim.
-    Rgba step = inner.withAlpha(0.2f);
-    for (float k : {1.0f, 0.82f, 0.66f, 0.5f, 0.36f, 0.24f}) fillEllipse(center, radius * k, radius * k, step);
+    // Stacked discs, each a quarter as strong, fall off towards the rim.
+    Rgba step = inner.withAlpha(0.28f);
+    for (float k : {1.0f, 0.74f, 0.5f, 0.3f}) fillEllipse(center, radius * k, radius * k, step);
     return;
   }
   // A soft edge needs few segments, and each translucent one costs.
@@ -177,7 +177,7 @@ void Painter::polyline(std::span<const Vec2> points, float width, Rgba color, bo
   for (size_t i = 0; i + 1 < points.size(); ++i) line(points[i], points[i + 1], width, color);
   if (closed && points.size() > 2) line(points.back(), points.front(), width, color);
   // Round joints hide the gaps between segments of a thick line.
-  if (width * pixelsPerUnit() > 6.0f)
+  if (width * pixelsPerUnit() > 10.0f)
     for (Vec2 p : points) fillCircle(p, width / 2, color);
 }
 

@@ -719,8 +719,8 @@ void drawArt(Painter& p, Art art, const ArtFrame& f) {
     case Art::Coin: coin(p, b, f, ink); break;
     case Art::Fuel: fuel(p, b, ink); break;
     case Art::Repair: repair(p, b, ink); break;
-    case Art::ShieldPickup: shieldCrest(p, b, ink, 90); break;
-    case Art::TurboPickup: turboBolt(p, b, ink, 90); break;
+    case Art::ShieldPickup: shieldCrest(p, b, ink, f.onCanvas ? 0 : 90); break;
+    case Art::TurboPickup: turboBolt(p, b, ink, f.onCanvas ? 0 : 90); break;
     case Art::Mine: mine(p, b, f, ink); break;
     case Art::Platform: platform(p, b, f, ink); break;
     case Art::TargetMark: targetMark(p, b, f); break;

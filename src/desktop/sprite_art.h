@@ -43,6 +43,7 @@ struct ArtFrame {
   Vec2 away{0, -1};        // flames: the way out of the lander, in the box's axes
   Vec2 drift{0, 1};        // drift zones: the way they push
   Planet planet = Planet::Earth;
+  bool onCanvas = false;   // an icon on the HUD: no halo around it
 };
 
 void drawArt(Painter& painter, Art art, const ArtFrame& frame);

@@ -308,8 +308,9 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, Pla
     // The sky, in screen space below everything of the world.
     drawCachedSky(dc, clip, planet, !hasBackdrop_);
   } else {
-    p.fillRect(min, max, toRgba(camera.background));
-    p.fillRect(min, max, Rgba{0, 0, 0, 90});
+    // The corner view a little darker than its camera's colour, so that it
+    // reads as a window onto the level.
+    p.fillRect(min, max, toRgba(camera.background).scaled(0.65f));
   }
 
   Vec3 c = camera.gameObject().position();
