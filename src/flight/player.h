@@ -10,8 +10,9 @@
 // message, debug label, bars), player_stock.cpp (damage, shields, turbos,
 // bonus payout), player_landing.cpp (approach zone, gauges, touchdown),
 // player_level_end.cpp (evaluation, level-end panel, wrap-up, finish zone),
-// player_run_end.cpp (run-end panel, saving the run) and player_tutorial.cpp
-// (the tutorial's tasks).
+// player_run_end.cpp (run-end panel, saving the run), player_tutorial.cpp
+// (the tutorial's tasks) and player_contacts.cpp (pickups, hazards, zones and
+// platforms, told apart by the other object's tag).
 
 #include <array>
 #include <string>
@@ -164,7 +165,15 @@ class Player : public Component {
   // Closes the run-end panel: back to the ship menu.
   void CloseHighscoreLander();
 
-  // --- Contacts, called by the lander's trigger handlers ---
+  // --- Contacts, told apart by the other object's tag ---
+  void onTriggerEnter(GameObject& other) override;
+  void onTriggerLeave(GameObject& other) override;
+  void onCollisionEnter(GameObject& other) override;
+  void onCollisionLeave(GameObject& other) override;
+  // Trigger enter of "Coin": counts it, and the last one in time pays the bonus.
+  void collectCoin(GameObject& coin);
+  // Trigger enter of "Mine": it blows up, and hurts unless the lander is protected.
+  void touchMine(GameObject& mine);
   // Trigger enter of "Chest": with every coin collected the approach starts.
   void enterApproachZone();
   // Trigger leave of "Chest": ends a running approach.
@@ -210,6 +219,9 @@ class Player : public Component {
 
   // Writes what the run has gathered (coins, stock, tank, hull, run coins).
   void saveRun();
+
+  // Every coin collected within the coin time: bonus, shorter limit, the way to land.
+  void completeCoinsInTime();
 
   void setUpStockButton(Button* button, Text* label, int stock, int tooltipSeen,
                         const char* tooltipPath, const char* englishTooltip);

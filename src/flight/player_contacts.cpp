@@ -1,0 +1,234 @@
+// What the lander touches, told apart by the other object's tag: coins and
+// the other pickups, mines, the zones (disturbance, drift, damage, laser),
+// the approach and finish zones of the landing, and the platforms it stands
+// on. The zones only set and clear flags here; the flight control turns them
+// into forces, damage and fuel drain every physics step.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "flight/coin_time_table.h"
+#include "flight/gravity.h"
+#include "flight/player.h"
+#include "flight/scene_lookup.h"
+#include "platform/engine.h"
+#include "progress/keys.h"
+#include "progress/levels.h"
+#include "progress/planets.h"
+
+namespace orbitrek {
+
+namespace {
+
+constexpr const char* kWho = "Player";
+
+constexpr float kFuelCan = 80.0f;
+constexpr int kRepairKit = 50;
+constexpr int kMineDamage = 50;
+
+// Slots of the lander's audio sources.
+constexpr size_t kTurboDelaySound = 0;  // its clip length times the turbo pickup's removal
+constexpr size_t kCoinSound = 2;
+constexpr size_t kRepairSound = 3;
+constexpr size_t kFuelSound = 4;
+constexpr size_t kStockSound = 5;  // shield and turbo pickups
+
+constexpr int kFirstEarthLevel = 901;
+// Tutorial tasks the coins move on.
+constexpr int kTaskCollectCoins = 1;
+constexpr int kTaskLastCoins = 2;
+constexpr int kTaskLand = 3;
+// The help panel goes when the tutorial is down to its last coin.
+constexpr int kHelpGoesAtCoinsLeft = 1;
+
+constexpr Color kTargetReady{0, 255, 0, 255};
+
+void play(const Player& p, size_t slot) {
+  if (slot < p.sounds.size() && p.sounds[slot]) p.sounds[slot]->play();
+}
+
+// A pickup can be touched once only: it is hidden and loses its colliders
+// at once, and leaves the scene at the end of the frame or after `delay`.
+void consume(GameObject& pickup, float delay = 0) {
+  if (auto* sprite = pickup.get<SpriteRenderer>()) sprite->color.a = 0;
+  for (Collider2D* c : pickup.getAll<Collider2D>()) c->setEnabled(false);
+  pickup.scene().destroy(pickup, delay);
+}
+
+// The target marker turns green once every coin is in.
+void markTargetReady(const Scene& scene) {
+  GameObject* ziel = lookUp(scene, "Ziel", kWho);
+  if (!ziel) return;
+  if (auto* sprite = ziel->get<SpriteRenderer>()) sprite->color = kTargetReady;
+  else logMissingComponent(*ziel, kWho);
+}
+
+void showStock(Button* button, Text* label, int stock) {
+  setText(label, std::to_string(stock));
+  if (button) button->gameObject().setActive(true);
+}
+
+void playZoneSound(GameObject& zone) {
+  if (auto* sound = zone.get<AudioSource>()) sound->play();
+}
+
+}  // namespace
+
+void Player::onTriggerEnter(GameObject& other) {
+  if (!chosen_) return;
+  // The first tag that matches acts.
+  if (other.compareTag("Coin")) {
+    collectCoin(other);
+  } else if (other.compareTag("Chest")) {
+    enterApproachZone();
+  } else if (other.compareTag("Fuel")) {
+    consume(other);
+    play(*this, kFuelSound);
+    fuel = std::min(fuel + kFuelCan, fuelMax);
+    refreshFuelBar();
+  } else if (other.compareTag("Health")) {
+    consume(other);
+    play(*this, kRepairSound);
+    // A wreck stays a wreck: the kit only mends a hull that still holds.
+    if (health > 0) health += kRepairKit;
+    health = std::min(health, healthMax);
+    refreshHullBar();
+  } else if (other.compareTag("Schild")) {
+    consume(other);
+    play(*this, kStockSound);
+    if (schilder < schilderMax) schilder += 1;
+    showStock(ButtonSchild, schildLabel_, schilder);
+  } else if (other.compareTag("Turbo")) {
+    // It stays in the scene as long as the lander's first clip, though
+    // hidden and untouchable from now on.
+    const float delay = kTurboDelaySound < sounds.size() && sounds[kTurboDelaySound]
+                            ? sounds[kTurboDelaySound]->clipLength()
+                            : 0.0f;
+    consume(other, delay);
+    play(*this, kStockSound);
+    if (turbos < turboMax) turbos += 1;
+    showStock(ButtonTurbo, turboLabel_, turbos);
+  } else if (other.compareTag("Mine")) {
+    touchMine(other);
+  } else if (other.compareTag("NextLevel")) {
+    enterFinishZone();
+  } else if (other.compareTag("Stoerung")) {
+    stoerung = 1;
+  } else if (other.compareTag("Gravity")) {
+    if (const auto* zone = other.get<Gravity>()) {
+      gravityNebel = zone->gravity;
+      forwardNebel = zone->forward;
+    } else {
+      logMissingComponent(other, kWho);
+    }
+  } else if (other.compareTag("Schaden")) {
+    schadenAktiv = 1;
+    playZoneSound(other);
+  } else if (other.compareTag("Laser")) {
+    laseraktiv = 1;
+    playZoneSound(other);
+  }
+}
+
+void Player::onTriggerLeave(GameObject& other) {
+  if (!chosen_) return;
+  if (other.compareTag("Stoerung")) {
+    stoerung = 0;
+  } else if (other.compareTag("Schaden")) {
+    if (auto* sound = other.get<AudioSource>()) sound->stop();
+    schadenAktiv = 0;
+  } else if (other.compareTag("Gravity")) {
+    // Zones do not stack: leaving one ends all drift, even inside another.
+    gravityNebel = 0;
+    forwardNebel = 0;
+  } else if (other.compareTag("Laser")) {
+    // The laser's shot sound plays out.
+    laseraktiv = 0;
+  }
+  if (other.compareTag("Chest")) leaveApproachZone();
+}
+
+void Player::onCollisionEnter(GameObject& other) {
+  if (!chosen_) return;
+  if (other.compareTag("Plattform") || other.compareTag("ZielPlattform")) isgrounded = true;
+}
+
+void Player::onCollisionLeave(GameObject& other) {
+  if (!chosen_) return;
+  // One flag for every platform: stepping off one counts as off the ground,
+  // even while the lander still rests on another.
+  if (other.compareTag("Plattform") || other.compareTag("ZielPlattform")) isgrounded = false;
+}
+
+void Player::touchMine(GameObject& mine) {
+  engine().send(mine, "Explode");
+  // A protected lander still blows the mine up, but takes nothing.
+  if (schutzKurz > 0 || isSchildaktiv != 0) return;
+  engine().send(gameObject(), "Schaden", kMineDamage);
+}
+
+void Player::collectCoin(GameObject& coin) {
+  consume(coin);
+  coins += 1;
+  coinsGesammelt += 1;
+  setText(textPunkte, std::to_string(coins));
+  if (isfehlendeCoins != 0) {
+    setText(lookUpBelow(hudPanel_, "Tooltip", kWho), "");
+    isfehlendeCoins = 0;
+  }
+  // A coin beyond the level's count still counts, and nothing more.
+  if (restCoin < 1) return;
+  restCoin -= 1;
+  setText(textAnzahlCoin, std::to_string(restCoin));
+  if (level == kTutorialCode && aufgabe == kTaskLastCoins && restCoin == kHelpGoesAtCoinsLeft)
+    setActive(lookUp(scene(), "PanelHilfe", kWho), false);
+
+  if (restCoin == 0 && timerCoin > 0) {
+    completeCoinsInTime();
+    return;
+  }
+  play(*this, kCoinSound);
+  // The last coin came too late: no bonus, but the way to land is open.
+  if (restCoin == 0) markTargetReady(scene());
+}
+
+void Player::completeCoinsInTime() {
+  coinsCollectInTime = true;
+  coinDazu += bonus;
+
+  // The next attempt of this level with this lander gets less time. Earth's
+  // and Merkur's limits never shrink.
+  const int reduction = timerCoin > 2.0f ? static_cast<int>(timerCoin * 0.5f) : 1;
+  const std::vector<float>* table = nullptr;
+  switch (planet) {
+    case kPlanetMoon: table = &timeCoin; break;
+    case kPlanetPluto: table = &timeCoinPluto; break;
+    case kPlanetMars: table = &timeCoinMars; break;
+    default: break;
+  }
+  // A code with no entry on this planet (the tutorial, say) has no limit to shorten.
+  const std::optional<int> index = table ? coinTimeIndex(planet, level) : std::nullopt;
+  if (index && static_cast<size_t>(*index) < table->size()) {
+    const std::string_view prefix = planetInfo(planet).coinTimePrefix;
+    engine().store().setFloat(keys::timeCoin(prefix, lander, *index),
+                              (*table)[static_cast<size_t>(*index)] - static_cast<float>(reduction));
+  }
+
+  AudioSource* jingle = textPunkte ? textPunkte->gameObject().get<AudioSource>() : nullptr;
+  if (jingle) jingle->play();
+  if (level == kTutorialCode && aufgabe == kTaskCollectCoins) SetAufgabe(kTaskLastCoins);
+  if (level == kFirstEarthLevel) setActive(lookUp(scene(), "Sammeln/PfeilLanden", kWho), true);
+
+  setText(textAnzahlCoin, std::to_string(bonus));
+  setActive(lookUp(scene(), "ImageCoinsAnzahl/TimerCoin", kWho), false);
+  setActive(lookUp(scene(), "ImageCoinsAnzahl/CoinBonus", kWho), false);
+  GameObject* tooltip = lookUpBelow(hudPanel_, "Tooltip", kWho);
+  setText(tooltip, "");
+  markTargetReady(scene());
+  if (level == kTutorialCode && aufgabe == kTaskLastCoins) SetAufgabe(kTaskLand);
+  setText(tooltip, isNotGerman ? "Landing now" : "Lande jetzt");
+}
+
+}  // namespace orbitrek
