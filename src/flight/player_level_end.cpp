@@ -64,6 +64,9 @@ void Player::Ende(int zeit) {
     setText(lookUpBelow(panel, "PanelLinks/TextTitel", kWho), "Bests");
     setText(lookUpBelow(panel, "PanelAd/TextTitel", kWho), "Watch the video and get a diamond");
     setText(lookUpBelow(panel, "PanelAd/ButtonOk/Text", kWho), "Load video");
+    setText(panelLabel(panel, "TextZeitTitel", kWho), "Your time");
+    setText(lookUpBelow(panel, "ButtonVideo/Text", kWho), "Watch a video: 2 diamonds");
+    setText(lookUpBelow(panel, "ButtonWeiter/Text", kWho), "Continue");
   }
 
   const int record = store.getInt(keys::starRecord(level));

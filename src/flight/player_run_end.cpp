@@ -104,7 +104,11 @@ void Player::LanderHighscore() {
 
   for (int place = 1; place <= 3; ++place)
     store.setInt(keys::highLander(place, lander), runs.table[static_cast<size_t>(place - 1)]);
-  if (isNotGerman) setText(panelLabel(panel, "TextTitel", kWho), "Collected Coins");
+  if (isNotGerman) {
+    setText(panelLabel(panel, "TextTitel", kWho), "Collected Coins");
+    setText(lookUpBelow(panel, "ButtonWeiter/Text", kWho), "Continue");
+    setText(lookUpBelow(panel, "PanelBewerten/ButtonBewerten/Text", kWho), "Rate");
+  }
   setText(panelLabel(panel, "TextTitel1", kWho), "Highscore");
   for (int place = 1; place <= 3; ++place)
     setText(panelLabel(panel, "TextPlatz" + std::to_string(place), kWho),

@@ -5,6 +5,7 @@
 #include "flight/player.h"
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
+#include "platform/services/services.h"
 #include "progress/keys.h"
 #include "progress/scenes.h"
 
@@ -20,6 +21,11 @@ constexpr int kLanderAfterTutorial = 1;
 constexpr int kStockAfterTutorial = 1;
 
 }  // namespace
+
+void Tutorial::start() {
+  if (!isGermanLanguage(engine().services().appFacts().systemLanguage()))
+    setText(lookUp(scene(), "PanelHilfe/Text", kWho), "Collect all coins before the time runs out");
+}
 
 void Tutorial::CloseAnleitung() {
   GameObject* lander = scene().findWithTag("Player");

@@ -1,0 +1,210 @@
+// The final approach and the touchdown on the target platform: the approach
+// zone's panel, the gauges and stars as the lander sinks, the refusal while
+// coins are missing, the frozen lander, the star record, the first-landing
+// report, the 140-step delay and the platform's music.
+
+#include <gtest/gtest.h>
+
+#include "flight/plattform.h"
+#include "landing_world.h"
+
+namespace orbitrek::test {
+namespace {
+
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kBlack{0, 0, 0, 255};
+
+// Moon level 4: a level without presets of its own.
+StoreSnapshot moon4(int lander = 1) { return levelAt(1, 4, lander); }
+
+// Holds the lander at `at` moving at `v` for the coming physics step.
+void approach(LandingWorld& w, Vec2 at, Vec2 v) {
+  w.body().setPosition(at);
+  w.body().setVelocity(v);
+  w.body().setRotation(0);
+}
+
+TEST(ApproachZone, OpensTheLandingPanelOnlyWithEveryCoin) {
+  LandingWorld w({.store = moon4()});
+  Player& p = w.player();
+  EXPECT_FALSE(w.shown("PanelOberflaeche/PanelLanden"));
+  p.restCoin = 1;
+  p.enterApproachZone();
+  EXPECT_FALSE(p.isLandeanflug);
+  EXPECT_FALSE(w.shown("PanelOberflaeche/PanelLanden"));
+  p.restCoin = 0;
+  p.enterApproachZone();
+  EXPECT_TRUE(p.isLandeanflug);
+  EXPECT_TRUE(w.shown("PanelOberflaeche/PanelLanden"));
+  p.leaveApproachZone();
+  EXPECT_FALSE(p.isLandeanflug);
+  EXPECT_FALSE(w.shown("PanelOberflaeche/PanelLanden"));
+}
+
+TEST(LandingGaugesInFlight, ExampleApproachMovesTheBarsAndLightsThreeStars) {
+  LandingWorld w({.store = moon4()});  // "Ziel" stands at x = 0
+  Player& p = w.player();
+  p.enterApproachZone();
+  p.highscore = 12.7f;
+  approach(w, {0.025f, 0}, {0.05f, -0.5f});
+  w.step();
+  EXPECT_EQ(p.LandingY, 40);
+  EXPECT_EQ(p.LandingX, 15);
+  EXPECT_EQ(p.LandingPos, 10);
+  EXPECT_EQ(p.stars, 3);
+  EXPECT_FLOAT_EQ(w.find("PanelLanden/Vertikal/Panel")->localPosition().x, 60);
+  EXPECT_FLOAT_EQ(w.find("PanelLanden/Horizontal/Panel")->localPosition().x, 85);
+  EXPECT_FLOAT_EQ(w.find("PanelLanden/Position/Panel")->localPosition().x, 90);
+  for (int k = 2; k <= 5; ++k)
+    EXPECT_EQ(w.imageColor("PanelLanden/Stars/Star" + std::to_string(k)), k <= 3 ? kWhite : kBlack)
+        << k;
+  const int points = p.punkteMax - static_cast<int>(p.highscore);
+  EXPECT_EQ(p.punkte, points);
+  EXPECT_EQ(w.text("PanelLanden/Stars/Text"), std::to_string(points) + " Pt");
+
+  // A perfect hover over the mark: five stars; a late one scores no points.
+  p.highscore = 5000;
+  approach(w, {0, 0}, {0, 0});
+  w.step();
+  EXPECT_EQ(p.stars, 5);
+  EXPECT_EQ(w.imageColor("PanelLanden/Stars/Star5"), kWhite);
+  EXPECT_EQ(w.text("PanelLanden/Stars/Text"), "0 Pt");
+
+  // Standing on a platform freezes them.
+  p.isgrounded = true;
+  approach(w, {3, 0}, {2, -3});
+  w.step();
+  EXPECT_EQ(p.stars, 5);
+  EXPECT_EQ(p.LandingPos, 0);
+}
+
+TEST(Touchdown, RefusedWhileCoinsAreMissing) {
+  struct Case {
+    const char* lang;
+    int missing;
+    const char* big;
+    const char* tooltip;
+  };
+  const Case cases[] = {
+      {"en", 2, "Collect all coins first!", "2 coins are missing"},
+      {"en", 1, "Collect all coins first!", "One coin is missing"},
+      {"de", 2, "Sammel zuerst alle Münzen ein!", "Es fehlen noch 2 Münzen"},
+      {"de", 1, "Sammel zuerst alle Münzen ein!", "Es fehlt noch eine Münze"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lang << " " << c.missing);
+    LandingWorld w({.scene = "CoinOnTheSide", .store = moon4(), .lang = c.lang});
+    Player& p = w.player();
+    p.restCoin = c.missing;
+    w.step(5);  // the lander settles on the target platform
+    EXPECT_EQ(p.isfehlendeCoins, -1);
+    EXPECT_TRUE(w.shown("PanelOberflaeche/BigInfo"));
+    EXPECT_EQ(w.text("PanelOberflaeche/BigInfo"), c.big);
+    EXPECT_FLOAT_EQ(p.biginfoTime, 2.0f - 0.02f * 4);
+    EXPECT_EQ(w.text("PanelOberflaeche/Tooltip"), c.tooltip);
+    // Free to take off again; nothing ended.
+    EXPECT_FALSE(p.stop);
+    EXPECT_EQ(p.pause, 0);
+    EXPECT_FALSE(w.shown("PanelOberflaeche/PanelHighscore"));
+  }
+}
+
+TEST(Touchdown, FreezesTheLanderKeepsTheBestStarsAndEvaluatesAfter140Steps) {
+  struct Case {
+    int record, approachStars, storedAfter;
+  };
+  const Case cases[] = {{0, 3, 3}, {2, 5, 5}, {4, 2, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    StoreSnapshot s = moon4();
+    s.ints["Levelgeschafft14"] = c.record;
+    LandingWorld w({.scene = "Pad", .store = s});
+    Player& p = w.player();
+    p.health = p.healthMax - 30;
+    p.fuel = p.fuelMax - 20.5f;
+    p.stars = c.approachStars;  // the grade of the last approach step
+    w.step(3);
+    EXPECT_TRUE(p.stop);
+    EXPECT_EQ(p.statusHealth, p.healthMax - 30);
+    EXPECT_EQ(p.statusFuel, static_cast<int>(p.fuelMax - 20.5f));
+    EXPECT_EQ(p.health, p.healthMax);
+    EXPECT_FLOAT_EQ(p.fuel, p.fuelMax);
+    EXPECT_FLOAT_EQ(p.ProgressBarFuel->value, 100);
+    EXPECT_FLOAT_EQ(w.body().gravityScale, 0);
+    EXPECT_EQ(w.body().velocity(), (Vec2{0, 0}));
+    EXPECT_EQ(w.store().getInt("Levelgeschafft14"), c.storedAfter);
+    const int left = p.pause;
+    EXPECT_GT(left, 130);
+    w.step(left - 1);
+    EXPECT_FALSE(w.shown("PanelOberflaeche/PanelHighscore"));
+    const float timer = p.highscore;
+    w.step();
+    EXPECT_TRUE(w.shown("PanelOberflaeche/PanelHighscore"));
+    EXPECT_EQ(w.store().getInt("Ursprung"), -1);
+    // The time includes the delay; the panel shows the best star count.
+    EXPECT_EQ(w.store().getInt("High14"), static_cast<int>(timer + 0.02f));
+    EXPECT_EQ(p.stars, c.storedAfter);
+    // A second touchdown changes nothing.
+    p.isGelandet = true;
+    w.step();
+    EXPECT_EQ(p.pause, 0);
+  }
+}
+
+TEST(Touchdown, OnlyTheFirstLandingOfALevelIsReported) {
+  for (int record : {0, 2}) {
+    SCOPED_TRACE(record);
+    StoreSnapshot s = moon4();
+    s.ints["Levelgeschafft14"] = record;
+    LandingWorld w({.scene = "Pad", .store = s});
+    Player& p = w.player();
+    p.health = 80;
+    p.stars = 4;
+    w.fakes().analytics().clear();
+    w.step(3);
+    const auto& events = w.fakes().analytics().events();
+    ASSERT_EQ(events.size(), record == 0 ? 1u : 0u);
+    if (record != 0) continue;
+    EXPECT_EQ(events[0]["event"], "level_complete");
+    EXPECT_EQ(events[0]["level"], "4");
+    EXPECT_EQ(events[0]["buildIndex"], w.scene().buildIndex());
+    EXPECT_EQ(events[0]["Restcoin"], 0);
+    EXPECT_EQ(events[0]["Tank"], static_cast<int>(p.fuelMax));
+    EXPECT_EQ(events[0]["Huelle"], 80);
+    EXPECT_EQ(events[0]["Restzeit"], static_cast<int>(p.timerCoin));
+  }
+}
+
+TEST(Analyse, ReportsOnlyStatusOne) {
+  LandingWorld w({.store = moon4()});
+  w.fakes().analytics().clear();
+  for (int status : {0, 2, -1}) w.player().Analyse(status);
+  EXPECT_TRUE(w.fakes().analytics().events().empty());
+  w.player().Analyse(1);
+  EXPECT_EQ(w.analyticsCount("level_complete"), 1);
+}
+
+TEST(PlattformMusic, LoopsUntilTheTouchdownJingleUnlessSwitchedOffOrInTheTutorial) {
+  struct Case {
+    int musikAus, code;
+    bool music;
+  };
+  const Case cases[] = {{0, 4, true}, {-1, 4, false}, {0, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.musikAus << " " << c.code);
+    StoreSnapshot s = levelAt(1, c.code);
+    s.ints["MusikAus"] = c.musikAus;
+    LandingWorld w({.scene = "Pad", .store = s});
+    Plattform* platform = w.find("Plattform")->get<Plattform>();
+    ASSERT_EQ(platform->sounds.size(), 3u);
+    EXPECT_EQ(platform->sounds[Plattform::kMusic]->isPlaying(), c.music);
+    EXPECT_TRUE(platform->sounds[Plattform::kMusic]->loop);
+    w.player().stars = 3;
+    w.step(3);
+    EXPECT_FALSE(platform->sounds[Plattform::kMusic]->isPlaying());
+    EXPECT_EQ(platform->sounds[Plattform::kTouchdownJingle]->playCount(), c.music ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace orbitrek::test
