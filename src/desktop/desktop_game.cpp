@@ -258,13 +258,11 @@ void DesktopGame::applyScript(long frameIndex) {
   using Kind = ScriptCommand::Kind;
   while (nextCommand_ < script_.size() && script_[nextCommand_].frame <= frameIndex) {
     const ScriptCommand& c = script_[nextCommand_++];
-    if (overlays_.modalOpen() && c.kind != Kind::Touch && c.kind != Kind::Key) {
-      // The game is held behind an overlay; only taps and keys reach anything.
-      log_.write("script line " + std::to_string(c.line) + ": skipped while an overlay is open");
-      continue;
-    }
-    if (c.kind == Kind::Key && c.key == Key::Escape && overlays_.modalOpen()) {
-      overlays_.back();
+    if (overlays_.modalOpen() && c.kind != Kind::Touch) {
+      // The game is held behind an overlay: taps go to the overlay, the back
+      // key closes it, and nothing else reaches anything.
+      if (c.kind == Kind::Key && c.key == Key::Escape) overlays_.back();
+      else log_.write("script line " + std::to_string(c.line) + ": skipped while an overlay is open");
       continue;
     }
     std::string where = "script line " + std::to_string(c.line) + ": ";
@@ -327,6 +325,9 @@ void DesktopGame::frame(double dt) {
     // An overlay holds the game still and takes every tap.
     for (Vec2 r : releases) overlays_.release(r, size.x, size.y);
     if (back) overlays_.back();
+    // Keys pressed meanwhile are the overlay's, not the game's later on.
+    Input held;
+    input_->apply(held, size.x, size.y);
     in.setScreenSize(size.x, size.y);
     in.setTouches({});
   } else if (!scripted_) {
