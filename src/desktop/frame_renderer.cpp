@@ -15,7 +15,7 @@ void FrameRenderer::draw(Engine& engine, float time, const std::vector<Vec2>& po
   DrawContext dc{painter, text_, static_cast<float>(w), static_cast<float>(h), time, pointers};
   if (engine.hasScene()) {
     Scene& scene = engine.scene();
-    world_.draw(dc, scene, planetOfScene(scene, engine.store().getInt(keys::kPlanet)));
+    world_.draw(dc, scene, planetOfScene(scene.name(), engine.store().getInt(keys::kPlanet)));
     painter.flush();
     canvas_.draw(dc, scene);
   }

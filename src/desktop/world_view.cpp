@@ -81,9 +81,10 @@ bool isTerrainArt(Art a) { return a == Art::Terrain; }
 
 }  // namespace
 
-Planet planetOfScene(const Scene& scene, int storedPlanet) {
-  auto code = levelCodeOfScene(scene.name());
-  if (!code) {
+Planet planetOfScene(std::string_view sceneName, int storedPlanet) {
+  auto code = levelCodeOfScene(sceneName);
+  // Menus and the tutorial are dressed for the planet the player chose.
+  if (!code || *code == 0) {
     switch (storedPlanet) {
       case 1: return Planet::Moon;
       case 2: return Planet::Pluto;

@@ -6,6 +6,7 @@
 // from their shapes.
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "desktop/draw_context.h"
@@ -20,7 +21,7 @@ class Collider2D;
 
 // The planet a scene is dressed for: by its level code, Merkur when the
 // store says the Mars levels are flown as Merkur.
-Planet planetOfScene(const Scene& scene, int storedPlanet);
+Planet planetOfScene(std::string_view sceneName, int storedPlanet);
 
 class WorldView {
  public:

@@ -9,6 +9,7 @@
 #include "desktop/frame_renderer.h"
 #include "desktop/overlay.h"
 #include "desktop/sprite_art.h"
+#include "desktop/world_view.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
 
@@ -54,6 +55,20 @@ TEST_F(Render, ArtNamesAreReadAsTheScenesWriteThem) {
   for (const Case& c : cases) EXPECT_EQ(artForName(c.name), c.art) << c.name;
   EXPECT_EQ(artForTag("Coin"), Art::Coin);
   EXPECT_EQ(artForTag("Untagged"), Art::Neutral);
+}
+
+TEST_F(Render, EachLevelIsDressedForItsPlanet) {
+  struct Case {
+    const char* scene;
+    int stored;
+    Planet planet;
+  };
+  const Case cases[] = {
+      {"Level901", 3, Planet::Earth}, {"Level7", 0, Planet::Moon},       {"Level118", 0, Planet::Pluto},
+      {"Level205", 3, Planet::Mars},  {"Level205", 4, Planet::Mercury},  {"Level0", 2, Planet::Pluto},
+      {"MainMenu", 1, Planet::Moon},  {"MainMenu", 99, Planet::Earth},   {"Level05", 3, Planet::Mars},
+  };
+  for (const Case& c : cases) EXPECT_EQ(planetOfScene(c.scene, c.stored), c.planet) << c.scene << " " << c.stored;
 }
 
 TEST_F(Render, EveryArtDrawsSomethingAndNoneFails) {
