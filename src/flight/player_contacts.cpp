@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "flight/coin_time_table.h"
 #include "flight/gravity.h"
@@ -57,6 +58,12 @@ void consume(GameObject& pickup, float delay = 0) {
   pickup.scene().destroy(pickup, delay);
 }
 
+bool switchedOff(const GameObject& object) {
+  const std::vector<Collider2D*> colliders = object.getAll<Collider2D>();
+  return !colliders.empty() &&
+         std::none_of(colliders.begin(), colliders.end(), [](Collider2D* c) { return c->enabled(); });
+}
+
 // The target marker turns green once every coin is in.
 void markTargetReady(const Scene& scene) {
   GameObject* ziel = lookUp(scene, "Ziel", kWho);
@@ -78,6 +85,10 @@ void playZoneSound(GameObject& zone) {
 
 void Player::onTriggerEnter(GameObject& other) {
   if (!chosen_) return;
+  // The contacts of a physics step are heard after it: an object with two
+  // colliders (a mine with a box and a polygon) reports two touches, the
+  // second after the first has used it up. Only the first counts.
+  if (switchedOff(other)) return;
   // The first tag that matches acts.
   if (other.compareTag("Coin")) {
     collectCoin(other);
