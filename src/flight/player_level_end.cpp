@@ -185,16 +185,19 @@ void Player::enterFinishZone() {
 
   if (restCoin != 0) {
     Ende(0);
-    return;
+  } else {
+    const std::string key = keys::levelgeschafft(lander, level);
+    if (coinsCollectInTime) {
+      if (store.getInt(key) == -1) store.setInt(key, 0);
+      store.setInt(key, store.getInt(key) + 1);
+    } else if (store.getInt(key) == 0) {
+      store.setInt(key, -1);
+    }
+    Ende(static_cast<int>(highscore));
   }
-  const std::string key = keys::levelgeschafft(lander, level);
-  if (coinsCollectInTime) {
-    if (store.getInt(key) == -1) store.setInt(key, 0);
-    store.setInt(key, store.getInt(key) + 1);
-  } else if (store.getInt(key) == 0) {
-    store.setInt(key, -1);
-  }
-  Ende(static_cast<int>(highscore));
+  // The tutorial has chosen its next scene above; its wrap-up would send the
+  // player to the level select instead. The run is saved when the lander ends.
+  if (level == kTutorialCode) ende = kWrappedUp;
 }
 
 }  // namespace orbitrek
