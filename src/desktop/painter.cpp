@@ -113,7 +113,7 @@ void Painter::fillEllipse(Vec2 center, float rx, float ry, Rgba color) {
       float t = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
       disc[0].push_back({center.x + rx * std::cos(t), center.y + ry * std::sin(t)});
     }
-    fillSolidPieces(disc, color, color);
+    fillRows(disc, color, color);
     return;
   }
   Vec2 prev{center.x + rx, center.y};
@@ -208,7 +208,7 @@ void Painter::fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba bottom, Rgb
     // Pixel rows, coloured by band: which end is up on screen depends on the transform.
     std::vector<std::vector<Vec2>> shape{roundedOutline(min, max, radius)};
     bool flipped = transform_.d < 0;
-    fillSolidPieces(shape, flipped ? bottom : top, flipped ? top : bottom);
+    fillRows(shape, flipped ? bottom : top, flipped ? top : bottom);
     return;
   }
   auto colorAt = [&](float y) { return Rgba::mix(bottom, top, (y - min.y) / (max.y - min.y)); };
@@ -252,13 +252,11 @@ void Painter::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const SD
   SDL_RenderCopyF(renderer_, texture, &source, &target);
 }
 
-void Painter::fillSolidPieces(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high) {
+void Painter::fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high) {
   flush();
   bool opaque = opacity_ >= 1 && low.a == 255 && high.a == 255;
-  int clipTop = 0, clipBottom = 1 << 20;
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  clipBottom = outH;
   // Rows are coloured in bands of this many pixels.
   constexpr int kBand = 6;
   float top = 1e30f, bottom = -1e30f;
@@ -280,8 +278,8 @@ void Painter::fillSolidPieces(const std::vector<std::vector<Vec2>>& pieces, Rgba
     bottom = std::max(bottom, out.bottom);
   }
   if (screen.empty()) return;
-  int y0 = std::max(clipTop, static_cast<int>(std::floor(top)));
-  int y1 = std::min(clipBottom, static_cast<int>(std::ceil(bottom)));
+  int y0 = std::max(0, static_cast<int>(std::floor(top)));
+  int y1 = std::min(outH, static_cast<int>(std::ceil(bottom)));
   float span = std::max(bottom - top, 1.0f);
   SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // Each row's runs, touching runs of neighbouring pieces joined, and rows

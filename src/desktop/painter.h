@@ -86,7 +86,7 @@ class Painter {
   // without a detour when translucent. The colour runs from `low` at the
   // shape's lowest point on screen to `high` at its highest. All pieces of
   // one shape go in one call, so that their rows neither overlap nor gap.
-  void fillSolidPieces(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high);
+  void fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high);
 
   // A rectangle with rounded corners, radius in the current units.
   void fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba color);
