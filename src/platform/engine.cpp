@@ -139,7 +139,7 @@ bool Engine::click(GameObject& control) {
   if (!scene_ || !control.activeInHierarchy()) return false;
   if (auto* button = control.get<Button>()) {
     if (!button->interactable) return false;
-    focus_ = &control;
+    focus_ = &control;  // as a tap selects the button it hits
     auto bindings = button->onClick;  // a handler may change the button
     for (const auto& b : bindings) fireBinding(control, b, {});
     return true;
@@ -187,6 +187,26 @@ void Engine::clickUnder(Vec2 position) {
   }
 }
 
+void Engine::navigate() {
+  if (input_.navigation().empty() && !input_.submitPressed()) return;
+  float w = input_.screenWidth(), h = input_.screenHeight();
+  auto controls = navigableControls(*scene_, w, h);
+  bool reachable = std::find(controls.begin(), controls.end(), focus_) != controls.end();
+  for (NavigationMove move : input_.navigation()) {
+    // Left and right on a focused slider move its value, a tenth at a time.
+    if (auto* slider = reachable ? focus_->get<Slider>() : nullptr;
+        slider && (move == NavigationMove::Left || move == NavigationMove::Right)) {
+      float step = (slider->max - slider->min) / 10;
+      if (slider->wholeNumbers) step = std::max(1.0f, std::round(step));
+      slide(*focus_, slider->value + (move == NavigationMove::Right ? step : -step));
+      continue;
+    }
+    focus_ = moveFocus(controls, focus_, move, w, h);
+    reachable = focus_ != nullptr;
+  }
+  if (input_.submitPressed() && reachable && focus_ && !focus_->get<Slider>()) click(*focus_);
+}
+
 void Engine::fixedStep() {
   time_.inFixedStep = true;
   float frameDelta = time_.deltaTime;
@@ -217,6 +237,7 @@ void Engine::runFrame(double realSeconds) {
 
   scene_->startPending();
   for (Vec2 p : input_.releases()) clickUnder(p);
+  navigate();
 
   accumulator_ += scaled;
   // A little slack so that 0.02 s frames make exactly one step each despite

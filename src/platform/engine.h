@@ -90,7 +90,8 @@ class Engine {
   Services& services();
   Random& random() { return random_; }
 
-  // The UI object that has the focus (a selected button), or null.
+  // The UI control that has the focus (a selected button), or null. Keyboard
+  // and pad navigation move it (platform/ui_navigation.h).
   GameObject* focus() const { return focus_; }
   void setFocus(GameObject* object) { focus_ = object; }
 
@@ -103,6 +104,7 @@ class Engine {
   void fixedStep();
   void fireBinding(GameObject& control, const UiBinding& binding, const MessageArg& value);
   void clickUnder(Vec2 position);
+  void navigate();
   void playOnAwake(GameObject& object);
 
   Content content_;

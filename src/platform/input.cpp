@@ -32,6 +32,8 @@ void Input::pressKey(Key key) {
 void Input::endFrame() {
   keysDown_.clear();
   releases_.clear();
+  navigation_.clear();
+  submit_ = false;
 }
 
 }  // namespace orbitrek

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui_navigation.h"
 #include "platform/vec.h"
 
 namespace orbitrek {
@@ -40,12 +41,20 @@ class Input {
   // fires the button under it.
   void addRelease(Vec2 position) { releases_.push_back(position); }
   const std::vector<Vec2>& releases() const { return releases_; }
+  // Keyboard or pad moves between controls, and the key that presses the
+  // focused one; the engine handles both after the releases.
+  void addNavigation(NavigationMove move) { navigation_.push_back(move); }
+  const std::vector<NavigationMove>& navigation() const { return navigation_; }
+  void pressSubmit() { submit_ = true; }
+  bool submitPressed() const { return submit_; }
   // Clears what holds for one frame only (keys went down, releases).
   void endFrame();
 
  private:
   std::vector<Touch> touches_;
   std::vector<Vec2> releases_;
+  std::vector<NavigationMove> navigation_;
+  bool submit_ = false;
   std::map<std::string, float, std::less<>> axes_;
   std::vector<Key> keysDown_;
   float screenWidth_ = 1280;

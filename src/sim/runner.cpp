@@ -107,6 +107,8 @@ void SimRunner::apply(const ScriptCommand& c) {
     case Kind::Axis: engine_->input().setAxis(c.name, c.value); break;
     case Kind::Key: engine_->input().pressKey(c.key); break;
     case Kind::TimeScale: engine_->time().timeScale = c.value; break;
+    case Kind::Navigate: engine_->input().addNavigation(c.move); break;
+    case Kind::Submit: engine_->input().pressSubmit(); break;
     case Kind::Click: {
       GameObject* o = engine_->scene().findIncludingHidden(c.name);
       if (!o) log_.write("script line " + std::to_string(c.line) + ": no object " + c.name + " to click");

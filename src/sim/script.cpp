@@ -100,8 +100,20 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
       c.kind = ScriptCommand::Kind::TimeScale;
       if (w.size() != 3 || !parseFloat(w[2], c.value) || c.value < 0 || c.value > 100)
         fail("timescale VALUE with VALUE from 0 to 100");
+    } else if (cmd == "navigate") {
+      c.kind = ScriptCommand::Kind::Navigate;
+      static const std::pair<const char*, NavigationMove> moves[] = {
+          {"up", NavigationMove::Up},     {"down", NavigationMove::Down}, {"left", NavigationMove::Left},
+          {"right", NavigationMove::Right}, {"next", NavigationMove::Next}, {"previous", NavigationMove::Previous}};
+      bool known = false;
+      for (const auto& [name, move] : moves)
+        if (w.size() == 3 && w[2] == name) { c.move = move; known = true; }
+      if (!known) fail("navigate up|down|left|right|next|previous");
+    } else if (cmd == "submit") {
+      c.kind = ScriptCommand::Kind::Submit;
+      if (w.size() != 2) fail("submit alone");
     } else {
-      fail("a command touch, axis, key, click, send or timescale");
+      fail("a command touch, axis, key, click, send, timescale, navigate or submit");
     }
     commands.push_back(std::move(c));
   }

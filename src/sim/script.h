@@ -11,6 +11,8 @@
 //   120 click PanelHighscore/ButtonWeiter
 //   130 send Lander1 Schaden 20
 //   150 timescale 0.5
+//   160 navigate down            up|down|left|right|next|previous, as arrows or Tab would
+//   161 submit                   presses the focused control, as Enter would
 
 #include <optional>
 #include <stdexcept>
@@ -19,18 +21,20 @@
 
 #include "platform/input.h"
 #include "platform/message.h"
+#include "platform/ui_navigation.h"
 #include "platform/vec.h"
 
 namespace orbitrek {
 
 struct ScriptCommand {
-  enum class Kind { Touch, Axis, Key, Click, Send, TimeScale };
+  enum class Kind { Touch, Axis, Key, Click, Send, TimeScale, Navigate, Submit };
   long frame = 0;
   Kind kind = Kind::Touch;
   std::vector<Vec2> touches;  // Touch
   std::string name;           // Axis: axis name; Click, Send: object path
   float value = 0;            // Axis, TimeScale
   Key key = Key::Escape;      // Key
+  NavigationMove move = NavigationMove::Next;  // Navigate
   std::string method;         // Send
   MessageArg arg;             // Send
   int line = 0;

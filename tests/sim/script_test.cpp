@@ -35,6 +35,14 @@ TEST(SimScript, ParsesEveryCommandSortedByFrame) {
   EXPECT_TRUE(commands[8].touches.empty());
 }
 
+TEST(SimScript, NavigateAndSubmitAreKeyboardOrPadInput) {
+  auto commands = parseScript("4 navigate down\n4 navigate previous\n5 submit\n", "s.txt");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].move, NavigationMove::Down);
+  EXPECT_EQ(commands[1].move, NavigationMove::Previous);
+  EXPECT_EQ(commands[2].kind, ScriptCommand::Kind::Submit);
+}
+
 TEST(SimScript, MalformedLinesNameTheLineAndWhatWasExpected) {
   struct Case {
     const char* line;
@@ -51,6 +59,8 @@ TEST(SimScript, MalformedLinesNameTheLineAndWhatWasExpected) {
       {"3 click", "click OBJECT_PATH"},
       {"3 send Lander1", "send OBJECT_PATH METHOD"},
       {"3 timescale fast", "timescale VALUE"},
+      {"3 navigate sideways", "navigate up|down|left|right|next|previous"},
+      {"3 submit now", "submit alone"},
   };
   for (const auto& c : cases) {
     std::string text = std::string("0 touch\n") + c.line + "\n";
