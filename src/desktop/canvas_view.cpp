@@ -152,7 +152,18 @@ void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
   }
 }
 
-void CanvasView::draw(DrawContext& dc, Scene& scene) {
+void CanvasView::drawFocusRing(DrawContext& dc, const GameObject& o) {
+  Rect r = screenRectOf(o, dc.width, dc.height);
+  float s = dc.uiScale(), grow = 4 * s;
+  float pulse = 0.75f + 0.25f * std::sin(dc.time * 6);
+  Painter& p = dc.painter;
+  p.setTransform({});
+  float rad = std::min({12 * s, r.w / 2 + grow, r.h / 2 + grow});
+  p.strokeRoundedRect({r.x - grow, r.y - grow}, {r.x + r.w + grow, r.y + r.h + grow}, rad, 3 * s,
+                      ui::kAccent.withAlpha(pulse));
+}
+
+void CanvasView::draw(DrawContext& dc, Scene& scene, const GameObject* focus) {
   drawn_ = 0;
   std::vector<GameObject*> canvases;
   auto find = [&](auto&& self, GameObject& o) -> void {
@@ -179,6 +190,7 @@ void CanvasView::draw(DrawContext& dc, Scene& scene) {
     if (canvas->get<Image>() || canvas->get<Text>()) drawObject(dc, *canvas);
     walk(walk, *canvas);
   }
+  if (focus && focus->activeInHierarchy() && isOnCanvas(*focus)) drawFocusRing(dc, *focus);
   dc.painter.setTransform({});
   dc.painter.flush();
 }

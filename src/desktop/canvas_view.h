@@ -12,11 +12,14 @@ class GameObject;
 
 class CanvasView {
  public:
-  void draw(DrawContext& dc, Scene& scene);
+  // `focus`, when given, is the control the keyboard or pad would press: it
+  // gets a ring.
+  void draw(DrawContext& dc, Scene& scene, const GameObject* focus = nullptr);
   int elementsDrawn() const { return drawn_; }
 
  private:
   void drawObject(DrawContext& dc, GameObject& object);
+  void drawFocusRing(DrawContext& dc, const GameObject& object);
   int drawn_ = 0;
 };
 

@@ -267,7 +267,10 @@ void DesktopGame::applyScript(long frameIndex) {
     }
     std::string where = "script line " + std::to_string(c.line) + ": ";
     switch (c.kind) {
-      case Kind::Touch: applyScriptTouches(c.touches); break;
+      case Kind::Touch:
+        applyScriptTouches(c.touches);
+        if (!c.touches.empty()) scriptNavigated_ = false;
+        break;
       case Kind::Axis: engine_->input().setAxis(c.name, c.value); break;
       case Kind::Key: engine_->input().pressKey(c.key); break;
       case Kind::TimeScale: engine_->time().timeScale = c.value; break;
@@ -283,8 +286,13 @@ void DesktopGame::applyScript(long frameIndex) {
         else engine_->send(*o, c.method, c.arg);
         break;
       }
-      default:
-        log_.write(where + "this command is not played by the desktop game");
+      case Kind::Navigate:
+        engine_->input().addNavigation(c.move);
+        scriptNavigated_ = true;
+        break;
+      case Kind::Submit:
+        engine_->input().pressSubmit();
+        scriptNavigated_ = true;
         break;
     }
   }
@@ -331,6 +339,7 @@ void DesktopGame::frame(double dt) {
     in.setScreenSize(size.x, size.y);
     in.setTouches({});
   } else if (!scripted_) {
+    input_->setArrowsNavigate(!engine_->hasScene() || !levelCodeOfScene(engine_->scene().name()));
     input_->apply(in, size.x, size.y);
     for (Vec2 r : releases) in.addRelease(r);
     if (back) in.pressKey(Key::Escape);
@@ -346,6 +355,8 @@ void DesktopGame::frame(double dt) {
 
   if (engine_->hasScene())
     sound_->update(engine_->scene(), engine_->loads().size(), modal ? 0.0f : engine_->audio().masterVolume);
+  // The focused button shows its ring while the keyboard or pad is in use.
+  renderer2d_->setShowFocus(scripted_ ? scriptNavigated_ : input_->usingKeys());
   renderer2d_->draw(*engine_, static_cast<float>(clock_), scripted_ ? scriptTouches_ : input_->pointers(),
                     &overlays_);
   capture_->saveRequested(renderer_);

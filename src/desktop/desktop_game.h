@@ -101,6 +101,7 @@ class DesktopGame {
   std::vector<Vec2> scriptTouches_;
   std::vector<Vec2> scriptReleases_;
   bool scripted_ = false;
+  bool scriptNavigated_ = false;
 
   std::string shotPath_;   // saved after the frame is drawn, before it is shown
   std::string shotError_;

@@ -21,6 +21,7 @@ class FrameRenderer {
   void draw(Engine& engine, float time, const std::vector<Vec2>& pointers, OverlayStack* overlays);
 
   TextCache& text() { return text_; }
+  void setShowFocus(bool show) { showFocus_ = show; }
   const WorldView& world() const { return world_; }
   const CanvasView& canvas() const { return canvas_; }
   const Painter::Stats& painterStats() const { return painterStats_; }
@@ -31,6 +32,7 @@ class FrameRenderer {
   WorldView world_;
   CanvasView canvas_;
   Painter::Stats painterStats_;
+  bool showFocus_ = false;
 };
 
 }  // namespace orbitrek

@@ -32,6 +32,7 @@ bool InputReader::handle(const SDL_Event& e, float w, float h) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
       mouseDown_ = true;
+      usingKeys_ = false;
       mouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
       return true;
     case SDL_MOUSEMOTION:
@@ -45,6 +46,8 @@ bool InputReader::handle(const SDL_Event& e, float w, float h) {
       releases_.push_back(mouse_);
       return true;
     case SDL_FINGERDOWN:
+      usingKeys_ = false;
+      [[fallthrough]];
     case SDL_FINGERMOTION:
       fingers_[e.tfinger.fingerId] = {e.tfinger.x * w, e.tfinger.y * h};
       return true;
@@ -66,6 +69,29 @@ bool InputReader::handle(const SDL_Event& e, float w, float h) {
         case SDL_SCANCODE_2:
         case SDL_SCANCODE_KP_2:
           keys_.push_back(Key::Digit2);
+          break;
+        case SDL_SCANCODE_TAB:
+          moves_.push_back((e.key.keysym.mod & KMOD_SHIFT) ? NavigationMove::Previous : NavigationMove::Next);
+          usingKeys_ = true;
+          break;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+        case SDL_SCANCODE_SPACE:
+          submit_ = true;
+          usingKeys_ = true;
+          break;
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_RIGHT:
+          if (arrowsNavigate_) {
+            SDL_Scancode c = e.key.keysym.scancode;
+            moves_.push_back(c == SDL_SCANCODE_UP     ? NavigationMove::Up
+                             : c == SDL_SCANCODE_DOWN ? NavigationMove::Down
+                             : c == SDL_SCANCODE_LEFT ? NavigationMove::Left
+                                                      : NavigationMove::Right);
+            usingKeys_ = true;
+          }
           break;
         default:
           break;
@@ -94,6 +120,23 @@ bool InputReader::handle(const SDL_Event& e, float w, float h) {
         case SDL_CONTROLLER_BUTTON_X: keys_.push_back(Key::Digit2); break;
         case SDL_CONTROLLER_BUTTON_BACK:
         case SDL_CONTROLLER_BUTTON_START: back_ = true; break;
+        case SDL_CONTROLLER_BUTTON_Y:
+          submit_ = true;
+          usingKeys_ = true;
+          break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+          if (arrowsNavigate_) {
+            Uint8 b = e.cbutton.button;
+            moves_.push_back(b == SDL_CONTROLLER_BUTTON_DPAD_UP     ? NavigationMove::Up
+                             : b == SDL_CONTROLLER_BUTTON_DPAD_DOWN ? NavigationMove::Down
+                             : b == SDL_CONTROLLER_BUTTON_DPAD_LEFT ? NavigationMove::Left
+                                                                    : NavigationMove::Right);
+            usingKeys_ = true;
+          }
+          break;
         default: break;
       }
       return true;
@@ -140,6 +183,10 @@ void InputReader::apply(Input& input, float w, float h) {
   input.setAxis("Vertical", std::fabs(padV) > std::fabs(vertical) ? padV : vertical);
   for (Key k : keys_) input.pressKey(k);
   keys_.clear();
+  for (NavigationMove m : moves_) input.addNavigation(m);
+  moves_.clear();
+  if (submit_) input.pressSubmit();
+  submit_ = false;
 }
 
 std::vector<Vec2> InputReader::takeReleases() {

@@ -2,7 +2,9 @@
 // Reads SDL's events into the engine's input: the mouse as one finger, the
 // screen's real touches, the arrow keys and WASD as axes, Escape as the back
 // key, 1 and 2, and game pads (stick and pad as the axes, A for the shield,
-// B or X for the turbo, Back or Start as the back key).
+// B or X for the turbo, Back or Start as the back key). Keyboard and pad
+// also reach the buttons: Tab and Shift+Tab (and, in menus, the arrows or the
+// pad's cross) move the focus, Enter, Space or the pad's Y press it.
 
 #include <SDL.h>
 
@@ -41,6 +43,13 @@ class InputReader {
   // Nothing held any more (the window lost the focus).
   void releaseAll();
 
+  // In a level the arrows and the pad's cross fly the lander; elsewhere
+  // they also move the focus between buttons.
+  void setArrowsNavigate(bool navigate) { arrowsNavigate_ = navigate; }
+  // Whether the keyboard or pad was used after the last tap or click: the
+  // focused button then shows that it has the focus.
+  bool usingKeys() const { return usingKeys_; }
+
  private:
   float keyAxis(SDL_Scancode negative, SDL_Scancode negative2, SDL_Scancode positive, SDL_Scancode positive2) const;
   float padAxis(SDL_GameControllerAxis axis, SDL_GameControllerButton minus, SDL_GameControllerButton plus) const;
@@ -52,6 +61,10 @@ class InputReader {
   std::vector<Vec2> releases_;
   std::vector<Key> keys_;
   bool back_ = false;
+  std::vector<NavigationMove> moves_;
+  bool submit_ = false;
+  bool arrowsNavigate_ = true;
+  bool usingKeys_ = false;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 

@@ -104,5 +104,38 @@ TEST(InputReader, KeysAndPadButtons) {
   EXPECT_EQ(input.axis("Vertical"), 0) << "no key and no pad held";
 }
 
+TEST(InputReader, KeysAndPadReachTheButtons) {
+  Log log;
+  InputReader reader(log);
+  Input input;
+  SDL_Event back = key(SDL_SCANCODE_TAB);
+  back.key.keysym.mod = KMOD_LSHIFT;
+  reader.handle(key(SDL_SCANCODE_TAB), 1280, 720);
+  reader.handle(back, 1280, 720);
+  reader.handle(key(SDL_SCANCODE_DOWN), 1280, 720);
+  reader.handle(key(SDL_SCANCODE_RETURN), 1280, 720);
+  reader.apply(input, 1280, 720);
+  EXPECT_EQ(input.navigation(), (std::vector<NavigationMove>{NavigationMove::Next, NavigationMove::Previous,
+                                                             NavigationMove::Down}));
+  EXPECT_TRUE(input.submitPressed());
+  EXPECT_TRUE(reader.usingKeys());
+  input.endFrame();
+
+  // In a level the arrows fly; Tab still moves the focus.
+  reader.setArrowsNavigate(false);
+  reader.handle(key(SDL_SCANCODE_LEFT), 1280, 720);
+  SDL_Event cross{};
+  cross.type = SDL_CONTROLLERBUTTONDOWN;
+  cross.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_UP;
+  reader.handle(cross, 1280, 720);
+  reader.handle(key(SDL_SCANCODE_TAB), 1280, 720);
+  reader.apply(input, 1280, 720);
+  EXPECT_EQ(input.navigation(), (std::vector<NavigationMove>{NavigationMove::Next}));
+  input.endFrame();
+
+  reader.handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 10), 1280, 720);
+  EXPECT_FALSE(reader.usingKeys()) << "a click hides the focus ring again";
+}
+
 }  // namespace
 }  // namespace orbitrek
