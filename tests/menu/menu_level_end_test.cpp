@@ -1,0 +1,103 @@
+// The in-level menu around the end panels of Earth's first level: pausing
+// and resuming a flight, and every button of the level-end and run-end
+// panels reaching the action it is bound to.
+
+#include <gtest/gtest.h>
+
+#include "../flight/landing_world.h"
+#include "platform/services/config.h"
+#include "platform/services/web_address.h"
+
+namespace orbitrek::test {
+namespace {
+
+LandingWorld earth1(std::string ads = "fill") {
+  return LandingWorld({.scene = "Level901", .store = levelAt(0, 901), .fixture = false,
+                       .ads = std::move(ads)});
+}
+
+TEST(InLevelPause, StopsAndResumesTheFlight) {
+  LandingWorld w = earth1();
+  w.sim().engine().input().setTouches({{0, {200, 500}}, {1, {1100, 500}}});
+  w.step(20);
+  w.sim().engine().input().setTouches({});
+  w.click("PanelOberflaeche/ButtonPause");
+  w.step();
+  EXPECT_FLOAT_EQ(w.engine().time().timeScale, 0);
+  EXPECT_EQ(w.text("BigInfo"), "Break");
+  const float timer = w.player().highscore;
+  const Vec2 at = w.body().position();
+  w.step(50);
+  EXPECT_FLOAT_EQ(w.player().highscore, timer);
+  EXPECT_EQ(w.body().position(), at);
+  w.click("PanelOberflaeche/ButtonPause");
+  w.step(10);
+  EXPECT_FLOAT_EQ(w.engine().time().timeScale, 1);
+  EXPECT_EQ(w.text("BigInfo"), "");
+  EXPECT_NEAR(w.player().highscore - timer, 10 * 0.02f, 1e-4);
+  EXPECT_NE(w.body().position(), at);
+}
+
+TEST(LevelEndButtons, EachReachesItsAction) {
+  const std::string panel = "PanelOberflaeche/PanelHighscore";
+  {
+    LandingWorld w = earth1();
+    w.player().Ende(40);
+    w.step();  // the panel's components start once it shows
+    w.click(panel + "/PanelAd/ButtonOk");  // the first network's rewarded video
+    w.step();
+    EXPECT_EQ(w.fakes().adverts().rewardedUnits().size(), 1u);
+    EXPECT_EQ(w.text(panel + "/PanelAd/ButtonOk/Text"), "...");
+  }
+  {
+    LandingWorld w = earth1();
+    w.player().Ende(40);
+    w.step();  // the panel's components start once it shows
+    w.click(panel + "/ButtonFeedback");  // the level's feedback form, label encoded
+    ASSERT_EQ(w.fakes().urlOpener().opened().size(), 1u);
+    EXPECT_EQ(w.fakes().urlOpener().opened()[0],
+              Config::defaults().feedbackEnglishPrefilled + percentEncodeQueryValue("Earth - 01"));
+  }
+  {
+    LandingWorld w = earth1();
+    w.player().Ende(40);
+    w.step();  // the panel's components start once it shows
+    w.click(panel + "/ButtonWeiter");  // through the interstitial controller
+    w.step();
+    EXPECT_EQ(w.store().getInt("Level"), 902);  // Earth's second level is not built yet
+    EXPECT_TRUE(w.logged("no scene \"Level902\""));
+  }
+}
+
+TEST(RunEndButtons, EachReachesItsAction) {
+  const std::string panel = "PanelOberflaeche/PanelHighscoreLander";
+  {
+    StoreSnapshot s = levelAt(0, 901);
+    s.ints["Tod"] = 7;  // not yet rated: the rating offer
+    LandingWorld w({.scene = "Level901", .store = s, .fixture = false});
+    w.player().LanderHighscore();
+    w.step();
+    w.click(panel + "/PanelBewerten/ButtonBewerten");
+    EXPECT_EQ(w.store().getInt("Bewertet"), 1);
+    EXPECT_EQ(w.store().getInt("Diamanten"), 3);
+    EXPECT_EQ(w.fakes().urlOpener().opened().size(), 1u);
+    w.click(panel + "/PanelBewerten/ButtonFeedback");
+    EXPECT_EQ(w.fakes().urlOpener().opened().size(), 2u);
+    EXPECT_EQ(w.store().getInt("Diamanten"), 3);  // the bonus is paid once
+  }
+  {
+    StoreSnapshot s = levelAt(0, 901);
+    s.ints["Tod"] = 8;  // the share offer
+    LandingWorld w({.scene = "Level901", .store = s, .fixture = false});
+    w.player().LanderHighscore();
+    w.step();
+    w.click(panel + "/PanelShare/Share");
+    EXPECT_EQ(w.fakes().shareSheet().shared().size(), 1u);
+    w.click(panel + "/ButtonWeiter");
+    w.step();
+    EXPECT_EQ(w.loads().back(), "ShipMenu");
+  }
+}
+
+}  // namespace
+}  // namespace orbitrek::test
