@@ -156,6 +156,16 @@ TEST(PlayerCoins, TutorialHidesItsHelpAtTheLastCoinOfTheSecondTask) {
   EXPECT_FALSE(w.shown("PanelHilfe"));
 }
 
+TEST(PlayerCoins, TutorialsLastCoinInTimeMovesOnTwoTasks) {
+  ContactsWorld w("Contacts", contactStore(0, 0));
+  Player& p = w.player();
+  EXPECT_FLOAT_EQ(p.timerCoin, 999);
+  p.aufgabe = 1;
+  for (const char* coin : kCoins) w.enter(coin);
+  EXPECT_TRUE(p.coinsCollectInTime);
+  EXPECT_EQ(p.aufgabe, 3);
+}
+
 // A lander falling through a coin with two colliders and a mine with a box
 // and a polygon: each is touched twice in the same physics step.
 TEST(PlayerCoins, ObjectWithTwoCollidersCountsOnce) {
