@@ -60,16 +60,20 @@ void consume(GameObject& pickup, float delay = 0) {
 
 bool switchedOff(const GameObject& object) {
   const std::vector<Collider2D*> colliders = object.getAll<Collider2D>();
-  return !colliders.empty() &&
-         std::none_of(colliders.begin(), colliders.end(), [](Collider2D* c) { return c->enabled(); });
+  return !colliders.empty() && std::none_of(colliders.begin(), colliders.end(),
+                                            [](Collider2D* c) { return c->enabled(); });
 }
 
 // The target marker turns green once every coin is in.
 void markTargetReady(const Scene& scene) {
   GameObject* ziel = lookUp(scene, "Ziel", kWho);
   if (!ziel) return;
-  if (auto* sprite = ziel->get<SpriteRenderer>()) sprite->color = kTargetReady;
-  else logMissingComponent(*ziel, kWho);
+  auto* sprite = ziel->get<SpriteRenderer>();
+  if (!sprite) {
+    logMissingComponent(*ziel, kWho);
+    return;
+  }
+  sprite->color = kTargetReady;
 }
 
 void showStock(Button* button, Text* label, int stock) {
@@ -223,8 +227,9 @@ void Player::completeCoinsInTime() {
   const std::optional<int> index = table ? coinTimeIndex(planet, level) : std::nullopt;
   if (index && static_cast<size_t>(*index) < table->size()) {
     const std::string_view prefix = planetInfo(planet).coinTimePrefix;
+    const float limit = (*table)[static_cast<size_t>(*index)];
     engine().store().setFloat(keys::timeCoin(prefix, lander, *index),
-                              (*table)[static_cast<size_t>(*index)] - static_cast<float>(reduction));
+                              limit - static_cast<float>(reduction));
   }
 
   AudioSource* jingle = textPunkte ? textPunkte->gameObject().get<AudioSource>() : nullptr;

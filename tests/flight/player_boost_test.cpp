@@ -16,9 +16,9 @@ constexpr int kBoostSteps = 700;
 struct BoostCase {
   const char* what;
   bool turbo;
-  int code;       // a Moon level; 0 is the tutorial
+  int code;  // a Moon level; 0 is the tutorial
   int stock;
-  bool running;   // one is running already
+  bool running;  // one is running already
   int stockAfter;
   bool buttonShown;
   bool tooltipStored;

@@ -29,8 +29,8 @@ struct InTimeCase {
   int code;
   int lander;
   float secondsLeft;
-  const char* key;               // the coin time entry of this level and lander
-  std::optional<float> stored;   // what it holds afterwards; none: never written
+  const char* key;              // the coin time entry of this level and lander
+  std::optional<float> stored;  // what it holds afterwards; none: never written
 };
 
 TEST(PlayerCoins, LastCoinInTimePaysTheBonusAndShortensTheLimitOnMoonPlutoAndMars) {

@@ -70,8 +70,7 @@ TEST(PlayerContacts, PickupsFillUpToTheirLimitAndAreUsedUpEitherWay) {
          EXPECT_FLOAT_EQ(w.player().fuel, 1000);
          EXPECT_FLOAT_EQ(fuelBar(w), 100);
        }},
-      {"fuel can at 10 of 200", "Fuel", kFuelSound,
-       [](Player& p) { p.fuelMax = 200, p.fuel = 10; },
+      {"fuel can at 10 of 200", "Fuel", kFuelSound, [](Player& p) { p.fuelMax = 200, p.fuel = 10; },
        [](ContactsWorld& w) {
          EXPECT_FLOAT_EQ(w.player().fuel, 90);
          EXPECT_FLOAT_EQ(fuelBar(w), 45);
@@ -94,8 +93,7 @@ TEST(PlayerContacts, PickupsFillUpToTheirLimitAndAreUsedUpEitherWay) {
          EXPECT_EQ(w.player().health, 0);
          EXPECT_FLOAT_EQ(hullBar(w), 0);
        }},
-      {"shield at the stock limit", "Shield", kStockSound,
-       [](Player& p) { p.schilder = 2; },
+      {"shield at the stock limit", "Shield", kStockSound, [](Player& p) { p.schilder = 2; },
        [](ContactsWorld& w) {
          EXPECT_EQ(w.player().schilder, 2);
          EXPECT_EQ(w.text("PanelOberflaeche/ButtonSchild/Text"), "2");
@@ -108,8 +106,7 @@ TEST(PlayerContacts, PickupsFillUpToTheirLimitAndAreUsedUpEitherWay) {
          EXPECT_EQ(w.text("PanelOberflaeche/ButtonSchild/Text"), "1");
          EXPECT_TRUE(w.shown("PanelOberflaeche/ButtonSchild"));
        }},
-      {"turbo at the stock limit", "TurboPickup", kStockSound,
-       [](Player& p) { p.turbos = 2; },
+      {"turbo at the stock limit", "TurboPickup", kStockSound, [](Player& p) { p.turbos = 2; },
        [](ContactsWorld& w) {
          EXPECT_EQ(w.player().turbos, 2);
          EXPECT_EQ(w.text("PanelOberflaeche/ButtonTurbo/Text"), "2");
@@ -239,12 +236,12 @@ struct DamageCase {
 
 TEST(PlayerContacts, DamageNeverGoesBelowZeroAndTheTutorialDoesNoHarm) {
   const DamageCase cases[] = {
-      {3, 100, 100, 0, 100, 100},  {3, 40, 100, 60, 0, 0},   {3, 30, 50, 25, 5, 10},
-      {3, 50, 50, -5, 50, 100},    {0, 100, 100, 50, 100, 100},
+      {3, 100, 100, 0, 100, 100}, {3, 40, 100, 60, 0, 0},      {3, 30, 50, 25, 5, 10},
+      {3, 50, 50, -5, 50, 100},   {0, 100, 100, 50, 100, 100},
   };
   for (const DamageCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.schaden << " at "
-                                    << c.health);
+    SCOPED_TRACE(testing::Message()
+                 << "level " << c.level << ", " << c.schaden << " at " << c.health);
     ContactsWorld w("Contacts", c.level == 0 ? contactStore(0, 0) : moonLevel(c.level));
     Player& p = w.player();
     p.health = c.health;
