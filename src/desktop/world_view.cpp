@@ -401,9 +401,12 @@ void WorldView::drawCachedSky(DrawContext& dc, const SDL_Rect& area, Planet plan
 
 void WorldView::draw(DrawContext& dc, Scene& scene, Planet planet) {
   stats_ = {};
-  if (&scene != cachedScene_) {
+  // A new scene may sit where the old one was: count loads, not addresses.
+  size_t generation = scene.engine().loads().size();
+  if (&scene != cachedScene_ || generation != cachedGeneration_) {
     pieces_.clear();
     cachedScene_ = &scene;
+    cachedGeneration_ = generation;
   }
   items_.clear();
   int sequence = 0;

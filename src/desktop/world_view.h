@@ -77,6 +77,7 @@ class WorldView {
   std::vector<Item> items_;
   std::map<const Collider2D*, CachedPieces> pieces_;
   const Scene* cachedScene_ = nullptr;
+  size_t cachedGeneration_ = 0;
   Stats stats_;
 };
 
