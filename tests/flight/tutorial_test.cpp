@@ -108,9 +108,13 @@ TEST(Tutorial, FirstPassFromStartToTheReloadWithLanderThree) {
   EXPECT_FALSE(w.shown("ImageFinger2"));
   closePanel(w, 2);
 
-  // The last coin (the pickup calls task 3).
-  p.restCoin = 0;
-  p.SetAufgabe(3);
+  // Both coins of the first pass; the last one opens task 3.
+  for (const char* coin : {"Sammeln/Coin2", "Sammeln/Coin3"}) {
+    w.body().setPosition(w.find(coin)->position().xy());
+    w.body().setVelocity({0, 0});
+    w.step();
+  }
+  EXPECT_EQ(p.restCoin, 0);
   EXPECT_TRUE(panelOpen(w, 3));
   EXPECT_EQ(w.text("TextAufgabe"), "Fly to the target platform");
   EXPECT_EQ(w.text(kInstructions + "3/Panel/Text2"),
@@ -121,7 +125,8 @@ TEST(Tutorial, FirstPassFromStartToTheReloadWithLanderThree) {
   EXPECT_EQ(w.store().getInt("Aufgabe"), 4);
   closePanel(w, 3);
 
-  landOnTarget(w);
+  landOnTarget(w);  // through the approach zone: the gauges grade the landing
+  EXPECT_GE(w.store().getInt("Levelgeschafft10"), 1);
   EXPECT_EQ(w.store().getInt("Lander"), 3);
   EXPECT_EQ(w.store().getInt("Level"), 0);
   ASSERT_EQ(w.loads().size(), 2u);
