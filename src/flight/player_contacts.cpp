@@ -58,6 +58,8 @@ void consume(GameObject& pickup, float delay = 0) {
   pickup.scene().destroy(pickup, delay);
 }
 
+// Every collider of the object is off: it was used up, blown up or blinked
+// out earlier in this step.
 bool switchedOff(const GameObject& object) {
   const std::vector<Collider2D*> colliders = object.getAll<Collider2D>();
   return !colliders.empty() && std::none_of(colliders.begin(), colliders.end(),
