@@ -252,7 +252,7 @@ void Painter::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const SD
   SDL_RenderCopyF(renderer_, texture, &source, &target);
 }
 
-void Painter::fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high) {
+void Painter::fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high, float strata) {
   flush();
   bool opaque = opacity_ >= 1 && low.a == 255 && high.a == 255;
   int outW = 0, outH = 0;
@@ -334,6 +334,11 @@ void Painter::fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, R
     if (rows_.empty()) continue;
     float t = (static_cast<float>(band + bandEnd) / 2 - top) / span;
     Rgba c = Rgba::mix(high, low, std::clamp(t, 0.0f, 1.0f));
+    if (strata > 0) {
+      float depth = (static_cast<float>(band + bandEnd) / 2 - top) / std::max(strata * pixelsPerUnit(), 1.0f);
+      float layer = 0.5f + 0.5f * std::sin(depth * 6.2832f + 0.7f * std::sin(depth * 2.3f));
+      c = c.scaled(0.9f + 0.14f * layer);
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, opaque ? 255 : channel(c.a * opacity_));
     SDL_RenderFillRectsF(renderer_, rows_.data(), static_cast<int>(rows_.size()));
     stats_.rects += static_cast<int>(rows_.size());

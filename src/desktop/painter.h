@@ -86,7 +86,9 @@ class Painter {
   // without a detour when translucent. The colour runs from `low` at the
   // shape's lowest point on screen to `high` at its highest. All pieces of
   // one shape go in one call, so that their rows neither overlap nor gap.
-  void fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high);
+  // `strata` above 0 shades the rows in soft layers of rock, that many
+  // units apart, which move with the shape.
+  void fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high, float strata = 0);
 
   // A rectangle with rounded corners, radius in the current units.
   void fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba color);

@@ -788,7 +788,7 @@ void drawTerrainPolygon(Painter& p, std::span<const Vec2> outline, const std::ve
   if (outline.size() < 3) return;
   TerrainColours c = terrainColours(planet);
   // Deep rock at the bottom, the planet's surface colour at the top.
-  p.fillRows(pieces, tinted(c.deep, tint), tinted(c.surface, tint));
+  p.fillRows(pieces, tinted(c.deep, tint), tinted(c.surface, tint), 0.9f);
   // A dark edge first, then the lit rim on top: the cartoon outline that
   // sets the ground off from the sky.
   float width = std::max(0.06f, 2.0f / std::max(p.pixelsPerUnit(), 0.01f));
