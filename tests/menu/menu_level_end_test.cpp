@@ -99,5 +99,37 @@ TEST(RunEndButtons, EachReachesItsAction) {
   }
 }
 
+TEST(RunEndLeaderboard, ANewBestGoesOnlineOnlyOnceSignedIn) {
+  struct Case {
+    std::vector<bool> signIns;  // answers to the sign-ins asked for before the loss
+    int login;                  // "GameServiceLogin" afterwards
+    size_t submitted;
+  };
+  const Case cases[] = {
+      {{}, 0, 0},             // never asked: stays local
+      {{false}, -1, 0},       // declined the first time
+      {{true}, 1, 1},         // signed in: the lander's board gets the run
+      {{true, false}, 1, 1},  // a later failure keeps the success
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.signIns.size());
+    LandingWorld w = earth1();
+    for (bool answer : c.signIns) {
+      w.fakes().gameServices().setSignInSucceeds(answer);
+      w.engine().send(*w.find("PanelOberflaeche"), "LoginGameService");
+      w.step(2);
+    }
+    EXPECT_EQ(w.store().getInt("GameServiceLogin"), c.login);
+    w.player().coinsGesammelt = 12;
+    w.player().LanderHighscore();
+    w.step(2);
+    const auto& scores = w.fakes().gameServices().submittedScores();
+    ASSERT_EQ(scores.size(), c.submitted);
+    if (c.submitted == 0) continue;
+    EXPECT_EQ(scores[0].score, 12);
+    EXPECT_EQ(scores[0].board, "Lander1");
+  }
+}
+
 }  // namespace
 }  // namespace orbitrek::test
