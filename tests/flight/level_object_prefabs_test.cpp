@@ -65,7 +65,8 @@ TEST(LevelObjectPrefabs, EachHasItsTagColliderSpriteAndSize) {
       {"disturbance_zone", "Stoerung", Trigger, "disturbance_zone", {1, 1}, {10, 10}, false},
       {"finish_zone", "NextLevel", Trigger, "finish_zone", {1, 1}, {10, 10}, false},
       {"platform", "Plattform", Solid, "platform", {1.2f, 0.1f}, {2, 0.4f}, false},
-      {"target_platform", "ZielPlattform", Solid, "platform", {1.2f, 0.1f}, {2, 0.4f}, false},
+      // The target platform plays the landing music and the touchdown jingle itself.
+      {"target_platform", "ZielPlattform", Solid, "platform", {1.2f, 0.1f}, {2, 0.4f}, true},
   };
   LevelObjectsWorld world("empty");
   ASSERT_TRUE(world.loaded());
@@ -138,10 +139,11 @@ TEST(LevelObjectPrefabs, TheApproachZoneIsAThreeWideBoxReaching2Point5AboveTheTa
 TEST(LevelObjectPrefabs, ALanderFallingThroughAColumnOfThemMeetsEachInTurn) {
   LevelObjectsWorld world("prefab_column");
   ASSERT_TRUE(world.loaded());
-  auto& lander = world.lander();
+  // Not "Lander": the target platform has a child of that name (the video host).
+  auto& lander = world.lander("StandInLander");
   Vec2 drift;  // what the lander held in the step it entered the drift zone
   for (int i = 0; i < 600 && lander.touched.empty(); ++i) {
-    world.component<Rigidbody2D>("Lander").setVelocity({0, -5});
+    world.component<Rigidbody2D>("StandInLander").setVelocity({0, -5});
     size_t before = lander.entered.size();
     world.step();
     if (lander.entered.size() > before && lander.entered.back() == "Gravity")

@@ -3,6 +3,8 @@
 // presets of the tutorial and of Earth's first level, the heads-up display
 // and the analytics report.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "flight_world.h"
@@ -268,7 +270,7 @@ TEST(PlayerStart, ReportsLevelsNeverLandedOn) {
       {0, 905, 0, {"Level905", "level_start"}},
       {1, 18, 0, {"Level18", "level_start"}},
       {4, 210, 0, {"Level210", "level_start"}},
-      {0, 0, 0, {"level_start"}},
+      {0, 0, 0, {"level_start", "tutorial_start"}},  // then the tutorial opens its first task
       {0, 905, 2, {}},
   };
   for (const Case& c : cases) {
@@ -281,7 +283,8 @@ TEST(PlayerStart, ReportsLevelsNeverLandedOn) {
     ASSERT_EQ(events.size(), c.events.size());
     for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i]["event"], c.events[i]);
     if (events.empty()) continue;
-    const auto& start = events.back();
+    const auto& start = *std::find_if(events.begin(), events.end(),
+                                      [](const auto& e) { return e["event"] == "level_start"; });
     EXPECT_EQ(start["level"], std::to_string(c.code));
     EXPECT_EQ(start["buildIndex"], w.scene().buildIndex());
     EXPECT_EQ(start["coins"], 40);
