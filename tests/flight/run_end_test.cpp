@@ -117,13 +117,15 @@ TEST(LanderHighscore, OfferTextsInEnglishAndGerman) {
                           : "wenn nicht, gib uns bitte ein Feedback");
       } else if (tod == 8) {
         EXPECT_EQ(w.text(kPanel + "/PanelShare/TextTitel"),
-                  english ? "Play Orbitrek with your friends" : "Spiele Orbitrek mit deinen Freunden");
+                  english ? "Play Orbitrek with your friends"
+                          : "Spiele Orbitrek mit deinen Freunden");
         EXPECT_EQ(w.text(kPanel + "/PanelShare/Share/Text"), english ? "Share" : "Teilen");
       } else {
         EXPECT_EQ(w.text(kPanel + "/PanelAd/TextTitel"),
                   english ? "Watch the video and get a diamond"
                           : "Schau das Video und erhalte einen Diamanten");
-        EXPECT_EQ(w.text(kPanel + "/PanelAd/ButtonOk/Text"), english ? "Load video" : "Video laden");
+        EXPECT_EQ(w.text(kPanel + "/PanelAd/ButtonOk/Text"),
+                  english ? "Load video" : "Video laden");
       }
       EXPECT_EQ(w.text(kPanel + "/TextTitel"), english ? "Collected Coins" : "Gesammelte Münzen");
       EXPECT_EQ(w.text(kPanel + "/TextTitel1"), "Highscore");
