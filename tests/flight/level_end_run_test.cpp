@@ -62,5 +62,40 @@ TEST(LevelEndRun, LostWreckBackToTheShipMenu) {
   EXPECT_EQ(store.getInt("Coins"), 30);
 }
 
+// Earth's first level with every coin: the coins are picked up where they
+// hang, then the autopilot flies through the approach zone onto the target.
+TEST(LevelEndRun, Level901WithEveryCoinIsGradedByTheApproach) {
+  SimOptions o;
+  o.scene = "Level901";
+  o.initialStore = levelAt(0, 901);
+  o.autopilot = true;
+  SimRunner sim(o);
+  sim.run(1);
+  Scene& scene = sim.engine().scene();
+  Player& p = *scene.findWithTag("Player")->get<Player>();
+  Rigidbody2D& body = *p.body();
+  const Vec2 start = body.position();
+  for (GameObject* coin : scene.findAllWithTag("Coin")) {
+    body.setPosition(coin->position().xy());
+    body.setVelocity({0, 0});
+    sim.run(1);
+  }
+  ASSERT_EQ(p.restCoin, 0);
+  EXPECT_TRUE(p.coinsCollectInTime);
+  body.setPosition(start);
+  for (int i = 0; i < 3000 && !scene.find("PanelHighscore"); ++i) sim.run(1);
+  ASSERT_TRUE(scene.find("PanelHighscore")) << "not landed";
+  const int stars = sim.store().getInt("Levelgeschafft1901");
+  EXPECT_GE(stars, 3);  // the autopilot sinks gently onto the mark
+  EXPECT_EQ(p.stars, stars);
+  EXPECT_EQ(sim.store().getInt("High1901"), static_cast<int>(p.highscore));
+  sim.engine().click(*scene.find("PanelHighscore/ButtonWeiter"));
+  sim.run(1);
+  EXPECT_EQ(sim.store().getInt("Level"), 902);
+  // Six coins, the in-time bonus and 200 for the first best time.
+  EXPECT_EQ(sim.store().getInt("Coins"), 6 + p.bonus + 200);
+  EXPECT_EQ(sim.store().getInt("CoinsGesammelt"), 6);
+}
+
 }  // namespace
 }  // namespace orbitrek::test
