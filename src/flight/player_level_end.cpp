@@ -152,10 +152,16 @@ void Player::wrapUpStep() {
   SettingsStore& store = engine().store();
   if (nextLevelEnd >= 1) {
     store.setInt(keys::kLevel, nextLevelEnd);
-    engine().loadScene(levelSceneName(nextLevelEnd));
-  } else {
-    engine().loadScene(kLevelsScene);
+    const std::string next = levelSceneName(nextLevelEnd);
+    if (engine().content().hasScene(next)) {
+      engine().loadScene(next);
+      return;
+    }
+    // A following level this build does not have leads to the level select,
+    // instead of leaving the player standing in a finished level.
+    engine().log().write("Player: no scene \"" + next + "\"; on to the level select");
   }
+  engine().loadScene(kLevelsScene);
 }
 
 void Player::enterFinishZone() {

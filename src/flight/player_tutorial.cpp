@@ -114,10 +114,14 @@ void Player::SetAufgabe(int nr) {
   else if (nr == kLastTask) analytics.tutorialComplete(kTutorialId);
   else analytics.tutorialStep(nr, kTutorialId);
 
-  setActive(lookUpBelow(instructions, panelName, kWho), true);
+  if (nr == kStoreNextTaskAfter) engine().store().setInt(keys::kAufgabe, kSecondPassTask);
+  // The game waits, slowed, until the player closes the instruction. A
+  // scene without that panel has nothing to close: it must not wait for ever.
+  GameObject* instruction = lookUpBelow(instructions, panelName, kWho);
+  if (!instruction) return;
+  setActive(instruction, true);
   stop = true;
   engine().time().timeScale = kInstructionTimeScale;
-  if (nr == kStoreNextTaskAfter) engine().store().setInt(keys::kAufgabe, kSecondPassTask);
 }
 
 }  // namespace orbitrek

@@ -243,8 +243,10 @@ TEST(WrapUp, NextLevelOrTheLevelSelectAndNoEmptyPurse) {
     const char* scene;
     int coins;
   };
-  const Case cases[] = {{0, "Levels", 12}, {-1, "Levels", 12}, {104, "Level104", 12},
-                        {104, "Level104", 0}};
+  // 105 is a level this content does not have: the level select, not a
+  // player left standing in a finished level.
+  const Case cases[] = {{0, "Levels", 12},        {-1, "Levels", 12}, {104, "Level104", 12},
+                        {104, "Level104", 0},     {105, "Levels", 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nextLevelEnd);
     StoreSnapshot s = moon4();

@@ -398,9 +398,6 @@ TEST(Move, BackKeyLeavesForTheHangar) {
 TEST(Move, TutorialTasksAdvanceOnlyPastTheirLines) {
   FlightWorld w = openSky(levelStore(0, 0));
   Player& p = w.player();
-  // The tutorial opens with its first instruction; the player closes it.
-  p.stop = false;
-  w.engine().time().timeScale = 1;
   w.bothHalves();
   w.holdStill({5, -3});
   w.step();
@@ -408,8 +405,6 @@ TEST(Move, TutorialTasksAdvanceOnlyPastTheirLines) {
   w.holdStill({-5, -1});
   w.step();
   EXPECT_EQ(p.aufgabe, 1);
-  p.stop = false;  // the second instruction is closed too
-  w.engine().time().timeScale = 1;
   w.touch({{1100, 400}});
   w.holdStill({0, 5});
   w.step();

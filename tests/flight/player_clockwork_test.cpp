@@ -55,7 +55,7 @@ TEST(PlayerClockwork, LevelTimerRunsWithGameTimeUntilTheLevelEnds) {
   w.step(100);
   EXPECT_NEAR(w.player().highscore, 1.02f, 1e-4);
   w.engine().time().timeScale = 1;
-  w.player().ende = 3;
+  w.player().ende = 30;  // the level is ending; the wrap-up is still 28 steps away
   w.step(20);
   EXPECT_NEAR(w.player().highscore, 1.02f, 1e-4);
 }

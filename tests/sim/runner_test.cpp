@@ -149,3 +149,27 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
 }
 
 }  // namespace orbitrek
+
+namespace orbitrek {
+
+// A first level started straight from a fresh store ("Level" 0, as if the
+// tutorial) still flies: the tutorial's instructions, which this scene does
+// not have, must not hold the game.
+TEST(SimBinary, EarthsFirstLevelFliesFromAFreshStoreAndReportsTheHud) {
+  auto script = tempPath("fly.txt");
+  {
+    std::ofstream f(script);
+    f << "0 touch 200,600 1100,600\n";
+  }
+  Exit e = runSim("--scene Level901 --frames 120 --script " + script.string() +
+                  " --dump Lander1 PanelOberflaeche/Punkte TimerCoin");
+  std::filesystem::remove(script);
+  ASSERT_EQ(e.status, 0) << e.out;
+  auto j = nlohmann::json::parse(e.out);
+  EXPECT_EQ(j["scene"], "Level901");
+  EXPECT_GT(j["objects"]["Lander1"]["position"][1].get<double>(), 1.0) << "the main engine lifted it";
+  EXPECT_TRUE(j["objects"]["PanelOberflaeche/Punkte"]["text"].is_string());
+  EXPECT_TRUE(j["objects"]["TimerCoin"]["text"].is_string());
+}
+
+}  // namespace orbitrek
