@@ -176,6 +176,23 @@ void later(MainThreadQueue& queue, const std::weak_ptr<AdState<Events>>& weak, F
   });
 }
 
+// Both kinds of advert load alike: a moment later, loaded, or "No fill".
+template <class Events>
+void startLoad(const std::shared_ptr<AdState<Events>>& state, MainThreadQueue& queue, AdvertFill fill) {
+  if (state->loading || state->loaded) return;
+  state->loading = true;
+  bool fails = fill == AdvertFill::NoFill;
+  later(queue, std::weak_ptr<AdState<Events>>(state), [fails](AdState<Events>& s) {
+    s.loading = false;
+    if (fails) {
+      if (s.events.failedToLoad) s.events.failedToLoad(AdError{"No fill"});
+      return;
+    }
+    s.loaded = true;
+    if (s.events.loaded) s.events.loaded();
+  });
+}
+
 class LocalRewardedAd : public RewardedAd {
  public:
   LocalRewardedAd(AdvertCard& card, MainThreadQueue& queue, Log& log, AdvertFill fill)
@@ -184,20 +201,7 @@ class LocalRewardedAd : public RewardedAd {
 
   void setEvents(RewardedAdEvents events) override { state_->events = std::move(events); }
 
-  void load() override {
-    if (state_->loading || state_->loaded) return;
-    state_->loading = true;
-    bool fails = fill_ == AdvertFill::NoFill;
-    later(queue_, weak(), [fails](AdState<RewardedAdEvents>& s) {
-      s.loading = false;
-      if (fails) {
-        if (s.events.failedToLoad) s.events.failedToLoad(AdError{"No fill"});
-        return;
-      }
-      s.loaded = true;
-      if (s.events.loaded) s.events.loaded();
-    });
-  }
+  void load() override { startLoad(state_, queue_, fill_); }
 
   bool isLoaded() const override { return state_->loaded; }
 
@@ -251,20 +255,7 @@ class LocalInterstitial : public InterstitialAd {
 
   void setEvents(InterstitialEvents events) override { state_->events = std::move(events); }
 
-  void load() override {
-    if (state_->loading || state_->loaded) return;
-    state_->loading = true;
-    bool fails = fill_ == AdvertFill::NoFill;
-    later(queue_, weak(), [fails](AdState<InterstitialEvents>& s) {
-      s.loading = false;
-      if (fails) {
-        if (s.events.failedToLoad) s.events.failedToLoad(AdError{"No fill"});
-        return;
-      }
-      s.loaded = true;
-      if (s.events.loaded) s.events.loaded();
-    });
-  }
+  void load() override { startLoad(state_, queue_, fill_); }
 
   bool isLoaded() const override { return state_->loaded; }
 
