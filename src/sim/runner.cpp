@@ -34,6 +34,8 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
   std::string content = options_.contentDir.empty() ? builtInContentDir() : options_.contentDir;
   if (!std::filesystem::is_directory(content + "/scenes"))
     throw SimError("--content: expected a folder with scenes/, got \"" + content + "\"");
+  if (!Content(content).hasScene(options_.scene))
+    throw SimError("--scene: no scene \"" + options_.scene + "\" in " + content + "/scenes");
 
   if (!options_.scriptPath.empty()) {
     try {
@@ -56,6 +58,7 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
       throw SimError(std::string("--store: ") + e.what());
     }
   } else if (endsWith(in, ".db")) {
+    createdStoreFile_ = !std::filesystem::exists(in);
     OpenedStore opened = openStoreFile(in, log_);
     store_ = std::move(opened.store);
     storeNotice_ = opened.notice;
@@ -82,10 +85,15 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
   registerGameComponents(engine_->registry());
   engine_->onFrameStart = [this] { fakes_->advanceFrame(); };
 
-  if (!engine_->content().hasScene(options_.scene))
-    throw SimError("--scene: no scene \"" + options_.scene + "\" in " + content + "/scenes");
-  if (!engine_->loadSceneNow(options_.scene))
-    throw SimError(log_.lines().empty() ? "--scene: the scene did not load" : log_.lines().back());
+  if (!engine_->loadSceneNow(options_.scene)) {
+    std::string fault = log_.lines().empty() ? "--scene: the scene did not load" : log_.lines().back();
+    // A run that cannot start writes nothing: not even the store file it just made.
+    engine_.reset();
+    store_.reset();
+    if (createdStoreFile_)
+      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(in + suffix);
+    throw SimError(fault);
+  }
   if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(*engine_);
 }
 

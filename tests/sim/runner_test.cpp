@@ -134,11 +134,15 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
       {"--scene Drop --store nowhere.txt" + content, "--store"},
       {"--scene ../Drop" + content, "no scene"},
   };
+  // A store file named for a run that cannot start is not made either.
+  auto db = tempPath("never.db");
+  cases[1].args += " --store " + db.string();
   for (const auto& c : cases) {
     Exit e = runSim(c.args + " --store-out " + out.string());
     EXPECT_EQ(e.status, 2) << c.args << "\n" << e.out;
     EXPECT_NE(e.out.find(c.message), std::string::npos) << c.args << "\n" << e.out;
     EXPECT_FALSE(std::filesystem::exists(out)) << c.args;
+    EXPECT_FALSE(std::filesystem::exists(db)) << c.args;
   }
   std::filesystem::remove(badScript);
 
