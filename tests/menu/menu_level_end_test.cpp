@@ -64,8 +64,10 @@ TEST(LevelEndButtons, EachReachesItsAction) {
     w.step();  // the panel's components start once it shows
     w.click(panel + "/ButtonWeiter");  // through the interstitial controller
     w.step();
-    EXPECT_EQ(w.store().getInt("Level"), 902);  // Earth's second level is not built yet
-    EXPECT_TRUE(w.logged("no scene \"Level902\""));
+    EXPECT_EQ(w.store().getInt("Level"), 902);
+    // On to Earth's second level, or to the level select while it is not built.
+    EXPECT_TRUE(w.loads().back() == "Level902" ||
+                (w.logged("no scene \"Level902\"") && w.loads().back() == "Levels"));
   }
 }
 
