@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,14 +22,33 @@ struct EarthLevel {
   int code;
   int coins;
   const char* introduces;  // what the level brings in: a tag, or an object's name
+  // A way through every coin that keeps clear of the ground and the hazards,
+  // ending above the approach to the target platform.
+  std::vector<Vec2> coinRun;
 };
 
 const EarthLevel kLevels[] = {
-    {902, 7, "Turbo"}, {903, 8, "Gravity"}, {904, 8, "HoehleDach"},
-    {905, 8, "Schaden"}, {906, 9, "Laser"},
+    {902, 7, "Turbo",
+     {{3.5, 1.0}, {9.4, -0.5}, {9, -2.4}, {12.5, 2.5}, {16, 1.6}, {19, 0.5}, {21.5, -2.2},
+      {21.5, 0.5}, {25, 0.5}, {29, 2.2}}},
+    {903, 8, "Gravity",
+     {{4, 1.4}, {8, 2.0}, {11, 0.5}, {11, -2.0}, {12.5, -4.1}, {12.5, 0}, {17, 1.8}, {21, 1.0},
+      {23.5, -1.2}, {25, -0.2}, {25, 1.9}, {29.5, 1.8}, {33, 2.2}}},
+    {904, 8, "HoehleDach",
+     {{4, 1.0}, {9, 1.6}, {12.5, -1.5}, {15, -2.2}, {18, -2.4}, {21.2, -2.2}, {21.2, -1.2}, {23.3, -2.4},
+      {21.2, -1.5}, {21.2, 1.5}, {28, 2.0}, {31.5, 1.8}, {34.5, -1.4}, {34.5, 2.2},
+      {39.5, 2.2}, {39.5, 1.8}}},
+    {905, 8, "Schaden",
+     {{4, 1.2}, {10, 2.2}, {15.5, -2.7}, {18.5, -0.5}, {20.5, 2.6}, {27, 2.0}, {27, -0.6},
+      {28.5, -2.4}, {31, -1.0}, {35, 2.6}, {41.5, -1.0}, {44, 2.0}}},
+    {906, 9, "Laser",
+     {{4, 1.0}, {8, -1.8}, {12, 2.4}, {14.5, 1.6}, {15.8, -1.0}, {16.3, -2.3}, {18.5, -2.5},
+      {20.8, -2.4}, {20.8, 0}, {25, 2.7}, {27, 2.0}, {30, -1.6}, {30, 1.8}, {32, 1.8},
+      {32, -1.6}, {32, 2.0}, {37, 2.6}, {43, -1.3}, {43, 2.0}, {46, 2.2}}},
 };
 
 std::string sceneOf(const EarthLevel& l) { return "Level" + std::to_string(l.code); }
+void PrintTo(const EarthLevel& l, std::ostream* os) { *os << sceneOf(l); }
 
 class EarthLevels : public testing::TestWithParam<EarthLevel> {};
 
@@ -103,6 +124,61 @@ TEST_P(EarthLevels, AutopilotLandsOnTheTarget) {
   EXPECT_NEAR(w.body().velocity().y, 0, 0.01);
   EXPECT_GT(w.player().fuel, 0);
   EXPECT_GE(w.player().health, 1);
+}
+
+// Flies through one point after another as a careful player would: climbs
+// or sinks towards the point's height first, closes in sideways at a walking
+// pace, one engine at a time, as the controls allow.
+class CoinRunPilot {
+ public:
+  explicit CoinRunPilot(Engine& engine) : engine_(engine) {}
+
+  // Sets the axes for the coming frame; true once `to` is reached.
+  bool steer(Rigidbody2D& body, Vec2 to) {
+    Input& input = engine_.input();
+    input.setAxis("Vertical", 0);
+    input.setAxis("Horizontal", 0);
+    const Vec2 p = body.position();
+    const Vec2 v = body.velocity();
+    const Vec2 d = to - p;
+    if (std::hypot(d.x, d.y) < kReached) return true;
+    if (v.y < std::clamp(d.y * 1.5f, -1.2f, 1.2f)) {
+      input.setAxis("Vertical", 1);
+    } else {
+      const float wantVx = std::clamp(d.x * 0.8f, -1.8f, 1.8f);
+      if (v.x < wantVx - 0.1f) input.setAxis("Horizontal", 1);
+      else if (v.x > wantVx + 0.1f) input.setAxis("Horizontal", -1);
+    }
+    return false;
+  }
+
+ private:
+  static constexpr float kReached = 0.3f;
+  Engine& engine_;
+};
+
+TEST_P(EarthLevels, EveryCoinInItsCoinTime) {
+  const EarthLevel& l = GetParam();
+  FlightWorld w({.scene = sceneOf(l), .store = levelStore(0, l.code)});
+  CoinRunPilot pilot(w.engine());
+  Autopilot lander(w.engine());
+  size_t next = 0;
+  for (int frame = 0; frame < 8000; ++frame) {
+    if (next < l.coinRun.size()) {
+      if (pilot.steer(w.body(), l.coinRun[next])) ++next;
+    } else {
+      lander.steer();
+    }
+    w.step();
+  }
+  EXPECT_EQ(next, l.coinRun.size()) << "stuck before point " << next;
+  EXPECT_EQ(w.player().restCoin, 0);
+  EXPECT_TRUE(w.player().coinsCollectInTime);
+  EXPECT_GE(w.player().health, 1);
+  EXPECT_FALSE(w.player().isTod);
+  const GameObject* target = w.scene().findWithTag("ZielPlattform");
+  EXPECT_NEAR(w.body().position().x, target->position().x, 0.8) << "not landed";
+  EXPECT_NEAR(w.body().position().y, target->position().y + 0.35, 0.05) << "not landed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Earth, EarthLevels, testing::ValuesIn(kLevels),
