@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/content.h"
 #include "platform/engine.h"
 #include "platform/services/services.h"
 
@@ -17,8 +18,16 @@ void ScreenMovie::start() {
   captureRateBefore_ = engine().time().captureFramerate;
   engine().time().captureFramerate = static_cast<float>(frameRate);
   ScreenCapture& capture = engine().services().screenCapture();
-  realFolder = folder;
-  for (int i = 1; capture.directoryExists(realFolder); ++i) realFolder = folder + std::to_string(i);
+  // A scene names the folder; a scene from someone else's content folder
+  // must not make the game write elsewhere than below the working directory.
+  std::string base = folder;
+  if (!isPlainContentName(base)) {
+    engine().log().write("ScreenMovie: the folder \"" + folder + "\" is not a plain name; recording into " +
+                         kDefaultFolder);
+    base = kDefaultFolder;
+  }
+  realFolder = base;
+  for (int i = 1; capture.directoryExists(realFolder); ++i) realFolder = base + std::to_string(i);
   capture.createDirectory(realFolder);
 }
 

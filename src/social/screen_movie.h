@@ -19,7 +19,8 @@ namespace orbitrek {
 
 class ScreenMovie : public Component {
  public:
-  std::string folder = "ScreenshotMovieOutput";  // relative to the working directory
+  static constexpr const char* kDefaultFolder = "ScreenshotMovieOutput";
+  std::string folder = kDefaultFolder;  // a plain name, below the working directory
   int frameRate = 25;                            // images per second of game time
   int sizeMultiplier = 1;                        // of the screen's resolution
   std::string realFolder;                        // the folder of this run

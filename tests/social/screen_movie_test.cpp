@@ -104,6 +104,15 @@ TEST(ScreenMovie, SceneFieldsChooseFolderRateAndSize) {
   EXPECT_EQ(captures.back(), (FakeScreenCapture::Capture{"Clips/shot 0050.png", 2}));
 }
 
+TEST(ScreenMovie, AFolderThatIsNotAPlainNameRecordsIntoTheDefaultOne) {
+  ServicesWorld w("social");
+  w.load("MovieElsewhere");  // folder "../../somewhere"
+  EXPECT_EQ(w.fakes().screenCapture().createdDirectories(),
+            std::vector<std::string>{"ScreenshotMovieOutput"});
+  w.step(1);
+  EXPECT_EQ(w.fakes().screenCapture().captures().back().path.rfind("ScreenshotMovieOutput/shot ", 0), 0u);
+}
+
 TEST(ScreenMovie, FileNamesHaveAtLeastFourDigits) {
   struct Row {
     int64_t frame;
