@@ -1,7 +1,9 @@
 // Earth's levels after the first, as a player meets them: each loads whole,
 // counts its coins as the display shows them, leads on to the next level,
-// keeps its coins in open air and its hazards away from the start, and can
-// be flown from the start platform to a gentle landing on the target.
+// keeps its coins in open air and its hazards away from the start, can be
+// flown from the start platform to a gentle landing on the target, and has
+// a way through every coin, unharmed and within its coin time, with every
+// lander.
 
 #include <gtest/gtest.h>
 
@@ -35,9 +37,9 @@ const EarthLevel kLevels[] = {
      {{4, 1.4}, {8, 2.0}, {11, 0.5}, {11, -2.0}, {12.5, -4.1}, {12.5, 0}, {17, 1.8}, {21, 1.0},
       {23.5, -1.2}, {25, -0.2}, {25, 1.9}, {29.5, 1.8}, {33, 2.2}}},
     {904, 8, "HoehleDach",
-     {{4, 1.0}, {9, 1.6}, {12.5, -1.5}, {15, -2.2}, {18, -2.4}, {21.2, -2.2}, {21.2, -1.2}, {23.3, -2.4},
-      {21.2, -1.5}, {21.2, 1.5}, {28, 2.0}, {31.5, 1.8}, {34.5, -1.4}, {34.5, 2.2},
-      {39.5, 2.2}, {39.5, 1.8}}},
+     {{4, 1.0}, {9, 1.6}, {12.5, -1.5}, {15, -2.2}, {18, -2.4}, {21.2, -2.2}, {21.2, -1.2},
+      {23.3, -2.4}, {21.2, -1.5}, {21.2, 1.5}, {28, 2.0}, {31.5, 1.8}, {34.5, -1.4},
+      {34.5, 2.2}, {39.5, 2.2}, {39.5, 1.8}}},
     {905, 8, "Schaden",
      {{4, 1.2}, {10, 2.2}, {15.5, -2.7}, {18.5, -0.5}, {20.5, 2.6}, {27, 2.0}, {27, -0.6},
       {28.5, -2.4}, {31, -1.0}, {35, 2.6}, {41.5, -1.0}, {44, 2.0}}},
@@ -110,20 +112,23 @@ TEST_P(EarthLevels, CoinsInOpenAirAndHazardsClearOfTheStart) {
   }
 }
 
-TEST_P(EarthLevels, AutopilotLandsOnTheTarget) {
+TEST_P(EarthLevels, AutopilotLandsOnTheTargetWithEveryLander) {
   const EarthLevel& l = GetParam();
-  FlightWorld w({.scene = sceneOf(l), .store = levelStore(0, l.code)});
-  Autopilot pilot(w.engine());
-  for (int frame = 0; frame < 4000; ++frame) {
-    pilot.steer();
-    w.step();
+  for (int lander = 1; lander <= 4; ++lander) {
+    SCOPED_TRACE("lander " + std::to_string(lander));
+    FlightWorld w({.scene = sceneOf(l), .store = levelStore(0, l.code, lander)});
+    Autopilot pilot(w.engine());
+    for (int frame = 0; frame < 4000; ++frame) {
+      pilot.steer();
+      w.step();
+    }
+    const GameObject* target = w.scene().findWithTag("ZielPlattform");
+    EXPECT_NEAR(w.body().position().x, target->position().x, 0.8);
+    EXPECT_NEAR(w.body().position().y, target->position().y + 0.35, 0.05);
+    EXPECT_NEAR(w.body().velocity().y, 0, 0.01);
+    EXPECT_GT(w.player().fuel, 0);
+    EXPECT_GE(w.player().health, 1);
   }
-  const GameObject* target = w.scene().findWithTag("ZielPlattform");
-  EXPECT_NEAR(w.body().position().x, target->position().x, 0.8);
-  EXPECT_NEAR(w.body().position().y, target->position().y + 0.35, 0.05);
-  EXPECT_NEAR(w.body().velocity().y, 0, 0.01);
-  EXPECT_GT(w.player().fuel, 0);
-  EXPECT_GE(w.player().health, 1);
 }
 
 // Flies through one point after another as a careful player would: climbs
@@ -157,28 +162,31 @@ class CoinRunPilot {
   Engine& engine_;
 };
 
-TEST_P(EarthLevels, EveryCoinInItsCoinTime) {
+TEST_P(EarthLevels, EveryCoinInItsCoinTimeWithEveryLander) {
   const EarthLevel& l = GetParam();
-  FlightWorld w({.scene = sceneOf(l), .store = levelStore(0, l.code)});
-  CoinRunPilot pilot(w.engine());
-  Autopilot lander(w.engine());
-  size_t next = 0;
-  for (int frame = 0; frame < 8000; ++frame) {
-    if (next < l.coinRun.size()) {
-      if (pilot.steer(w.body(), l.coinRun[next])) ++next;
-    } else {
-      lander.steer();
+  for (int lander = 1; lander <= 4; ++lander) {
+    SCOPED_TRACE("lander " + std::to_string(lander));
+    FlightWorld w({.scene = sceneOf(l), .store = levelStore(0, l.code, lander)});
+    CoinRunPilot pilot(w.engine());
+    Autopilot landing(w.engine());
+    size_t next = 0;
+    for (int frame = 0; frame < 8000; ++frame) {
+      if (next < l.coinRun.size()) {
+        if (pilot.steer(w.body(), l.coinRun[next])) ++next;
+      } else {
+        landing.steer();
+      }
+      w.step();
     }
-    w.step();
+    EXPECT_EQ(next, l.coinRun.size()) << "stuck before point " << next;
+    EXPECT_EQ(w.player().restCoin, 0);
+    EXPECT_TRUE(w.player().coinsCollectInTime);
+    EXPECT_GE(w.player().health, 1);
+    EXPECT_FALSE(w.player().isTod);
+    const GameObject* target = w.scene().findWithTag("ZielPlattform");
+    EXPECT_NEAR(w.body().position().x, target->position().x, 0.8) << "not landed";
+    EXPECT_NEAR(w.body().position().y, target->position().y + 0.35, 0.05) << "not landed";
   }
-  EXPECT_EQ(next, l.coinRun.size()) << "stuck before point " << next;
-  EXPECT_EQ(w.player().restCoin, 0);
-  EXPECT_TRUE(w.player().coinsCollectInTime);
-  EXPECT_GE(w.player().health, 1);
-  EXPECT_FALSE(w.player().isTod);
-  const GameObject* target = w.scene().findWithTag("ZielPlattform");
-  EXPECT_NEAR(w.body().position().x, target->position().x, 0.8) << "not landed";
-  EXPECT_NEAR(w.body().position().y, target->position().y + 0.35, 0.05) << "not landed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Earth, EarthLevels, testing::ValuesIn(kLevels),
