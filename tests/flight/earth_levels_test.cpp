@@ -2,13 +2,14 @@
 // counts its coins as the display shows them, leads on to the next level,
 // keeps its coins in open air and its hazards away from the start, can be
 // flown from the start platform to a gentle landing on the target, and has
-// a way through every coin, unharmed and within its coin time, with every
-// lander.
+// a way through every coin within its coin time, with every lander; and
+// what each level brings in acts where it is drawn.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -186,6 +187,46 @@ TEST_P(EarthLevels, EveryCoinInItsCoinTimeWithEveryLander) {
     const GameObject* target = w.scene().findWithTag("ZielPlattform");
     EXPECT_NEAR(w.body().position().x, target->position().x, 0.8) << "not landed";
     EXPECT_NEAR(w.body().position().y, target->position().y + 0.35, 0.05) << "not landed";
+  }
+}
+
+// Where the lander meets what a level brings in, and what it must find
+// there: scaled and turned objects act over the shape they are drawn with.
+struct Encounter {
+  int code;
+  Vec2 at;
+  int steps;
+  std::function<void(const Player&)> check;
+  const char* what;
+};
+
+TEST(EarthLevelEncounters, EachNewThingActsWhereItIsDrawn) {
+  const Encounter cases[] = {
+      {902, {6, 1.8}, 2, [](const Player& p) { EXPECT_EQ(p.turbos, 1); }, "turbo pickup"},
+      {902, {18.5, 2.8}, 2, [](const Player& p) { EXPECT_EQ(p.schilder, 1); }, "shield pickup"},
+      {903, {12, -1.0}, 2, [](const Player& p) { EXPECT_FLOAT_EQ(p.gravityNebel, 0.15f); },
+       "canyon updraft"},
+      {903, {24, -0.5}, 2, [](const Player& p) { EXPECT_FLOAT_EQ(p.forwardNebel, -0.6f); },
+       "head wind"},
+      // Set down on the cave roof from just above it.
+      {904, {16, 0.6}, 40, [](const Player& p) { EXPECT_EQ(p.health, 25); }, "cave roof"},
+      {905, {15.5, -2.6}, 2, [](const Player& p) { EXPECT_GT(p.schadenAktiv, 0); },
+       "damage zone"},
+      // The upright laser reaches well above where a flat one would end.
+      {906, {31, 0.6}, 2, [](const Player& p) { EXPECT_EQ(p.laseraktiv, 1); }, "laser gate"},
+      {906, {17.1, -1.4}, 2, [](const Player& p) { EXPECT_EQ(p.laseraktiv, 1); },
+       "valley laser's end"},
+      // The valley laser is shortened to 3.2 units: beyond its end is open air.
+      {906, {16.4, -1.4}, 2, [](const Player& p) { EXPECT_EQ(p.laseraktiv, 0); },
+       "past the valley laser"},
+  };
+  for (const Encounter& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " " + c.what);
+    FlightWorld w({.scene = "Level" + std::to_string(c.code), .store = levelStore(0, c.code)});
+    w.step();
+    w.holdStill(c.at);
+    w.step(c.steps);
+    c.check(w.player());
   }
 }
 
