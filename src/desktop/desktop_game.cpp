@@ -6,7 +6,6 @@
 #include <iostream>
 #include <random>
 
-#include "game_components.h"
 #include "platform/audio.h"
 #include "platform/services/config.h"
 #include "platform/game_object.h"
@@ -14,7 +13,7 @@
 #include "platform/sqlite_store.h"
 #include "platform/ui.h"
 #include "progress/scenes.h"
-#include "sim/build_order.h"
+#include "sim/game_engine.h"
 
 namespace orbitrek {
 
@@ -117,16 +116,8 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
   setUpServices();
   services_->setAppFacts(std::make_unique<DesktopAppFacts>(language, services_->config().applicationId));
 
-  EngineSetup setup;
-  setup.content = Content(content, builtInGameContent());
-  setup.store = store_.store.get();
-  setup.log = &log_;
-  setup.services = services_.get();
-  setup.seed = scripted_ ? 0 : std::random_device{}();
-  setup.buildOrder = sceneBuildOrder();
-  engine_ = std::make_unique<Engine>(std::move(setup));
-  registerGameComponents(engine_->registry());
-  engine_->onFrameStart = [this] { services_->advanceFrame(); };
+  engine_ = makeGameEngine(Content(content, builtInGameContent()), *store_.store, log_, *services_,
+                           scripted_ ? 0 : std::random_device{}());
 
   input_ = std::make_unique<InputReader>(log_);
   sound_ = std::make_unique<SoundPlayer>(log_);

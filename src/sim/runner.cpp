@@ -2,14 +2,13 @@
 
 #include <filesystem>
 
-#include "game_components.h"
 #include "platform/memory_store.h"
 #include "platform/services/config.h"
 #include "platform/store_file.h"
 #include "platform/store_json.h"
 #include "platform/ui.h"
 #include "sim/autopilot.h"
-#include "sim/build_order.h"
+#include "sim/game_engine.h"
 
 namespace orbitrek {
 
@@ -74,16 +73,8 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
   }
   fakes_->services().setConfig(loadConfig(content, std::nullopt, log_));
 
-  EngineSetup setup;
-  setup.content = Content(content, builtInContentDir());
-  setup.store = store_.get();
-  setup.log = &log_;
-  setup.services = &fakes_->services();
-  setup.seed = options_.seed;
-  setup.buildOrder = sceneBuildOrder();
-  engine_ = std::make_unique<Engine>(std::move(setup));
-  registerGameComponents(engine_->registry());
-  engine_->onFrameStart = [this] { fakes_->advanceFrame(); };
+  engine_ = makeGameEngine(Content(content, builtInContentDir()), *store_, log_, fakes_->services(),
+                           options_.seed);
 
   if (!engine_->loadSceneNow(options_.scene)) {
     std::string fault = log_.lines().empty() ? "--scene: the scene did not load" : log_.lines().back();

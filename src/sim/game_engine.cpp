@@ -1,0 +1,24 @@
+#include "sim/game_engine.h"
+
+#include "game_components.h"
+#include "platform/services/services.h"
+#include "sim/build_order.h"
+
+namespace orbitrek {
+
+std::unique_ptr<Engine> makeGameEngine(Content content, SettingsStore& store, Log& log,
+                                       Services& services, uint32_t seed) {
+  EngineSetup setup;
+  setup.content = std::move(content);
+  setup.store = &store;
+  setup.log = &log;
+  setup.services = &services;
+  setup.seed = seed;
+  setup.buildOrder = sceneBuildOrder();
+  auto engine = std::make_unique<Engine>(std::move(setup));
+  registerGameComponents(engine->registry());
+  engine->onFrameStart = [&services] { services.advanceFrame(); };
+  return engine;
+}
+
+}  // namespace orbitrek
