@@ -14,21 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "earth_levels.h"
 #include "flight_world.h"
 #include "platform/physics.h"
 #include "sim/autopilot.h"
 
 namespace orbitrek::test {
 namespace {
-
-struct EarthLevel {
-  int code;
-  int coins;
-  const char* introduces;  // what the level brings in: a tag, or an object's name
-  // A way through every coin that keeps clear of the ground and the hazards,
-  // ending above the approach to the target platform.
-  std::vector<Vec2> coinRun;
-};
 
 const EarthLevel kLevels[] = {
     {902, 7, "Turbo",
@@ -50,10 +42,6 @@ const EarthLevel kLevels[] = {
       {32, -1.6}, {32, 2.0}, {37, 2.6}, {43, -1.3}, {43, 2.0}, {46, 2.2}}},
 };
 
-std::string sceneOf(const EarthLevel& l) { return "Level" + std::to_string(l.code); }
-void PrintTo(const EarthLevel& l, std::ostream* os) { *os << sceneOf(l); }
-
-class EarthLevels : public testing::TestWithParam<EarthLevel> {};
 
 // The height of the ground's upper edge at x: the ground is one polygon whose
 // last two corners close it underneath.
