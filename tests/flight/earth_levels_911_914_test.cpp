@@ -40,6 +40,61 @@ const EarthLevel kLevels[] = {
       {52, 0.4}}},
 };
 
+// Where the lander meets what these levels bring in, and what it must find
+// there: each gap is open where it is drawn and each edge bites where it ends.
+struct Encounter {
+  int code;
+  Vec2 at;
+  int steps;
+  std::function<void(FlightWorld&)> check;
+  const char* what;
+};
+
+TEST(EarthLevelEncounters911To914, GapsAreOpenAndEdgesBite) {
+  const Encounter cases[] = {
+      {911, {8.3, -0.9}, 2, [](FlightWorld& w) { EXPECT_EQ(w.player().stoerung, 1); },
+       "disturbance lid over the first valley"},
+      {911, {6.5, -1.2}, 2, [](FlightWorld& w) { EXPECT_EQ(w.player().stoerung, 0); },
+       "the way down beside the lid"},
+      {911, {32.9, -0.5}, 2, [](FlightWorld& w) { EXPECT_EQ(w.player().laseraktiv, 0); },
+       "gap between the valley lasers"},
+      {911, {33.9, -0.5}, 2, [](FlightWorld& w) { EXPECT_EQ(w.player().laseraktiv, 1); },
+       "right laser's end at the gap"},
+      {912, {20.5, -2.5}, 2,
+       [](FlightWorld& w) { EXPECT_FLOAT_EQ(w.player().forwardNebel, -0.6f); },
+       "head wind in the tunnel"},
+      {912, {46, -1.3}, 2,
+       [](FlightWorld& w) { EXPECT_FLOAT_EQ(w.player().gravityNebel, -0.25f); },
+       "down draught over the last valley"},
+      {913, {20, 2.2}, 2, [](FlightWorld& w) { EXPECT_EQ(w.player().laseraktiv, 0); },
+       "gap of the first laser gate"},
+      {913, {20, 1.0}, 2, [](FlightWorld& w) { EXPECT_EQ(w.player().laseraktiv, 1); },
+       "lower laser of the gate"},
+      {913, {52, 3.5}, 2, [](FlightWorld& w) { EXPECT_EQ(w.player().laseraktiv, 1); },
+       "upper laser of the second gate"},
+      {913, {32.5, -2.2}, 2, [](FlightWorld& w) { EXPECT_GT(w.player().schadenAktiv, 0); },
+       "damage zone round the valley coin"},
+      // Dropped over the roof the lander lands on the cave; over the shaft it
+      // falls through untouched.
+      {914, {12, 0.2}, 40, [](FlightWorld& w) { EXPECT_LT(w.player().health, 50); },
+       "cave roof"},
+      {914, {15.2, 0.2}, 150,
+       [](FlightWorld& w) {
+         EXPECT_EQ(w.player().health, w.player().healthMax);
+         EXPECT_LT(w.body().position().y, -0.9f);
+       },
+       "shaft in the cave roof"},
+  };
+  for (const Encounter& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " " + c.what);
+    FlightWorld w({.scene = "Level" + std::to_string(c.code), .store = levelStore(0, c.code)});
+    w.step();
+    w.holdStill(c.at);
+    w.step(c.steps);
+    c.check(w);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Earth911To914, EarthLevels, testing::ValuesIn(kLevels),
                          [](const auto& info) { return sceneOf(info.param); });
 
