@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flight/gravity.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics.h"
@@ -233,6 +234,13 @@ void WorldView::drawItem(DrawContext& dc, const Item& item, const Affine& worldT
   frame.time = dc.time;
   frame.planet = planet;
   frame.seed = static_cast<float>(item.sequence % 97) * 0.37f;
+  if (const auto* drift = o.get<Gravity>()) {
+    // The zone pushes along the world's axes; its arrows are drawn in the
+    // object's own, so a turned zone's arrows still point the way it pushes.
+    float r = -o.rotation() * kDegToRad;
+    Vec2 push{drift->forward, drift->gravity};
+    frame.drift = {push.x * std::cos(r) - push.y * std::sin(r), push.x * std::sin(r) + push.y * std::cos(r)};
+  }
 
   if (item.shape == Item::Shape::Polygon) {
     const auto& pts = static_cast<const PolygonCollider2D*>(item.collider)->points;
