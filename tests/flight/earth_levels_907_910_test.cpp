@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "earth_levels.h"
@@ -33,7 +34,58 @@ const EarthLevel kLevels[] = {
       {20.8, -2.0}, {21, 0.5}, {25.5, 1.9}, {28.5, 2.1}, {33, 0.5}, {34.5, -1.5}, {37, -2.3},
       {37, 0.9}, {40.5, 1.6}, {43, 1.6}, {46.5, -0.8}, {51, -1.8}, {53.6, -1.2}, {54.2, 1.5},
       {57, 1.2}, {59, 2.2}}},
+    // Laser gates leave a gap at cruising height, two lasers across the mouth
+    // of a deep shaft leave one in the middle, and the only fuel lies in the
+    // shaft: the longest Earth level yet, with little to spare.
+    {910, 11, "LaserTorOben",
+     {{4, 0.8}, {7.5, -1.3}, {11, 2.6}, {14, 2.6}, {16, 2.6}, {22.5, -2.0}, {28, 0.6}, {34, 0.6},
+      {34, -1.8}, {32, -2.3}, {36, -2.3}, {34, -1.8}, {34, 0.8}, {43, 2.0}, {49.5, -1.4},
+      {51.5, 2.6}, {54, 2.6}, {56, 2.6}, {57.5, -1.2}, {58.5, -2.0}, {60, -2.0}, {61.6, -2.0},
+      {62.3, -1.2}, {63, 1.5}, {66, 2.2}}},
 };
+
+
+// Where the lander meets what these levels bring in, held still there for a
+// couple of steps: scaled and turned objects act over the shape they are
+// drawn with, and the gaps they leave are really open.
+struct Meeting {
+  int code;
+  Vec2 at;
+  std::function<void(const Player&)> check;
+  const char* what;
+};
+
+TEST(EarthLevels907To910Encounters, EachNewThingActsWhereItIsDrawn) {
+  const auto laser = [](int on) { return [on](const Player& p) { EXPECT_EQ(p.laseraktiv, on); }; };
+  const Meeting cases[] = {
+      {907, {19.5, 0.0}, [](const Player& p) { EXPECT_EQ(p.stoerung, 1); }, "disturbance zone"},
+      // Scaled to half, the zone ends a unit above the valley coin.
+      {907, {19.5, -1.6}, [](const Player& p) { EXPECT_EQ(p.stoerung, 0); }, "below the zone"},
+      {908, {18.5, -2.3}, [](const Player& p) { EXPECT_EQ(p.health, 50); },
+       "room beneath the stalactite"},
+      {908, {47, -2.3}, [](const Player& p) { EXPECT_EQ(p.health, 50); }, "room beneath the rock"},
+      {909, {27, 1.9}, [](const Player& p) { EXPECT_FLOAT_EQ(p.forwardNebel, -0.6f); },
+       "head wind over the mesa"},
+      {909, {37, -2.3}, [](const Player& p) { EXPECT_FLOAT_EQ(p.gravityNebel, -0.3f); },
+       "downdraft in the shaft"},
+      {910, {14, 2.6}, laser(0), "first gate's gap"},
+      {910, {14, 1.2}, laser(1), "first gate's lower laser"},
+      {910, {14, 4.0}, laser(1), "first gate's upper laser"},
+      {910, {34, -0.9}, laser(0), "gap over the shaft"},
+      {910, {32.2, -0.9}, laser(1), "shaft's left laser"},
+      {910, {35.8, -0.9}, laser(1), "shaft's right laser"},
+      {910, {54, 2.6}, laser(0), "second gate's gap"},
+      {910, {54, 1.2}, laser(1), "second gate's lower laser"},
+  };
+  for (const Meeting& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " " + c.what);
+    FlightWorld w({.scene = "Level" + std::to_string(c.code), .store = levelStore(0, c.code)});
+    w.step();
+    w.holdStill(c.at);
+    w.step(2);
+    c.check(w.player());
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Earth907To910, EarthLevels, testing::ValuesIn(kLevels),
                          [](const auto& info) { return sceneOf(info.param); });
