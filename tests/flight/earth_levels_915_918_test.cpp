@@ -21,6 +21,15 @@ const EarthLevel kLevels[] = {
      {{4, 1.2}, {14.8, 1.2}, {14.8, -2.4}, {13.2, -2.5}, {14.8, -2.4}, {14.8, 1.2}, {21, 1.8},
       {25.6, 1.2}, {25.6, -2.4}, {28, -2.4}, {32, -2.4}, {34.9, -2.4}, {34.9, 1.2}, {41, 2.0},
       {47.5, 1.2}, {47.5, -1.5}, {47.5, 1.2}, {53, 1.2}, {55, 0.4}, {60, 0.6}}},
+    // The longest: two laser gates with a coin in each gap, a head wind in the
+    // first; a gallery over a disturbance patch, a sweeping mine over a down
+    // draught, and a coin under an overhang behind a swinging mine.
+    {916, 10, "GegenwindTor",
+     {{4, 1.0}, {10, 2.1}, {12.5, 2.0}, {14.8, 1.2}, {14.8, -2.1}, {17, -2.1}, {21, -2.1},
+      {23.2, -2.1}, {23.2, 1.2}, {28, 1.8}, {32.6, 1.4}, {32.6, -1.8}, {33.1, -1.8}, {32.6, -1.6},
+      {32.6, 1.4}, {39, 1.0},
+      {44, 0.9}, {53, 1.0}, {53, -2.5}, {58.5, -2.5}, {53, -2.5}, {53, 1.0}, {65, 1.0},
+      {71, 0.4}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Earth915To918, EarthLevels, testing::ValuesIn(kLevels),
