@@ -30,6 +30,13 @@ const EarthLevel kLevels[] = {
       {32.6, 1.4}, {39, 1.0},
       {44, 0.9}, {53, 1.0}, {53, -2.5}, {58.5, -2.5}, {53, -2.5}, {53, 1.0}, {65, 1.0},
       {71, 0.4}}},
+    // A closed cave entered through a narrow shaft in its roof, a laser hanging
+    // inside; a disturbance zone between two coins with a head wind pushing
+    // towards it; a gate of two mines beside a coin in a narrow valley.
+    {917, 9, "HoehleDeckeRechts",
+     {{4, 1.0}, {13.1, 1.2}, {13.1, -2.5}, {10, -2.6}, {13.1, -2.6}, {18, -2.6}, {13.1, -2.6},
+      {13.1, 1.4}, {23, 1.6}, {28.5, 1.2}, {28.5, -2.2}, {28.5, 1.2}, {33.5, 1.2}, {33.5, -2.2},
+      {33.5, 1.2}, {41.3, 1.0}, {41.3, -1.4}, {41.3, 1.0}, {47, 0.8}, {51, 0.2}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Earth915To918, EarthLevels, testing::ValuesIn(kLevels),
