@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "earth_levels.h"
@@ -129,6 +130,42 @@ TEST(EarthLastLevel, AutopilotLandsOnTheTargetWithEveryLander) {
     EXPECT_NEAR(w.body().position().y, target->position().y + 0.35, 0.05);
     EXPECT_GT(w.player().fuel, 0);
     EXPECT_GE(w.player().health, 1);
+  }
+}
+
+// Where the lander meets what these levels bring in: the short lasers hanging
+// from cave roofs end where they are drawn, the disturbance zones and winds
+// act over their scaled shapes.
+TEST(EarthLevels915To918Encounters, EachNewThingActsWhereItIsDrawn) {
+  struct Encounter {
+    int code;
+    Vec2 at;
+    std::function<void(const Player&)> check;
+    const char* what;
+  };
+  const Encounter cases[] = {
+      {915, {30, -1.55}, [](const Player& p) { EXPECT_EQ(p.laseraktiv, 1); }, "hanging laser"},
+      {915, {30, -2.4}, [](const Player& p) { EXPECT_EQ(p.laseraktiv, 0); },
+       "beneath the hanging laser"},
+      {915, {11.6, -1.2}, [](const Player& p) { EXPECT_EQ(p.stoerung, 1); }, "valley lid"},
+      {915, {13.2, -2.5}, [](const Player& p) { EXPECT_EQ(p.stoerung, 0); }, "beside the lid"},
+      {916, {10, 2.1}, [](const Player& p) { EXPECT_FLOAT_EQ(p.forwardNebel, -0.5f); },
+       "head wind in the laser gap"},
+      {916, {19, -2.1}, [](const Player& p) { EXPECT_EQ(p.stoerung, 0); },
+       "above the disturbance patch"},
+      {917, {31, -0.6}, [](const Player& p) { EXPECT_EQ(p.stoerung, 1); }, "zone between coins"},
+      {917, {15.5, -2.6}, [](const Player& p) { EXPECT_EQ(p.laseraktiv, 0); },
+       "beneath the cave laser"},
+      {918, {18.5, -2.6}, [](const Player& p) { EXPECT_FLOAT_EQ(p.forwardNebel, -0.5f); },
+       "head wind in the cave"},
+  };
+  for (const Encounter& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " " + c.what);
+    FlightWorld w({.scene = "Level" + std::to_string(c.code), .store = levelStore(0, c.code)});
+    w.step();
+    w.holdStill(c.at);
+    w.step(2);
+    c.check(w.player());
   }
 }
 
