@@ -40,98 +40,17 @@ const EarthLevel kLevels[] = {
      {{4, 1.0}, {13.1, 1.2}, {13.1, -2.5}, {10, -2.6}, {13.1, -2.6}, {18, -2.6}, {13.1, -2.6},
       {13.1, 1.4}, {23, 1.6}, {28.5, 1.2}, {28.5, -2.2}, {28.5, 1.2}, {33.5, 1.2}, {33.5, -2.2},
       {33.5, 1.2}, {41.3, 1.0}, {41.3, -1.4}, {41.3, 1.0}, {47, 0.8}, {51, 0.2}}},
+    // Earth's last: a laser gate with a coin in its gap, a closed cave through a
+    // shaft with a hanging laser and a head wind, a mine gate under a
+    // disturbance lid; it leads back to the level select.
+    {918, 8, "GegenwindHoehle",
+     {{4, 1.0}, {8, 2.3}, {10, 2.0}, {14.5, 1.4}, {14.5, -2.6}, {12.5, -2.6}, {14.5, -2.6},
+      {19.5, -2.6}, {14.5, -2.6}, {14.5, 1.4}, {23, 1.4}, {27.6, 1.2}, {27.6, -1.6}, {27.6, 1.2},
+      {33, 1.4}, {38.5, 0.4}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Earth915To918, EarthLevels, testing::ValuesIn(kLevels),
                          [](const auto& info) { return sceneOf(info.param); });
-
-// Earth's last level leads back to the level select instead of to a level 19,
-// so it stays out of the table above, whose checks expect a following level;
-// it is held to the same loading, coin route and landing checks here.
-const EarthLevel kLastLevel = {
-    918, 8, "GegenwindHoehle",
-    {{4, 1.0}, {8, 2.3}, {10, 2.0}, {14.5, 1.4}, {14.5, -2.6}, {12.5, -2.6}, {14.5, -2.6},
-     {19.5, -2.6}, {14.5, -2.6}, {14.5, 1.4}, {23, 1.4}, {27.6, 1.2}, {27.6, -1.6}, {27.6, 1.2},
-     {33, 1.4}, {38.5, 0.4}}};
-
-TEST(EarthLastLevel, LoadsWholeAndLeadsBackToTheLevelSelect) {
-  FlightWorld w({.scene = sceneOf(kLastLevel), .store = levelStore(0, kLastLevel.code)});
-  ASSERT_TRUE(w.loaded());
-  w.step(5);
-  for (const auto& line : w.log().lines()) {
-    EXPECT_EQ(line.find("has no"), std::string::npos) << line;
-    EXPECT_EQ(line.find("no receiver"), std::string::npos) << line;
-  }
-  EXPECT_EQ(w.scene().findAllWithTag("ZielPlattform").size(), 1u);
-  EXPECT_EQ(w.scene().findAllWithTag("Coin").size(), static_cast<size_t>(kLastLevel.coins));
-  EXPECT_EQ(w.player().restCoin, kLastLevel.coins);
-  EXPECT_GT(w.player().timerCoin, 0);
-  EXPECT_EQ(w.player().nextLevelEnd, 0);
-  // Nothing harmful within reach of a lander lifting off.
-  const Vec2 start = w.find("StartPlattform")->position().xy();
-  for (const char* tag : {"Mine", "Schaden", "Laser", "Stoerung", "Gravity"}) {
-    for (GameObject* hazard : w.scene().findAllWithTag(tag)) {
-      const Vec2 d = hazard->position().xy() - start;
-      EXPECT_GT(std::hypot(d.x, d.y), 4) << tag << " too near the start";
-    }
-  }
-}
-
-// Flies the coin route as a careful player would (the height first, then
-// sideways at a walking pace), then lets the autopilot land.
-TEST(EarthLastLevel, EveryCoinInItsCoinTimeAndLandedWithEveryLander) {
-  for (int lander = 1; lander <= 4; ++lander) {
-    SCOPED_TRACE("lander " + std::to_string(lander));
-    FlightWorld w({.scene = sceneOf(kLastLevel), .store = levelStore(0, 918, lander)});
-    Autopilot landing(w.engine());
-    size_t next = 0;
-    for (int frame = 0; frame < 8000; ++frame) {
-      Input& input = w.engine().input();
-      if (next < kLastLevel.coinRun.size()) {
-        input.setAxis("Vertical", 0);
-        input.setAxis("Horizontal", 0);
-        const Vec2 v = w.body().velocity();
-        const Vec2 d = kLastLevel.coinRun[next] - w.body().position();
-        if (std::hypot(d.x, d.y) < 0.3f) {
-          ++next;
-        } else if (v.y < std::clamp(d.y * 1.5f, -1.2f, 1.2f)) {
-          input.setAxis("Vertical", 1);
-        } else {
-          const float wantVx = std::clamp(d.x * 0.8f, -1.8f, 1.8f);
-          if (v.x < wantVx - 0.1f) input.setAxis("Horizontal", 1);
-          else if (v.x > wantVx + 0.1f) input.setAxis("Horizontal", -1);
-        }
-      } else {
-        landing.steer();
-      }
-      w.step();
-    }
-    EXPECT_EQ(next, kLastLevel.coinRun.size()) << "stuck before point " << next;
-    EXPECT_EQ(w.player().restCoin, 0);
-    EXPECT_TRUE(w.player().coinsCollectInTime);
-    EXPECT_FALSE(w.player().isTod);
-    const GameObject* target = w.scene().findWithTag("ZielPlattform");
-    EXPECT_NEAR(w.body().position().x, target->position().x, 0.8) << "not landed";
-    EXPECT_NEAR(w.body().position().y, target->position().y + 0.35, 0.05) << "not landed";
-  }
-}
-
-TEST(EarthLastLevel, AutopilotLandsOnTheTargetWithEveryLander) {
-  for (int lander = 1; lander <= 4; ++lander) {
-    SCOPED_TRACE("lander " + std::to_string(lander));
-    FlightWorld w({.scene = sceneOf(kLastLevel), .store = levelStore(0, 918, lander)});
-    Autopilot pilot(w.engine());
-    for (int frame = 0; frame < 4000; ++frame) {
-      pilot.steer();
-      w.step();
-    }
-    const GameObject* target = w.scene().findWithTag("ZielPlattform");
-    EXPECT_NEAR(w.body().position().x, target->position().x, 0.8);
-    EXPECT_NEAR(w.body().position().y, target->position().y + 0.35, 0.05);
-    EXPECT_GT(w.player().fuel, 0);
-    EXPECT_GE(w.player().health, 1);
-  }
-}
 
 // Where the lander meets what these levels bring in: the short lasers hanging
 // from cave roofs end where they are drawn, the disturbance zones and winds

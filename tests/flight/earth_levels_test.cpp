@@ -69,7 +69,8 @@ TEST_P(EarthLevels, LoadsWholeAndCountsItsCoins) {
   EXPECT_EQ(w.player().restCoin, l.coins);
   EXPECT_EQ(w.text("PanelOberflaeche/ImageCoinsAnzahl/RestCoin"), std::to_string(l.coins));
   EXPECT_GT(w.player().timerCoin, 0);
-  EXPECT_EQ(w.player().nextLevelEnd, l.code + 1);
+  // On to the following level; Earth's eighteenth leads back to the level select.
+  EXPECT_EQ(w.player().nextLevelEnd, l.code % 100 == 18 ? 0 : l.code + 1);
   EXPECT_TRUE(!w.scene().findAllWithTag(l.introduces).empty() || w.scene().find(l.introduces))
       << l.introduces;
 }
