@@ -19,6 +19,7 @@
 #include "flight/player.h"
 #include "game_components.h"
 #include "platform/engine.h"
+#include "sim/game_engine.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/physics.h"
@@ -44,9 +45,8 @@ StoreSnapshot earthLevel1() {
 // Level901 as the game runs it.
 class Level {
  public:
-  Level() : store_(earthLevel1()), fakes_(log_), engine_(setup()) {
-    registerGameComponents(engine_.registry());
-    engine_.onFrameStart = [this] { fakes_.advanceFrame(); };
+  Level() : store_(earthLevel1()), fakes_(log_), engine_(gameEngineSetup(Content(builtInContentDir()), store_, log_, fakes_.services())) {
+    prepareForGame(engine_, fakes_.services());
     if (!engine_.loadSceneNow("Level901")) {
       std::fprintf(stderr, "Level901 did not load: %s\n", log_.lines().back().c_str());
       std::abort();
@@ -61,16 +61,6 @@ class Level {
   Rigidbody2D& body() { return *body_; }
 
  private:
-  EngineSetup setup() {
-    EngineSetup s;
-    s.content = Content(builtInContentDir());
-    s.store = &store_;
-    s.log = &log_;
-    s.services = &fakes_.services();
-    s.buildOrder = sceneBuildOrder();
-    return s;
-  }
-
   MemoryStore store_;
   Log log_;
   FakeServices fakes_;

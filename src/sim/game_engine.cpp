@@ -6,8 +6,8 @@
 
 namespace orbitrek {
 
-std::unique_ptr<Engine> makeGameEngine(Content content, SettingsStore& store, Log& log,
-                                       Services& services, uint32_t seed) {
+EngineSetup gameEngineSetup(Content content, SettingsStore& store, Log& log, Services& services,
+                            uint32_t seed) {
   EngineSetup setup;
   setup.content = std::move(content);
   setup.store = &store;
@@ -15,9 +15,18 @@ std::unique_ptr<Engine> makeGameEngine(Content content, SettingsStore& store, Lo
   setup.services = &services;
   setup.seed = seed;
   setup.buildOrder = sceneBuildOrder();
-  auto engine = std::make_unique<Engine>(std::move(setup));
-  registerGameComponents(engine->registry());
-  engine->onFrameStart = [&services] { services.advanceFrame(); };
+  return setup;
+}
+
+void prepareForGame(Engine& engine, Services& services) {
+  registerGameComponents(engine.registry());
+  engine.onFrameStart = [&services] { services.advanceFrame(); };
+}
+
+std::unique_ptr<Engine> makeGameEngine(Content content, SettingsStore& store, Log& log,
+                                       Services& services, uint32_t seed) {
+  auto engine = std::make_unique<Engine>(gameEngineSetup(std::move(content), store, log, services, seed));
+  prepareForGame(*engine, services);
   return engine;
 }
 

@@ -19,6 +19,7 @@
 
 #include "game_components.h"
 #include "platform/engine.h"
+#include "sim/game_engine.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/services/fakes/fake_services.h"
@@ -41,15 +42,15 @@ class ServicesWorld {
  public:
   ServicesWorld(const std::string& fixtureFolder, const std::string& language = "en",
                 uint32_t seed = 0)
-      : fakes_(log_), engine_(setup(fixtureFolder, seed)) {
+      : fakes_(log_), engine_(gameEngineSetup(Content(std::string(ORBITREK_TEST_FIXTURES) + "/" + fixtureFolder),
+                                      store_, log_, fakes_.services(), seed)) {
     fakes_.appFacts().setLanguage(language);
-    registerGameComponents(engine_.registry());
+    prepareForGame(engine_, fakes_.services());
     engine_.registry()
         .add<MessageRecorder>("MessageRecorder")
         .handler("CloseHighscore", &MessageRecorder::closeHighscore)
         .handler("CloseHighscoreLander", &MessageRecorder::closeHighscoreLander)
         .handler("UpdateDiamanten", &MessageRecorder::updateDiamanten);
-    engine_.onFrameStart = [this] { fakes_.advanceFrame(); };
   }
 
   // Loads a scene at once; the test fails when the fixture does not load.
@@ -103,16 +104,6 @@ class ServicesWorld {
   }
 
  private:
-  EngineSetup setup(const std::string& fixtureFolder, uint32_t seed) {
-    EngineSetup s;
-    s.content = Content(std::string(ORBITREK_TEST_FIXTURES) + "/" + fixtureFolder);
-    s.store = &store_;
-    s.log = &log_;
-    s.services = &fakes_.services();
-    s.seed = seed;
-    return s;
-  }
-
   MemoryStore store_;
   Log log_;
   FakeServices fakes_;

@@ -12,6 +12,7 @@
 #include "flight/player.h"
 #include "game_components.h"
 #include "platform/engine.h"
+#include "sim/game_engine.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/services/fakes/fake_services.h"
@@ -34,10 +35,9 @@ class ContactsWorld {
  public:
   explicit ContactsWorld(const std::string& scene, const StoreSnapshot& store,
                          const std::string& language = "en")
-      : store_(store), fakes_(log_), engine_(setup()) {
+      : store_(store), fakes_(log_), engine_(gameEngineSetup(Content(kContactFixtures, builtInContentDir()), store_, log_, fakes_.services())) {
     fakes_.appFacts().setLanguage(language);
-    registerGameComponents(engine_.registry());
-    engine_.onFrameStart = [this] { fakes_.advanceFrame(); };
+    prepareForGame(engine_, fakes_.services());
     const bool loaded = engine_.loadSceneNow(scene);
     if (!loaded) throw std::runtime_error("cannot load " + scene + ": " + lastLog());
   }
@@ -81,16 +81,6 @@ class ContactsWorld {
   std::string lastLog() const { return log_.lines().empty() ? "" : log_.lines().back(); }
 
  private:
-  EngineSetup setup() {
-    EngineSetup s;
-    s.content = Content(kContactFixtures, builtInContentDir());
-    s.store = &store_;
-    s.log = &log_;
-    s.services = &fakes_.services();
-    s.buildOrder = sceneBuildOrder();
-    return s;
-  }
-
   MemoryStore store_;
   Log log_;
   FakeServices fakes_;

@@ -5,14 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 
 #include "earth_levels.h"
 #include "flight_world.h"
-#include "sim/autopilot.h"
 
 namespace orbitrek::test {
 namespace {

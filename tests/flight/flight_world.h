@@ -14,6 +14,7 @@
 #include "flight/player.h"
 #include "game_components.h"
 #include "platform/engine.h"
+#include "sim/game_engine.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/services/fakes/fake_services.h"
@@ -45,10 +46,11 @@ inline StoreSnapshot earthLevel1(int lander = 1) { return levelStore(0, 901, lan
 class FlightWorld {
  public:
   explicit FlightWorld(FlightSetup setup = {})
-      : store_(setup.store), fakes_(log_), engine_(engineSetup(setup)) {
+      : store_(setup.store), fakes_(log_), engine_(gameEngineSetup(setup.fixture ? Content(kLanderFixtures, builtInContentDir())
+                                                    : Content(builtInContentDir()),
+                                      store_, log_, fakes_.services())) {
     fakes_.appFacts().setLanguage(setup.language);
-    registerGameComponents(engine_.registry());
-    engine_.onFrameStart = [this] { fakes_.advanceFrame(); };
+    prepareForGame(engine_, fakes_.services());
     loaded_ = engine_.loadSceneNow(setup.scene);
     EXPECT_TRUE(loaded_) << (log_.lines().empty() ? "" : log_.lines().back());
   }
@@ -107,17 +109,6 @@ class FlightWorld {
   }
 
  private:
-  EngineSetup engineSetup(const FlightSetup& setup) {
-    EngineSetup s;
-    s.content = setup.fixture ? Content(kLanderFixtures, builtInContentDir())
-                              : Content(builtInContentDir());
-    s.store = &store_;
-    s.log = &log_;
-    s.services = &fakes_.services();
-    s.buildOrder = sceneBuildOrder();
-    return s;
-  }
-
   MemoryStore store_;
   Log log_;
   FakeServices fakes_;
