@@ -147,6 +147,9 @@ void Scene::destroy(GameObject& object, float delaySeconds) {
 void Scene::startPending() {
   // start may add components or activate objects; loop until nothing is left
   // that can start now. Inactive ones wait until they become active.
+  // Nothing waiting can have become startable unless an object was shown or
+  // components arrived since the last look: then there is nothing to do.
+  if (activeVersion_ == startCheckedVersion_ && unstarted_.size() == startCheckedCount_) return;
   bool progressed = true;
   while (progressed && !unstarted_.empty()) {
     progressed = false;
@@ -163,6 +166,8 @@ void Scene::startPending() {
       c->start();
     }
   }
+  startCheckedVersion_ = activeVersion_;
+  startCheckedCount_ = unstarted_.size();
 }
 
 void Scene::destroyNow(GameObject& object) {
@@ -193,17 +198,22 @@ void Scene::destroyNow(GameObject& object) {
 }
 
 void Scene::runDueDestroys(double now) {
-  auto due = pendingDestroys_;
-  pendingDestroys_.clear();
-  for (const auto& pending : due) {
-    // The slack covers a delay given as a float (0.1f is 0.1000000015).
-    if (pending.at <= now + 1e-6) destroyNow(*pending.object);
-    else pendingDestroys_.push_back(pending);
-  }
+  // The slack covers a delay given as a float (0.1f is 0.1000000015).
+  auto isDue = [now](const PendingDestroy& p) { return p.at <= now + 1e-6; };
+  if (std::any_of(pendingDestroys_.begin(), pendingDestroys_.end(), isDue)) destroyDue(now);
   // Keep the behaviour list short after many destroys.
   if (destroyedBehaviours_ > 64 && destroyedBehaviours_ > behaviours_.size() / 4) {
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
     destroyedBehaviours_ = 0;
+  }
+}
+
+void Scene::destroyDue(double now) {
+  auto due = pendingDestroys_;
+  pendingDestroys_.clear();
+  for (const auto& pending : due) {
+    if (pending.at <= now + 1e-6) destroyNow(*pending.object);
+    else pendingDestroys_.push_back(pending);
   }
 }
 

@@ -78,6 +78,7 @@ class Scene {
   void onComponentAttached(Component& component);
   void onMoved(GameObject& object);
   void destroyNow(GameObject& object);
+  void destroyDue(double now);
   GameObject* findImpl(std::string_view nameOrPath, bool includeHidden) const;
 
   Engine& engine_;
@@ -100,6 +101,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<GameObject*> moved_;
   uint64_t activeVersion_ = 1;
+  uint64_t startCheckedVersion_ = 0;  // what startPending last looked at
+  size_t startCheckedCount_ = 0;
   size_t objectCount_ = 0;
   size_t destroyedBehaviours_ = 0;
 };
