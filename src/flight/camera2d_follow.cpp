@@ -1,6 +1,9 @@
 #include "flight/camera2d_follow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "flight/scene_lookup.h"
 #include "flight/smooth_damp.h"
@@ -21,6 +24,12 @@ constexpr float kMiniZoom = 10;
 constexpr float kZoomPerStep = 0.015f;
 // The background travels a twelfth of the lander's way.
 constexpr float kBackgroundParallax = 12;
+// However fast the lander flies, the smoothing may trail it only so far: its
+// centre stays within 60 % of the view's half width and half height of the
+// view's centre (the inner 60 % of the picture), less this margin, which
+// covers the lander's own half size, tilted, with its flames.
+constexpr float kKeptInside = 0.6f;
+constexpr float kTargetMargin = 0.5f;
 
 bool hasPhysics(const GameObject& object) {
   return !object.getInChildren<Rigidbody2D>().empty() ||
@@ -98,6 +107,7 @@ void Camera2DFollow::update() {
   // itself rather than working that out through the scene tree each frame.
   const Vec3 at = cameraHasPhysics_ ? gameObject().position() : placedAt_;
   placedAt_ = smoothDamp(at, aim, m_CurrentVelocity, damping, dt);
+  keepInView(followed, dt);
   place(gameObject(), cameraHasPhysics_, placedAt_);
   m_LastTargetPosition = followed;
 
@@ -117,6 +127,33 @@ void Camera2DFollow::update() {
     }
   }
   posAlt = followed;
+}
+
+Vec2 Camera2DFollow::followReach() const {
+  if (!kamera) return {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+  // The view's shape: its part of the screen, as the desktop draws it.
+  const Input& input = engine().input();
+  const std::vector<float>& vp = kamera->viewport;
+  const float width = (vp.size() > 2 ? vp[2] : 1) * input.screenWidth();
+  const float height = (vp.size() > 3 ? vp[3] : 1) * input.screenHeight();
+  const float halfHeight = kamera->orthographicSize;
+  const float halfWidth = height > 0 ? halfHeight * width / height : halfHeight;
+  return {std::max(0.0f, kKeptInside * halfWidth - kTargetMargin),
+          std::max(0.0f, kKeptInside * halfHeight - kTargetMargin)};
+}
+
+void Camera2DFollow::keepInView(Vec3 followed, float dt) {
+  const Vec2 reach = followReach();
+  // Held at the edge, the camera travels with the lander from then on, so
+  // that the smoothing takes over again without a jolt when it slows down.
+  auto hold = [dt](float& at, float& velocity, float target, float last, float limit) {
+    const float gap = at - target;
+    if (std::fabs(gap) <= limit) return;
+    at = target + (gap > 0 ? limit : -limit);
+    velocity = dt > 0 ? (target - last) / dt : 0;
+  };
+  hold(placedAt_.x, m_CurrentVelocity.x, followed.x, m_LastTargetPosition.x, reach.x);
+  hold(placedAt_.y, m_CurrentVelocity.y, followed.y, m_LastTargetPosition.y, reach.y);
 }
 
 void Camera2DFollow::place(GameObject& object, bool /*withPhysics*/, Vec3 at) {

@@ -9,7 +9,9 @@
 //
 // Camera2DFollow zooms to the player's camera distance
 // ("Kameraentfernung"); Camera2DFollowMini, the small overview camera, to a
-// fixed 10. They behave alike in everything else.
+// fixed 10. They behave alike in everything else. Neither lets the lander
+// leave the inner part of its view, however fast it flies: the smoothing
+// trails it only so far.
 
 #include <string>
 
@@ -53,6 +55,10 @@ class Camera2DFollow : public Component {
   // Moves an object that the camera carries along every frame.
   void place(GameObject& object, bool withPhysics, Vec3 at);
   Vec3 targetPosition();
+  // How far the camera may trail the target along x and y, in world units.
+  Vec2 followReach() const;
+  // Pulls the camera after a target that has outrun the smoothing.
+  void keepInView(Vec3 followed, float dt);
 
   bool cameraHasPhysics_ = false;
   Vec3 placedAt_;  // where this camera put itself last

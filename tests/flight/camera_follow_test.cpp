@@ -40,6 +40,51 @@ TEST(CameraFollow, ZoomsFromTheStartZoomToTheCameraDistance) {
   }
 }
 
+// How far the lander's box reaches from the middle of a camera's view, as a
+// part of the view's half width and half height (1 is the view's edge); the
+// view has the shape the desktop draws it in on the 1280 x 720 screen.
+float reachInView(FlightWorld& w, const char* cameraName) {
+  GameObject& cameraObject = *w.find(cameraName);
+  const Camera& camera = *cameraObject.get<Camera>();
+  const float aspect = camera.viewport[2] * 1280 / (camera.viewport[3] * 720);
+  const float halfHeight = camera.orthographicSize, halfWidth = halfHeight * aspect;
+  const Vec2 gap = w.lander().position().xy() - cameraObject.position().xy();
+  // The lander is about 0.6 wide and 0.5 high.
+  return std::max((std::fabs(gap.x) + 0.3f) / halfWidth, (std::fabs(gap.y) + 0.25f) / halfHeight);
+}
+
+TEST(CameraFollow, AFullThrottleClimbAndTheFallBackStayInTheMiddleOfBothViews) {
+  // Ten seconds straight up at full thrust, then five falling back, from
+  // Earth's first level, on every planet's forces, with every lander and a
+  // near, the usual and a far camera.
+  for (int planet = 0; planet <= 4; ++planet)
+    for (int lander = 1; lander <= 4; ++lander)
+      for (int distance : {1, 5, 10}) {
+        SCOPED_TRACE("planet " + std::to_string(planet) + ", lander " + std::to_string(lander) +
+                     ", distance " + std::to_string(distance));
+        StoreSnapshot s = levelStore(planet, 901, lander);
+        s.ints["Kameraentfernung"] = distance;
+        FlightWorld w({.store = s});
+        float worstMain = 0, worstMini = 0;
+        const float startY = w.lander().position().y;
+        float highest = startY;
+        w.bothHalves();
+        for (int frame = 0; frame < 750; ++frame) {
+          if (frame == 500) w.release();
+          w.step();
+          worstMain = std::max(worstMain, reachInView(w, "Main Camera"));
+          worstMini = std::max(worstMini, reachInView(w, "Mini Camera"));
+          highest = std::max(highest, w.lander().position().y);
+        }
+        // Inside the inner 60 % of the picture: 0.6 of each half extent.
+        EXPECT_LE(worstMain, 0.6f);
+        EXPECT_LE(worstMini, 0.6f);
+        // It went far: more than the usual view's height even on the
+        // slowest planet, where the smoothing alone would lose it too.
+        EXPECT_GT(highest - startY, 10);
+      }
+}
+
 TEST(CameraFollow, NoZoomOutFromASmallerStartZoom) {
   StoreSnapshot s = earthLevel1();
   s.ints["Kameraentfernung"] = 10;
@@ -76,8 +121,8 @@ TEST(CameraFollow, LooksAheadWhileTheLanderTravelsAndReturnsWhenItHovers) {
   }
   EXPECT_FLOAT_EQ(follow->m_LookAheadPos.x, 3);
   // Aiming 3 ahead; critically damped, the camera trails a steadily moving
-  // aim by speed times smoothing time (10 units/s for 1 s).
-  EXPECT_NEAR(w.find("Main Camera")->position().x - x, 3 - 10, 0.2);
+  // aim by speed times smoothing time (10 units/s for the level's 0.6 s).
+  EXPECT_NEAR(w.find("Main Camera")->position().x - x, 3 - 6, 0.2);
   for (int i = 0; i < 50; ++i) {
     w.holdStill({x, 10});
     w.step();
