@@ -209,6 +209,7 @@ class Player : public Component {
   void showTitle();
   void applyPlanetConstants();
   void removeTouchHints();
+  void lookUpGaugeBars();
 
   // Clockwork.
   void coinTimerFrame();
@@ -237,6 +238,17 @@ class Player : public Component {
   GameObject* starPanel_ = nullptr;
   GameObject* coinDisplay_ = nullptr;  // "ImageCoinsAnzahl"
   int shownCoinSeconds_ = -1;
+
+  // The three bars of the landing panel (sink rate, drift, distance), with
+  // the length and colour the scene gives a perfect value.
+  struct GaugeBar {
+    RectTransform* rect = nullptr;
+    Image* image = nullptr;
+    float fullLength = 0;
+    Color fullColor;
+  };
+  std::array<GaugeBar, 3> gaugeBars_{};
+  void showGauge(GaugeBar& bar, int gauge);
 };
 
 }  // namespace orbitrek

@@ -32,6 +32,17 @@ constexpr int kFirstReport = 1;
 constexpr Color kStarLit{255, 255, 255, 255};
 constexpr Color kStarDark{0, 0, 0, 255};
 
+// The bars of the landing panel, in the order of the gauges.
+constexpr const char* kGaugeBarPaths[] = {"Vertikal/Panel", "Horizontal/Panel", "Position/Panel"};
+// A bar's colour turns from the scene's (a perfect value) through amber to
+// red as its gauge worsens.
+constexpr Color kGaugeAmber{240, 190, 60, 255};
+constexpr Color kGaugeRed{225, 70, 55, 255};
+
+Color mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
 }  // namespace
 
 void Player::enterApproachZone() {
@@ -60,14 +71,13 @@ void Player::updateLandingGauges() {
   LandingPos = g.distance;
 
   GameObject* panel = lookUpBelow(hudPanel_, "PanelLanden", kWho);
-  auto bar = [&](const char* path, int gauge) {
-    // A perfect value leaves the bar at its full length.
-    if (GameObject* o = lookUpBelow(panel, path, kWho))
-      o->setLocalPosition(Vec3{static_cast<float>(kGaugeCeiling - gauge), 0, 0});
-  };
-  bar("Vertikal/Panel", LandingY);
-  bar("Horizontal/Panel", LandingX);
-  bar("Position/Panel", LandingPos);
+  const int gauges[] = {LandingY, LandingX, LandingPos};
+  for (size_t i = 0; i < gaugeBars_.size(); ++i) {
+    // The bar's own position keeps the gauge's reading: 100 less the gauge.
+    if (GameObject* o = lookUpBelow(panel, kGaugeBarPaths[i], kWho))
+      o->setLocalPosition(Vec3{static_cast<float>(kGaugeCeiling - gauges[i]), 0, 0});
+    showGauge(gaugeBars_[i], gauges[i]);
+  }
 
   stars = starsForGaugeSum(g.sum());
   // The first star is always lit: every landing earns one.
@@ -78,6 +88,30 @@ void Player::updateLandingGauges() {
   }
   punkte = std::max(0, punkteMax - static_cast<int>(highscore));
   setText(lookUpBelow(panel, "Stars/Text", kWho), std::to_string(punkte) + " Pt");
+}
+
+void Player::lookUpGaugeBars() {
+  GameObject* panel = lookUpBelow(hudPanel_, "PanelLanden", kWho);
+  for (size_t i = 0; i < gaugeBars_.size(); ++i) {
+    GameObject* o = lookUpBelow(panel, kGaugeBarPaths[i], kWho);
+    GaugeBar& bar = gaugeBars_[i];
+    bar.rect = o ? o->get<RectTransform>() : nullptr;
+    bar.image = o ? o->get<Image>() : nullptr;
+    if (bar.rect) bar.fullLength = bar.rect->size.x;
+    if (bar.image) bar.fullColor = bar.image->color;
+  }
+}
+
+void Player::showGauge(GaugeBar& bar, int gauge) {
+  // What the canvas draws is the bar's rectangle: a perfect value leaves it
+  // at its full length, the ceiling empties it.
+  const float left = static_cast<float>(kGaugeCeiling - std::clamp(gauge, 0, kGaugeCeiling)) /
+                     static_cast<float>(kGaugeCeiling);
+  if (bar.rect) bar.rect->size.x = bar.fullLength * left;
+  if (bar.image) {
+    bar.image->color = left >= 0.5f ? mix(kGaugeAmber, bar.fullColor, (left - 0.5f) * 2)
+                                    : mix(kGaugeRed, kGaugeAmber, left * 2);
+  }
 }
 
 void Player::Gelandet() {

@@ -84,6 +84,7 @@ void Player::start() {
   setActive(lookUp(scene(), "PanelLanden", kWho), false);
   applyLevelPresets();
   lookUpHud();
+  lookUpGaugeBars();
 
   schilderMax = levelSchilde + 1;
   turboMax = levelTurbos + 1;

@@ -41,6 +41,51 @@ TEST(ApproachZone, OpensTheLandingPanelOnlyWithEveryCoin) {
   EXPECT_FALSE(w.shown("PanelOberflaeche/PanelLanden"));
 }
 
+TEST(LandingGaugesInFlight, TheDrawnBarsAreAsLongAsTheirGaugesLeave) {
+  // What the canvas draws of a bar is its rectangle on the screen: 170
+  // canvas units long for a perfect value, nothing at the ceiling.
+  struct Case {
+    Vec2 at, v;
+    int sinkRate, drift, distance;
+  };
+  const Case cases[] = {
+      {{0.2005f, 0}, {0.2268f, -0.5f}, 40, 68, 80},
+      {{0.1578f, 0}, {0.3235f, -0.4505f}, 36, 97, 63},
+      {{0, 0}, {0, 0}, 0, 0, 0},
+  };
+  const char* bars[] = {"PanelLanden/Vertikal/Panel", "PanelLanden/Horizontal/Panel",
+                        "PanelLanden/Position/Panel"};
+  std::vector<std::array<float, 3>> drawn;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sinkRate) + ", " + std::to_string(c.drift) + ", " +
+                 std::to_string(c.distance));
+    LandingWorld w({.store = moon4()});
+    Player& p = w.player();
+    p.enterApproachZone();
+    approach(w, c.at, c.v);
+    w.step();
+    ASSERT_EQ(p.LandingY, c.sinkRate);
+    ASSERT_EQ(p.LandingX, c.drift);
+    ASSERT_EQ(p.LandingPos, c.distance);
+    const int gauges[] = {c.sinkRate, c.drift, c.distance};
+    std::array<float, 3> widths{};
+    for (int i = 0; i < 3; ++i) {
+      // At 1280 x 720 a canvas unit is a pixel.
+      const Rect r = screenRectOf(*w.find(bars[i]), 1280, 720);
+      const Rect frame = screenRectOf(*w.find(bars[i])->parent()->findChild("Frame"), 1280, 720);
+      EXPECT_NEAR(r.w, 170.0f * static_cast<float>(100 - gauges[i]) / 100, 0.01) << bars[i];
+      EXPECT_NEAR(r.x, frame.x + 2, 0.01) << bars[i] << ": the bar grows from the frame's left end";
+      widths[i] = r.w;
+    }
+    drawn.push_back(widths);
+    // A perfect bar keeps the scene's green; a poor one turns red.
+    const Color sink = w.imageColor(bars[0]);
+    if (c.sinkRate == 0) EXPECT_EQ(sink, (Color{90, 210, 120, 255}));
+    else EXPECT_GT(sink.r, sink.g);
+  }
+  EXPECT_NE(drawn[0], drawn[1]) << "two approaches drew the same bars";
+}
+
 TEST(LandingGaugesInFlight, ExampleApproachMovesTheBarsAndLightsThreeStars) {
   LandingWorld w({.store = moon4()});  // "Ziel" stands at x = 0
   Player& p = w.player();
