@@ -109,6 +109,7 @@ void arrow(Painter& p, const Box& b, const ArtFrame& f, Ink ink);
 void finger(Painter& p, const Box& b, const ArtFrame& f, Ink ink);
 void diamond(Painter& p, const Box& b, Ink ink);
 void heart(Painter& p, const Box& b, Ink ink);
+void lock(Painter& p, const Box& b, Ink ink);
 void neutral(Painter& p, const Box& b, Ink ink);
 
 }  // namespace orbitrek::art

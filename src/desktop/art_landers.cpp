@@ -131,7 +131,10 @@ void flame(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
     Vec2 poly[] = {l, ml, tip, mr, r};
     p.fillConvex(poly, color);
   };
-  p.glow(base + dir * (extent * 0.35f), extent * 0.6f, ink(rgb(255, 120, 30, 110)));
+  // The light the burn throws around the nozzle: added to what is behind
+  // it, so it brightens a dark sky rather than staining it.
+  p.glow(base + dir * (extent * 0.3f), std::max(extent, breadth) * 0.75f,
+         ink(rgb(255, 150, 60, static_cast<uint8_t>(210 * flicker))));
   shape(1.0f, 0.9f, ink(rgb(255, 110, 30)));
   shape(0.72f, 0.6f, ink(rgb(255, 200, 60)));
   shape(0.42f, 0.32f, ink(rgb(255, 250, 220, 255)));

@@ -23,6 +23,9 @@ void craters(Painter& p, float r, float seed, int count, Rgba dark, Rgba light) 
   }
 }
 
+// A planet without air has no bright rim around it.
+constexpr Rgba kNoAtmosphere{0, 0, 0, 0};
+
 void planetShade(Painter& p, float r, Rgba atmosphere) {
   // Night side to the lower right, a lit limb to the upper left.
   p.fillEllipse({r * 0.28f, -r * 0.22f}, r * 0.8f, r * 0.8f, rgb(0, 0, 20, 40));
@@ -56,7 +59,7 @@ void planet(Painter& p, const Box& b, Art art, Ink ink) {
       p.fillCircle({0, 0}, r, ink(rgb(190, 192, 198)));
       p.fillEllipse({-0.2f * r, 0.25f * r}, 0.35f * r, 0.25f * r, ink(rgb(160, 162, 170)));
       craters(p, r, 11, 11, ink(rgb(150, 152, 160)), ink(rgb(215, 217, 222)));
-      planetShade(p, r, {});
+      planetShade(p, r, kNoAtmosphere);
       break;
     case Art::Pluto:
       p.fillCircle({0, 0}, r, ink(rgb(196, 160, 125)));
@@ -81,7 +84,7 @@ void planet(Painter& p, const Box& b, Art art, Ink ink) {
     default:  // Mercury
       p.fillCircle({0, 0}, r, ink(rgb(150, 135, 120)));
       craters(p, r, 51, 14, ink(rgb(115, 102, 92)), ink(rgb(185, 170, 155)));
-      planetShade(p, r, {});
+      planetShade(p, r, kNoAtmosphere);
       break;
   }
 }

@@ -53,6 +53,23 @@ void heart(Painter& p, const Box& b, Ink ink) {
   p.fillCircle(b(-0.22f, 0.22f), b.minSide() * 0.07f, ink(rgb(255, 170, 180)));
 }
 
+// A padlock: what a planet or a lander still costs to open.
+void lock(Painter& p, const Box& b, Ink ink) {
+  float s = b.minSide();
+  Rgba steel = ink(rgb(190, 198, 214)), dark = ink(rgb(40, 44, 56)), gold = ink(rgb(236, 186, 60));
+  Rgba goldDark = ink(rgb(170, 120, 30));
+  // The shackle, a thick arch over the body.
+  p.arc({0, s * 0.08f}, s * 0.24f, s * 0.1f, 0, 180, dark);
+  p.arc({0, s * 0.08f}, s * 0.24f, s * 0.07f, 0, 180, steel);
+  p.fillRect({-s * 0.275f, -s * 0.02f}, {-s * 0.205f, s * 0.09f}, steel);
+  p.fillRect({s * 0.205f, -s * 0.02f}, {s * 0.275f, s * 0.09f}, steel);
+  // The body, with a keyhole.
+  p.fillRoundedRect({-s * 0.38f, -s * 0.46f}, {s * 0.38f, s * 0.04f}, s * 0.08f, dark);
+  p.fillRoundedRect({-s * 0.34f, -s * 0.42f}, {s * 0.34f, 0}, s * 0.06f, goldDark, gold);
+  p.fillCircle({0, -s * 0.17f}, s * 0.065f, dark);
+  p.fillQuad({-s * 0.03f, -s * 0.3f}, {s * 0.03f, -s * 0.3f}, {s * 0.045f, -s * 0.17f}, {-s * 0.045f, -s * 0.17f}, dark);
+}
+
 void neutral(Painter& p, const Box& b, Ink ink) {
   float r = b.minSide() * 0.15f;
   p.fillRoundedRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), r, ink(rgb(96, 106, 128, 220)), ink(rgb(130, 142, 166, 220)));

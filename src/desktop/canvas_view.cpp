@@ -15,6 +15,20 @@ namespace {
 
 bool isPlate(Art art) { return art == Art::Panel || art == Art::Neutral; }
 
+bool isPlanet(Art art) {
+  return art == Art::Earth || art == Art::Moon || art == Art::Pluto || art == Art::Mars || art == Art::Mercury;
+}
+
+// A planet of many shapes, each translucent, shows the ones below through
+// the ones above. Dimmed by its image's alpha, it is drawn whole instead,
+// darkened as far as that alpha would have let the dark sky through.
+Rgba dimmedAsOnePicture(Rgba tint) {
+  float keep = static_cast<float>(tint.a) / 255.0f;
+  Rgba dark = tint.scaled(keep);
+  dark.a = 255;
+  return dark;
+}
+
 ui::Align alignOf(const std::string& a) {
   if (a == "left") return ui::Align::Left;
   if (a == "right") return ui::Align::Right;
@@ -28,7 +42,8 @@ void drawArtInRect(DrawContext& dc, Art art, const Rect& r, Rgba tint) {
   switch (art) {
     case Art::Coin: case Art::Star: case Art::Earth: case Art::Moon: case Art::Pluto: case Art::Mars:
     case Art::Mercury: case Art::Mine: case Art::Finger: case Art::ShieldEffect: case Art::TurboEffect:
-    case Art::Explosion: case Art::TurboPickup: case Art::Diamond: case Art::Heart: case Art::TargetMark: {
+    case Art::Explosion: case Art::TurboPickup: case Art::Diamond: case Art::Heart: case Art::TargetMark:
+    case Art::Lock: {
       float s = std::min(r.w, r.h);
       size = {s, s};
       break;
@@ -65,6 +80,7 @@ void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
   if (image && !button) {
     Art art = artForName(image->sprite);
     Rgba tint = toRgba(image->color);
+    if (isPlanet(art) && tint.a < 255) tint = dimmedAsOnePicture(tint);
     Rect shown = r;
     if (image->fillAmount < 1) shown.w = r.w * std::clamp(image->fillAmount, 0.0f, 1.0f);
     if (isPlate(art) && (image->sprite.empty() || art == Art::Panel)) {
@@ -88,6 +104,7 @@ void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
     bool pressed = button->interactable && ui::pressedInside(dc, r);
     Art art = image ? artForName(image->sprite) : Art::Panel;
     Rgba tint = image ? toRgba(image->color) : Rgba{255, 255, 255, 255};
+    if (isPlanet(art) && tint.a < 255) tint = dimmedAsOnePicture(tint);
     if (!image || isPlate(art)) {
       ui::button(dc, r, tint, button->interactable, pressed);
     } else {

@@ -10,6 +10,9 @@ namespace {
 uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
 constexpr float kPi = 3.14159265358979f;
+// Glows up to this radius on screen fade smoothly from centre to rim;
+// larger ones (the planets' halos) are stacked discs.
+constexpr float kLargeGlowPixels = 48;
 
 }  // namespace
 
@@ -41,6 +44,11 @@ Affine Affine::rotation(float degrees) {
   return {c, -s, s, c, 0, 0};
 }
 
+SDL_BlendMode Painter::blendFor(bool opaque) const {
+  if (additive_) return SDL_BLENDMODE_ADD;
+  return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 void Painter::setClip(const SDL_Rect* clip) {
   flush();
   SDL_RenderSetClipRect(renderer_, clip);
@@ -59,9 +67,10 @@ void Painter::fillTriangle(Vec2 p, Vec2 q, Vec2 r, Rgba cp, Rgba cq, Rgba cr) {
   // SDL's software renderer blends each translucent triangle through a
   // surface of its own; opaque ones it fills directly, many times faster.
   // So opaque and translucent runs go out as separate batches.
-  bool opaque = opacity_ >= 1 && cp.a == 255 && cq.a == 255 && cr.a == 255;
-  if (opaque != batchOpaque_ && !vertices_.empty()) flush();
+  bool opaque = !additive_ && opacity_ >= 1 && cp.a == 255 && cq.a == 255 && cr.a == 255;
+  if ((opaque != batchOpaque_ || additive_ != batchAdditive_) && !vertices_.empty()) flush();
   batchOpaque_ = opaque;
+  batchAdditive_ = additive_;
   vertex(p, cp);
   vertex(q, cq);
   vertex(r, cr);
@@ -76,11 +85,11 @@ bool Painter::fastRect(Vec2 p, Vec2 q, Vec2 r, Vec2 s, Rgba color) {
   if (!aligned) return false;
   Vec2 a = transform_.apply(p), c = transform_.apply(r);
   SDL_FRect rect{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
-  bool opaque = color.a == 255 && opacity_ >= 1;
+  bool opaque = color.a == 255 && opacity_ >= 1 && !additive_;
   if (rect.w * rect.h < (opaque ? 256 : 64)) return false;  // small ones batch better as triangles
   flush();
   uint8_t alpha = opacity_ >= 1 ? color.a : channel(color.a * opacity_);
-  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_, blendFor(opaque));
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alpha);
   SDL_RenderFillRectF(renderer_, &rect);
   ++stats_.rects;
@@ -127,10 +136,16 @@ void Painter::fillEllipse(Vec2 center, float rx, float ry, Rgba color) {
 
 void Painter::glow(Vec2 center, float radius, Rgba inner) {
   if (inner.a == 0) return;
-  if (radius * pixelsPerUnit() >= 10) {
-    // Stacked discs, each a quarter as strong, fall off towards the rim.
+  // Light adds up: blended over a dark sky, an orange glow would darken it
+  // to a brown disc instead.
+  const bool wasAdditive = additive_;
+  additive_ = true;
+  if (radius * pixelsPerUnit() >= kLargeGlowPixels) {
+    // Stacked discs, each a quarter as strong, fall off towards the rim:
+    // a smooth fan this large costs the software renderer too much.
     Rgba step = inner.withAlpha(0.28f);
     for (float k : {1.0f, 0.74f, 0.5f, 0.3f}) fillEllipse(center, radius * k, radius * k, step);
+    additive_ = wasAdditive;
     return;
   }
   // A soft edge needs few segments, and each translucent one costs.
@@ -147,6 +162,7 @@ void Painter::glow(Vec2 center, float radius, Rgba inner) {
     prevIn = nextIn;
     prevOut = nextOut;
   }
+  additive_ = wasAdditive;
 }
 
 void Painter::arc(Vec2 center, float radius, float width, float from, float to, Rgba color) {
@@ -281,7 +297,8 @@ void Painter::fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, R
   int y0 = std::max(0, static_cast<int>(std::floor(top)));
   int y1 = std::min(outH, static_cast<int>(std::ceil(bottom)));
   float span = std::max(bottom - top, 1.0f);
-  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  opaque = opaque && !additive_;
+  SDL_SetRenderDrawBlendMode(renderer_, blendFor(opaque));
   // Each row's runs, touching runs of neighbouring pieces joined, and rows
   // with the same runs joined into taller rectangles: few rectangles, each
   // filled at memory speed.
@@ -350,7 +367,9 @@ void Painter::flush() {
   ++stats_.batches;
   stats_.triangles += static_cast<int>(vertices_.size() / 3);
   if (!batchOpaque_) stats_.translucent += static_cast<int>(vertices_.size() / 3);
-  SDL_SetRenderDrawBlendMode(renderer_, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_, batchAdditive_ ? SDL_BLENDMODE_ADD
+                                        : batchOpaque_  ? SDL_BLENDMODE_NONE
+                                                        : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
 }

@@ -55,6 +55,11 @@ class Painter {
   void setOpacity(float opacity) { opacity_ = opacity; }
   float opacity() const { return opacity_; }
 
+  // Additive drawing adds light to what is there instead of covering it:
+  // glows, flashes and sparks. Everything drawn until it is switched off.
+  void setAdditive(bool additive) { additive_ = additive; }
+  bool additive() const { return additive_; }
+
   // Clipping in screen pixels; flushes what was batched under the old clip.
   void setClip(const SDL_Rect* clip);
 
@@ -74,7 +79,8 @@ class Painter {
   }
   void fillCircle(Vec2 center, float radius, Rgba color) { fillEllipse(center, radius, radius, color); }
   void fillEllipse(Vec2 center, float rx, float ry, Rgba color);
-  // A disc that fades from `inner` at the centre to transparent at the rim.
+  // A disc of light that fades from `inner` at the centre to nothing at the
+  // rim; always additive, so that it brightens whatever lies below it.
   void glow(Vec2 center, float radius, Rgba inner);
   void ring(Vec2 center, float radius, float width, Rgba color);
   // A slice of a ring from angle `from` to `to` (degrees, counter-clockwise from +x).
@@ -113,6 +119,7 @@ class Painter {
 
  private:
   void vertex(Vec2 p, Rgba c);
+  SDL_BlendMode blendFor(bool opaque) const;
   bool fastRect(Vec2 p, Vec2 q, Vec2 r, Vec2 s, Rgba color);
   std::vector<Vec2> roundedOutline(Vec2 min, Vec2 max, float radius) const;
 
@@ -120,6 +127,8 @@ class Painter {
   Affine transform_;
   float opacity_ = 1;
   bool batchOpaque_ = false;
+  bool additive_ = false;
+  bool batchAdditive_ = false;
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_FRect> rows_;
   Stats stats_;

@@ -58,7 +58,8 @@ constexpr NameRule kWords[] = {
     {"mond", Art::Moon},       {"moon", Art::Moon},        {"pluto", Art::Pluto},
     {"mars", Art::Mars},       {"merkur", Art::Mercury},   {"mercury", Art::Mercury},
     {"star", Art::Star},       {"stern", Art::Star},       {"heart", Art::Heart},      {"herz", Art::Heart},
-    {"leben", Art::Heart},     {"life", Art::Heart},       {"panel", Art::Panel},
+    {"leben", Art::Heart},     {"life", Art::Heart},       {"schloss", Art::Lock},
+    {"lock", Art::Lock},       {"panel", Art::Panel},
     {"button", Art::Panel},    {"uisprite", Art::Panel},   {"bar", Art::Panel},   {"frame", Art::Panel},
     {"rahmen", Art::Panel},
 };
@@ -147,6 +148,7 @@ void drawArt(Painter& p, Art art, const ArtFrame& f) {
     case Art::Finger: finger(p, b, f, ink); break;
     case Art::Diamond: diamond(p, b, ink); break;
     case Art::Heart: heart(p, b, ink); break;
+    case Art::Lock: lock(p, b, ink); break;
     case Art::Panel: {
       float r = std::min(b.minSide() * 0.2f, 12 / std::max(p.pixelsPerUnit(), 0.01f));
       p.fillRoundedRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), r, tinted(rgb(20, 28, 48, 235), f.tint),

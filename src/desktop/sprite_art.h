@@ -21,7 +21,7 @@ enum class Art {
   DriftZone, DamageZone, DisturbanceZone, Laser, FinishZone, RestartZone, ApproachZone,
   Earth, Moon, Pluto, Mars, Mercury,
   Star, Background,
-  Arrow, Finger, Diamond, Heart, Panel, Neutral,
+  Arrow, Finger, Diamond, Heart, Lock, Panel, Neutral,
 };
 
 // The planet a background or a terrain is dressed for.
