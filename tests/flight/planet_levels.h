@@ -5,7 +5,9 @@
 // the next level (a planet's eighteenth back to the level select), keeps its
 // coins in open air and its hazards away from the start, is landed by the
 // autopilot and flown through every coin in its coin time with each of the
-// four landers without upgrades. A file of levels adds only its tables:
+// four landers without upgrades (on Merkur, which has no coin timer and keeps
+// the scene's title, through every coin without losing the lander; see
+// mars_levels.h). A file of levels adds only its tables:
 //
 //   const PlanetLevel kMine[] = {{kPlanetMoon, 3, 6, "Turbo", {{4, 1}, ...}}};
 //   INSTANTIATE_TEST_SUITE_P(Moon1To6, PlanetLevels, testing::ValuesIn(kMine),

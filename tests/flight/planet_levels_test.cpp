@@ -24,6 +24,11 @@
 namespace orbitrek::test {
 namespace {
 
+// Merkur flies the Mars scenes without a coin timer.
+bool hasCoinTimer(int planet) { return !builtInCoinTimes(planet).empty(); }
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
 // The height of the ground's upper edge at x: the ground is one polygon whose
 // last two corners close it underneath.
 float groundAt(const std::vector<Vec2>& ground, float x) {
@@ -49,7 +54,14 @@ TEST_P(PlanetLevels, LoadsWholeAndCountsItsCoins) {
   EXPECT_EQ(w.scene().findAllWithTag("Coin").size(), static_cast<size_t>(l.coins));
   EXPECT_EQ(w.player().restCoin, l.coins);
   EXPECT_EQ(w.text("PanelOberflaeche/ImageCoinsAnzahl/RestCoin"), std::to_string(l.coins));
-  EXPECT_GT(w.player().timerCoin, 0);
+  const int number = l.code - planetFactor(l.planet);
+  if (hasCoinTimer(l.planet)) {
+    EXPECT_GT(w.player().timerCoin, 0);
+  } else {
+    // No coin timer, and the title the scene carries.
+    EXPECT_EQ(w.player().timerCoin, 0);
+    EXPECT_EQ(w.text("PanelOberflaeche/TextLevel"), "Merkur - " + twoDigits(number));
+  }
   // On to the following level; a planet's eighteenth leads back to the level
   // select.
   EXPECT_EQ(w.player().nextLevelEnd, l.code % 100 == 18 ? 0 : l.code + 1);
@@ -154,8 +166,10 @@ TEST_P(PlanetLevels, EveryCoinInItsCoinTimeWithEveryLander) {
     CoinRunPilot pilot(w.engine());
     Autopilot landing(w.engine());
     // The whole coin time and a minute for the landing, and no less than
-    // 8000 frames.
-    const float coinTime = builtInCoinTimes(l.planet)[l.code - planetFactor(l.planet)];
+    // 8000 frames; four minutes where there is no coin timer.
+    const float coinTime = hasCoinTimer(l.planet)
+                               ? builtInCoinTimes(l.planet)[l.code - planetFactor(l.planet)]
+                               : 180;
     const int frames = std::max(8000, static_cast<int>((coinTime + 60) / Time::kFixedDeltaTime));
     const GameObject* target = w.scene().findWithTag("ZielPlattform");
     int atRest = 0;
@@ -186,7 +200,8 @@ TEST_P(PlanetLevels, EveryCoinInItsCoinTimeWithEveryLander) {
     lowestFuel = std::min(lowestFuel, result.fuelLeft);
     EXPECT_EQ(next, l.coinRun.size()) << "stuck before point " << next;
     EXPECT_EQ(w.player().restCoin, 0);
-    EXPECT_TRUE(w.player().coinsCollectInTime);
+    // Without a coin timer there is no time bonus to earn.
+    EXPECT_EQ(w.player().coinsCollectInTime, hasCoinTimer(l.planet));
     EXPECT_GE(w.player().health, 1);
     EXPECT_FALSE(w.player().isTod);
     EXPECT_NEAR(w.body().position().x, target->position().x, 0.8) << "not landed";
