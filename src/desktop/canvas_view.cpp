@@ -8,6 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "progress/planets.h"
 
 namespace orbitrek {
 
@@ -58,7 +59,7 @@ void drawArtInRect(DrawContext& dc, Art art, const Rect& r, Rgba tint) {
   frame.seed = (r.x + r.y) * 0.01f;
   frame.onCanvas = true;
   p.setTransform(Affine{1, 0, 0, -1, r.x + r.w / 2, r.y + r.h / 2});
-  if (art == Art::Background) drawSky(p, {-r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2}, Planet::Earth, dc.time);
+  if (art == Art::Background) drawSky(p, {-r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2}, kPlanetEarth, dc.time);
   else drawArt(p, art, frame);
   p.setTransform({});
 }

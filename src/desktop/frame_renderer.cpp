@@ -3,6 +3,7 @@
 #include "desktop/overlay.h"
 #include "platform/engine.h"
 #include "progress/keys.h"
+#include "progress/scenes.h"
 
 namespace orbitrek {
 

@@ -5,6 +5,7 @@
 
 #include "desktop/sprite_art.h"
 #include "desktop/ui_kit.h"
+#include "progress/planets.h"
 
 namespace orbitrek {
 
@@ -104,7 +105,7 @@ void AdvertCard::draw(DrawContext& dc) {
   p.setClip(nullptr);
   Affine flip{1, 0, 0, -1, 0, poster.y * 2 + poster.h};
   p.setTransform(flip);
-  drawSky(p, {poster.x, poster.y}, {poster.x + poster.w, poster.y + poster.h}, Planet::Mars, dc.time);
+  drawSky(p, {poster.x, poster.y}, {poster.x + poster.w, poster.y + poster.h}, kPlanetMars, dc.time);
   p.setTransform({});
   ArtFrame planet;
   planet.size = {poster.h * 0.8f, poster.h * 0.8f};

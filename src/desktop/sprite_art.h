@@ -24,9 +24,6 @@ enum class Art {
   Arrow, Finger, Diamond, Heart, Lock, Panel, Neutral,
 };
 
-// The planet a background or a terrain is dressed for.
-enum class Planet { Earth, Moon, Pluto, Mars, Mercury };
-
 // The art for a resource name ("Lander2", "coin", "erde", "Ziel", ...), by
 // whole name first and by the words in it after that, case ignored. Empty
 // and unknown names give Art::Neutral.
@@ -42,7 +39,7 @@ struct ArtFrame {
   float seed = 0;          // a per-object number, so that copies do not move in step
   Vec2 away{0, -1};        // flames: the way out of the lander, in the box's axes
   Vec2 drift{0, 1};        // drift zones: the way they push
-  Planet planet = Planet::Earth;
+  int planet = 0;          // the planet of progress/planets.h the level is dressed for
   bool onCanvas = false;   // an icon on the HUD: no halo around it
 };
 
@@ -52,16 +49,16 @@ void drawArt(Painter& painter, Art art, const ArtFrame& frame);
 // lit rim: `outline` is the polygon, `pieces` its convex parts (see
 // convexPieces of platform/polygon.h). Points in the painter's units.
 void drawTerrainPolygon(Painter& painter, std::span<const Vec2> outline,
-                        const std::vector<std::vector<Vec2>>& pieces, Planet planet, Rgba tint);
+                        const std::vector<std::vector<Vec2>>& pieces, int planet, Rgba tint);
 // An edge chain of terrain: a thick rocky line.
-void drawTerrainEdge(Painter& painter, std::span<const Vec2> points, Planet planet, Rgba tint, float width);
+void drawTerrainEdge(Painter& painter, std::span<const Vec2> points, int planet, Rgba tint, float width);
 
 // The sky behind a level, filling the box min..max (in the painter's units):
 // the planet's gradient and stars, and far hills when asked.
-void drawSky(Painter& painter, Vec2 min, Vec2 max, Planet planet, float time, bool hills = true);
+void drawSky(Painter& painter, Vec2 min, Vec2 max, int planet, float time, bool hills = true);
 // The level's own background object over that sky: a layer of nearer stars
 // and the far hills along its lower edge, which the camera drags along
 // slowly so that they look far away.
-void drawBackdrop(Painter& painter, Vec2 min, Vec2 max, Planet planet, float time);
+void drawBackdrop(Painter& painter, Vec2 min, Vec2 max, int planet, float time);
 
 }  // namespace orbitrek

@@ -82,25 +82,6 @@ bool isTerrainArt(Art a) { return a == Art::Terrain; }
 
 }  // namespace
 
-Planet planetOfScene(std::string_view sceneName, int storedPlanet) {
-  auto code = levelCodeOfScene(sceneName);
-  // Menus and the tutorial are dressed for the planet the player chose.
-  if (!code || *code == 0) {
-    switch (storedPlanet) {
-      case 1: return Planet::Moon;
-      case 2: return Planet::Pluto;
-      case 3: return Planet::Mars;
-      case 4: return Planet::Mercury;
-      default: return Planet::Earth;
-    }
-  }
-  int c = *code;
-  if (c >= 900) return Planet::Earth;
-  if (c >= 200) return storedPlanet == 4 ? Planet::Mercury : Planet::Mars;
-  if (c >= 100) return Planet::Pluto;
-  return Planet::Moon;
-}
-
 void WorldView::addObject(GameObject& o, int& sequence) {
   auto* sprite = o.get<SpriteRenderer>();
   auto* polygon = o.get<PolygonCollider2D>();
@@ -225,7 +206,7 @@ const std::vector<std::vector<Vec2>>& WorldView::piecesOf(const Collider2D& coll
   return cached.pieces;
 }
 
-void WorldView::drawItem(DrawContext& dc, const Item& item, const Affine& worldToScreen, Planet planet) {
+void WorldView::drawItem(DrawContext& dc, const Item& item, const Affine& worldToScreen, int planet) {
   Painter& p = dc.painter;
   GameObject& o = *item.object;
   Affine toScreen = objectToWorld(o).then(worldToScreen);
@@ -298,7 +279,7 @@ void WorldView::drawItem(DrawContext& dc, const Item& item, const Affine& worldT
   drawArt(p, item.art, frame);
 }
 
-void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, Planet planet) {
+void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int planet) {
   Painter& p = dc.painter;
   const auto& vp = camera.viewport;
   float vx = vp.size() > 0 ? vp[0] : 0, vy = vp.size() > 1 ? vp[1] : 0;
@@ -364,7 +345,7 @@ WorldView::~WorldView() {
   if (sky_) SDL_DestroyTexture(sky_);
 }
 
-void WorldView::drawCachedSky(DrawContext& dc, const SDL_Rect& area, Planet planet, bool hills) {
+void WorldView::drawCachedSky(DrawContext& dc, const SDL_Rect& area, int planet, bool hills) {
   Painter& p = dc.painter;
   SDL_Renderer* renderer = p.renderer();
   if (sky_ && (skyRenderer_ != renderer || skyW_ != area.w || skyH_ != area.h || skyPlanet_ != planet || skyHills_ != hills)) {
@@ -407,7 +388,7 @@ void WorldView::drawCachedSky(DrawContext& dc, const SDL_Rect& area, Planet plan
   p.setTransform({});
 }
 
-void WorldView::draw(DrawContext& dc, Scene& scene, Planet planet) {
+void WorldView::draw(DrawContext& dc, Scene& scene, int planet) {
   stats_ = {};
   // A new scene may sit where the old one was: count loads, not addresses.
   size_t generation = scene.engine().loads().size();

@@ -19,10 +19,6 @@ class GameObject;
 class Camera;
 class Collider2D;
 
-// The planet a scene is dressed for: by its level code, Merkur when the
-// store says the Mars levels are flown as Merkur.
-Planet planetOfScene(std::string_view sceneName, int storedPlanet);
-
 class WorldView {
  public:
   WorldView() = default;
@@ -30,7 +26,9 @@ class WorldView {
   WorldView(const WorldView&) = delete;
   WorldView& operator=(const WorldView&) = delete;
 
-  void draw(DrawContext& dc, Scene& scene, Planet planet);
+  // `planet` is the one the scene is played on (planetOfScene of
+  // progress/scenes.h): its look dresses the sky and the ground.
+  void draw(DrawContext& dc, Scene& scene, int planet);
 
   // What the last draw did, for tests and the frame benchmark.
   struct Stats {
@@ -59,18 +57,18 @@ class WorldView {
 
   void collect(GameObject& object, int& sequence);
   void addObject(GameObject& object, int& sequence);
-  void drawCamera(DrawContext& dc, const Camera& camera, bool main, Planet planet);
-  void drawItem(DrawContext& dc, const Item& item, const Affine& worldToScreen, Planet planet);
+  void drawCamera(DrawContext& dc, const Camera& camera, bool main, int planet);
+  void drawItem(DrawContext& dc, const Item& item, const Affine& worldToScreen, int planet);
   const std::vector<std::vector<Vec2>>& piecesOf(const Collider2D& collider, const std::vector<Vec2>& points);
 
   // The main camera's sky is drawn once per screen size and planet and
   // copied after that: a full-screen gradient is the slowest thing the
   // software renderer can be asked for.
-  void drawCachedSky(DrawContext& dc, const SDL_Rect& area, Planet planet, bool hills);
+  void drawCachedSky(DrawContext& dc, const SDL_Rect& area, int planet, bool hills);
   SDL_Texture* sky_ = nullptr;
   SDL_Renderer* skyRenderer_ = nullptr;
   int skyW_ = 0, skyH_ = 0;
-  Planet skyPlanet_ = Planet::Earth;
+  int skyPlanet_ = 0;
   bool skyHills_ = false;
   bool hasBackdrop_ = false;  // the scene brings its own background object
 

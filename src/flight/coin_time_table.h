@@ -10,22 +10,19 @@
 #include <vector>
 
 #include "platform/settings_store.h"
+#include "progress/planets.h"
 
 namespace orbitrek {
 
 // Entries read from the store: index 0 (a placeholder) to 19.
 inline constexpr int kCoinTimeEntries = 20;
-// The built-in tables have index 0 to 18.
-inline constexpr int kBuiltInCoinTimeEntries = 19;
 // The tutorial has this much coin time on every planet.
 inline constexpr float kTutorialCoinTime = 999;
 
-// The planet's built-in table, or empty for a planet without a coin timer.
-std::span<const float> builtInCoinTimes(int planet);
-
-// True when a stored table reads as unset and must be rebuilt: Earth's
-// entry 1 is 0; the Moon's entry 17 is 0; Pluto's entry 16 is 0 or 999;
-// Mars' entry 17 is 0 or its entry 16 is 999.
+// True when a stored table reads as unset and must be rebuilt: one of the
+// planet's unset marks matches (progress/planets.cpp): Earth's entry 1 is 0;
+// the Moon's entry 17 is 0; Pluto's entry 16 is 0 or 999; Mars' entry 17 is
+// 0 or its entry 16 is 999.
 bool coinTableNeedsRebuild(int planet, const std::vector<float>& table);
 
 // The table index of a level code on the planet, or none when the code has

@@ -6,15 +6,6 @@ namespace orbitrek {
 
 namespace {
 
-// Gravity scale, drag, then powery / powerx of landers 1 to 4.
-constexpr std::array<PlanetFlight, 5> kPlanets = {{
-    {0.12f, 0.2f, {{{2000, 900}, {1200, 600}, {250, 200}, {150, 120}}}},  // Earth
-    {0.14f, 0.1f, {{{2000, 900}, {1200, 600}, {250, 200}, {150, 120}}}},  // Moon
-    {0.1f, 0.1f, {{{1700, 1000}, {700, 350}, {250, 200}, {80, 75}}}},     // Pluto
-    {0.2f, 0.7f, {{{3800, 900}, {1400, 400}, {350, 160}, {190, 100}}}},   // Mars
-    {0.35f, 1.0f, {{{3700, 1200}, {1500, 400}, {400, 120}, {220, 75}}}},  // Merkur
-}};
-
 // Per lander: tank per fuel level and hull per health level.
 struct CapacityStep {
   int fuelPerLevel;
@@ -30,9 +21,7 @@ int landerSlot(int lander) { return lander >= 1 && lander <= 4 ? lander - 1 : 0;
 
 }  // namespace
 
-const PlanetFlight& planetFlight(int planet) {
-  return kPlanets[planet >= 0 && planet < static_cast<int>(kPlanets.size()) ? planet : 0];
-}
+const PlanetFlight& planetFlight(int planet) { return planetInfo(planet).flight; }
 
 Thrust baseThrust(int planet, int id) { return planetFlight(planet).baseThrust[landerSlot(id)]; }
 

@@ -3,22 +3,12 @@
 // capacity, the body's gravity scale and drag, and the engine forces. Each
 // planet has its own constants, and each lander model its own base thrust.
 
-#include <array>
+#include "progress/planets.h"
 
 namespace orbitrek {
 
-struct Thrust {
-  float powery = 0;  // upward force of the main engine
-  float powerx = 0;  // sideways force of the steering thrust
-};
-
-struct PlanetFlight {
-  float gravityScale;
-  float drag;
-  std::array<Thrust, 4> baseThrust;  // landers 1 to 4
-};
-
-// The constants of planet 0 to 4; any other index gets Earth's.
+// The constants of planet 0 to 4 (their row in progress/planets.cpp); any
+// other index gets Earth's.
 const PlanetFlight& planetFlight(int planet);
 // The base thrust of lander model `id` on the planet; an id outside 1 to 4
 // gets lander 1's.

@@ -204,6 +204,9 @@ class Player : public Component {
   void applyLevelPresets();
   void lookUpHud();
   void setUpCoinTimer();
+  // The record's coin time table of the planet (timeCoinErde for Earth,
+  // timeCoin for the Moon, ...), or none for a planet without one.
+  std::vector<float>* coinTableOf(int planet);
   void setUpStockButtons();
   void showStarRecord();
   void showTitle();

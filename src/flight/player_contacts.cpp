@@ -218,13 +218,8 @@ void Player::completeCoinsInTime() {
   // The next attempt of this level with this lander gets less time. Earth's
   // and Merkur's limits never shrink.
   const int reduction = timerCoin > 2.0f ? static_cast<int>(timerCoin * 0.5f) : 1;
-  const std::vector<float>* table = nullptr;
-  switch (planet) {
-    case kPlanetMoon: table = &timeCoin; break;
-    case kPlanetPluto: table = &timeCoinPluto; break;
-    case kPlanetMars: table = &timeCoinMars; break;
-    default: break;
-  }
+  const std::vector<float>* table =
+      planetInfo(planet).coinTimesShrink ? coinTableOf(planet) : nullptr;
   // A code with no entry on this planet (the tutorial, say) has no limit to shorten.
   const std::optional<int> index = table ? coinTimeIndex(planet, level) : std::nullopt;
   if (index && static_cast<size_t>(*index) < table->size()) {

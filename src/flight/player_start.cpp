@@ -199,16 +199,19 @@ void Player::lookUpHud() {
   coinDisplay_ = lookUp(s, "ImageCoinsAnzahl", kWho);
 }
 
+std::vector<float>* Player::coinTableOf(int p) {
+  // The record keeps one table per planet that has a coin timer.
+  static constexpr std::array<std::vector<float> Player::*, kPlanetCount> kTables = {
+      &Player::timeCoinErde, &Player::timeCoin, &Player::timeCoinPluto, &Player::timeCoinMars,
+      nullptr};
+  if (!isPlanet(p) || builtInCoinTimes(p).empty() || !kTables[p]) return nullptr;
+  return &(this->*kTables[p]);
+}
+
 void Player::setUpCoinTimer() {
   if (builtInCoinTimes(planet).empty() && level != kTutorialCode) return;  // no coin timer
   std::vector<float> table = loadCoinTimeTable(engine().store(), planet, lander);
-  switch (planet) {
-    case kPlanetEarth: timeCoinErde = table; break;
-    case kPlanetMoon: timeCoin = table; break;
-    case kPlanetPluto: timeCoinPluto = table; break;
-    case kPlanetMars: timeCoinMars = table; break;
-    default: break;
-  }
+  if (std::vector<float>* field = coinTableOf(planet)) *field = table;
   timerCoin = coinTimeFor(table, planet, level);
   shownCoinSeconds_ = static_cast<int>(timerCoin);
   setText(textTimerCoin, std::to_string(shownCoinSeconds_));

@@ -1,9 +1,9 @@
 #pragma once
 // The controller of every menu scene and of the small menu inside each level
 // scene. One ButtonMenu per scene; its menuId, set in the scene, tells which
-// menu it serves (progress/scenes.h): 0 the in-level menu, 1 "MainMenu",
-// 2 "ShipMenu", 3 "Info", 4 "Hilfe", 5 "Levels", 6 "Einstellungen", and -1
-// while the main menu's Mars panel is open.
+// menu it serves (MenuId of progress/scenes.h): 0 the in-level menu,
+// 1 "MainMenu", 2 "ShipMenu", 3 "Info", 4 "Hilfe", 5 "Levels",
+// 6 "Einstellungen".
 //
 // Its operations are split by concern: menu_startup.cpp (constructor,
 // start-up, the back key), menu_texts.cpp (English captions of the scenes'
@@ -29,6 +29,7 @@
 #include "platform/vec.h"
 #include "progress/leaderboards.h"
 #include "progress/prices.h"
+#include "progress/scenes.h"
 #include "progress/upgrades.h"
 
 namespace orbitrek {
@@ -67,11 +68,12 @@ class ButtonMenu : public Component {
   int32_t kostenDiamanten = 0;  // the pending exchange: its diamond price,
   int32_t fehlendeCoins = 0;    // the coins it makes up for
   int32_t ausgleichId = 0;      // and what it buys
-  int32_t menuId = 0;           // scene
+  MenuId menuId = MenuId::InLevel;  // scene
   bool isNotGerman = true;
   std::array<int32_t, kLevelpreiseCount> levelpreise{};
   std::array<int32_t, 20> levels{};  // upgrade levels of the chosen lander, by Upgrade id
   bool panelGames = false;           // the other-games panel has been shown in this scene
+  bool panelMars = false;            // the main menu's Mars panel is open: the back key closes it
 
   // --- Engine calls ---
   void start() override;

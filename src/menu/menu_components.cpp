@@ -8,7 +8,15 @@ namespace orbitrek {
 void registerMenuComponents(ComponentRegistry& r) {
   using M = ButtonMenu;
   r.add<M>("ButtonMenu")
-      .field("menuId", &M::menuId)
+      .field("menuId",
+             [](M& menu, const nlohmann::json& j) {
+               int id = 0;
+               std::string fault = readField(j, id);
+               // Any number is taken: one that names no menu gets only the
+               // start-up every menu shares, as the in-level menu does.
+               if (fault.empty()) menu.menuId = static_cast<MenuId>(id);
+               return fault;
+             })
       // Planets, level select, scene changes.
       .handler("Planet0", &M::Planet0)
       .handler("Planet1", &M::Planet1)

@@ -133,7 +133,7 @@ void ButtonMenu::buy(int id) {
 
 void ButtonMenu::MarsDiamantenkauf() {
   if (GameObject* panel = canvasChild("PanelMars")) panel->setActive(false);
-  menuId = 1;
+  panelMars = false;
   if (diamanten < kostenDiamanten) return;
   diamanten -= kostenDiamanten;
   engine().store().setInt(keys::kDiamanten, diamanten);
@@ -143,7 +143,7 @@ void ButtonMenu::MarsDiamantenkauf() {
 
 void ButtonMenu::ClosePanelMars() {
   if (GameObject* panel = canvasChild("PanelMars")) panel->setActive(false);
-  menuId = 1;
+  panelMars = false;
 }
 
 void ButtonMenu::UpdateDiamanten() {

@@ -27,7 +27,7 @@ void reportSubmission(Log& log, bool success, GameServicesError error) {
 }  // namespace
 
 std::optional<LeaderboardNames> ButtonMenu::leaderboard() const {
-  return menuId == kInLevelMenuId ? landerLeaderboard(lander) : planetLeaderboard(planet);
+  return menuId == MenuId::InLevel ? landerLeaderboard(lander) : planetLeaderboard(planet);
 }
 
 void ButtonMenu::signIn() {
@@ -47,7 +47,7 @@ void ButtonMenu::LoginGameService() { signIn(); }
 
 void ButtonMenu::LoginResult(bool success) {
   rememberSignIn(engine().store(), success);
-  if (success && menuId == 1) hide("ButtonGameService");
+  if (success && menuId == MenuId::MainMenu && !panelMars) hide("ButtonGameService");
 }
 
 void ButtonMenu::SetHighscore(int punkte) {

@@ -69,7 +69,7 @@ void ButtonMenu::Planet3() {
     ausgleichId = kPlanetMars;
     kostenDiamanten = planetInfo(kPlanetMars).diamondPrice;
     if (GameObject* panel = canvasChild("PanelMars")) panel->setActive(true);
-    menuId = -1;  // the back key now closes the panel
+    panelMars = true;  // the back key now closes the panel
     setEnglish("PanelMars/TextTitel", "New adventures are waiting for you on Mars!");
     setEnglish("PanelMars/ButtonJa/TextBeschreibung", "Enable Mars");
   }
@@ -101,7 +101,7 @@ void ButtonMenu::SetPlanet() {
 
 void ButtonMenu::Play() {
   SettingsStore& store = engine().store();
-  if (menuId == 2) {
+  if (menuId == MenuId::ShipMenu) {
     int l = readLander(store, engine().log());
     // The run's lives are the lander's lives upgrade.
     store.setInt(keys::kLeben, readUpgradeLevel(store, Upgrade::Leben, l, engine().log()));
@@ -112,7 +112,7 @@ void ButtonMenu::Play() {
     } else {
       load(kLevelsScene);
     }
-  } else if (menuId == 5) {
+  } else if (menuId == MenuId::Levels) {
     store.setInt(keys::kLevel, levelstart);
     load(levelSceneName(levelstart));
   }

@@ -68,7 +68,7 @@ void ButtonMenu::Tutorial() {
 }
 
 void ButtonMenu::Quit() {
-  if (menuId == 3 || menuId == 4) {
+  if (menuId == MenuId::Info || menuId == MenuId::Hilfe) {
     load(kMainMenuScene);
     return;
   }
@@ -110,7 +110,7 @@ void ButtonMenu::Datenschutzrichtlinie() {
 
 void ButtonMenu::Support() {
   engine().services().urlOpener().open(engine().services().config().feedbackForm(isNotGerman));
-  if (menuId != kInLevelMenuId) return;
+  if (menuId != MenuId::InLevel) return;
   SettingsStore& store = engine().store();
   if (store.getInt(keys::kBewertet) == 0)
     store.setInt(keys::kDiamanten, store.getInt(keys::kDiamanten) + kFeedbackBonus);

@@ -41,12 +41,12 @@ ButtonMenu::~ButtonMenu() = default;
 void ButtonMenu::start() {
   prologue();
   switch (menuId) {
-    case 1: startMainMenu(); break;
-    case 2: startHangar(); break;
-    case 3: startInfo(); break;
-    case 4: startHilfe(); break;
-    case 5: startLevelSelect(); break;
-    case 6: startSettings(); break;
+    case MenuId::MainMenu: startMainMenu(); break;
+    case MenuId::ShipMenu: startHangar(); break;
+    case MenuId::Info: startInfo(); break;
+    case MenuId::Hilfe: startHilfe(); break;
+    case MenuId::Levels: startLevelSelect(); break;
+    case MenuId::Einstellungen: startSettings(); break;
     default: return;  // the in-level menu has only the prologue
   }
   writeSceneEnglish();
@@ -200,14 +200,18 @@ void ButtonMenu::escapeKey() {
     AntwortNein();
     return;
   }
+  if (panelMars) {
+    ClosePanelMars();
+    return;
+  }
   switch (menuId) {
-    case kInLevelMenuId:
+    case MenuId::InLevel:
       // The clock is the engine's, not the scene's: a pause or the tutorial's
       // slow motion must not follow the player out of the level.
       engine().time().timeScale = 1;
       load(engine().store().getInt(keys::kLevel) > 0 ? kLevelsScene : kMainMenuScene);
       break;
-    case 1:
+    case MenuId::MainMenu:
       if (panelGames)
         leaveGame();
       else if (otherGamesDue())
@@ -215,8 +219,7 @@ void ButtonMenu::escapeKey() {
       else
         leaveGame();
       break;
-    case 5: load(kShipMenuScene); break;
-    case -1: ClosePanelMars(); break;
+    case MenuId::Levels: load(kShipMenuScene); break;
     default: load(kMainMenuScene); break;
   }
 }

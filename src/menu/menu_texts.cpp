@@ -50,12 +50,12 @@ void ButtonMenu::writeSceneEnglish() {
     for (const auto& [path, text] : captions) setText(path, std::string(text));
   };
   switch (menuId) {
-    case 1: write(kMainMenu); break;
-    case 2: write(kHangar); break;
-    case 3: write(kInfo); break;
-    case 4: write(kHilfe); break;
-    case 5:
-    case 6: write(kBackOnly); break;
+    case MenuId::MainMenu: write(kMainMenu); break;
+    case MenuId::ShipMenu: write(kHangar); break;
+    case MenuId::Info: write(kInfo); break;
+    case MenuId::Hilfe: write(kHilfe); break;
+    case MenuId::Levels:
+    case MenuId::Einstellungen: write(kBackOnly); break;
     default: break;
   }
 }

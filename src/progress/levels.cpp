@@ -11,20 +11,38 @@ namespace orbitrek {
 
 namespace {
 
-// Planet factors of the four blocks of codes, in ascending order of code.
-constexpr std::array<int, 4> kBlockFactors = {0, 100, 200, 900};
+// The distinct planet factors in ascending order: one block of codes each
+// (Mars and Merkur share theirs).
+constexpr int kBlockCount = (kLevelCodeCount - 1) / kLevelsPerPlanet;
 
-constexpr std::array<int, kLevelCodeCount> makeAllLevelCodes() {
+std::array<int, kBlockCount> makeBlockFactors() {
+  std::array<int, kBlockCount> factors{};
+  int count = 0;
+  for (int p = 0; p < kPlanetCount; ++p) {
+    const int factor = planetFactor(p);
+    if (std::find(factors.begin(), factors.begin() + count, factor) != factors.begin() + count)
+      continue;
+    if (count < kBlockCount) factors[count] = factor;
+    ++count;
+  }
+  std::sort(factors.begin(), factors.end());
+  return factors;
+}
+
+const std::array<int, kBlockCount>& blockFactors() {
+  static const std::array<int, kBlockCount> factors = makeBlockFactors();
+  return factors;
+}
+
+std::array<int, kLevelCodeCount> makeAllLevelCodes() {
   std::array<int, kLevelCodeCount> codes{};
   int next = 0;
   codes[next++] = kTutorialCode;
-  for (int factor : kBlockFactors) {
+  for (int factor : blockFactors()) {
     for (int number = 1; number <= kLevelsPerPlanet; ++number) codes[next++] = factor + number;
   }
   return codes;
 }
-
-constexpr std::array<int, kLevelCodeCount> kAllLevelCodes = makeAllLevelCodes();
 
 std::string twoDigits(int number) {
   std::string text = std::to_string(number);
@@ -36,12 +54,15 @@ std::string twoDigits(int number) {
 
 bool isLevelCode(int code) { return code == kTutorialCode || levelNumber(code) != 0; }
 
-const std::array<int, kLevelCodeCount>& allLevelCodes() { return kAllLevelCodes; }
+const std::array<int, kLevelCodeCount>& allLevelCodes() {
+  static const std::array<int, kLevelCodeCount> codes = makeAllLevelCodes();
+  return codes;
+}
 
 int levelCode(int planet, int number) { return number + planetFactor(planet); }
 
 int levelNumber(int code) {
-  for (int factor : kBlockFactors) {
+  for (int factor : blockFactors()) {
     const int number = code - factor;
     if (number >= 1 && number <= kLevelsPerPlanet) return number;
   }
@@ -78,7 +99,7 @@ bool isLevelFinished(const SettingsStore& store, int code) {
 }
 
 int countFinishedLevels(const SettingsStore& store) {
-  return static_cast<int>(std::count_if(kAllLevelCodes.begin() + 1, kAllLevelCodes.end(),
+  return static_cast<int>(std::count_if(allLevelCodes().begin() + 1, allLevelCodes().end(),
                                         [&](int code) { return isLevelFinished(store, code); }));
 }
 

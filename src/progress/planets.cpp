@@ -1,24 +1,51 @@
 #include "progress/planets.h"
 
-#include <array>
 #include <string>
 
 #include "progress/keys.h"
+#include "progress/levels.h"
 
 namespace orbitrek {
 
 namespace {
 
+// Gravity scale, drag, then powery / powerx of landers 1 to 4.
+constexpr PlanetFlight kEarthFlight = {
+    0.12f, 0.2f, {{{2000, 900}, {1200, 600}, {250, 200}, {150, 120}}}};
+constexpr PlanetFlight kMoonFlight = {
+    0.14f, 0.1f, {{{2000, 900}, {1200, 600}, {250, 200}, {150, 120}}}};
+constexpr PlanetFlight kPlutoFlight = {
+    0.1f, 0.1f, {{{1700, 1000}, {700, 350}, {250, 200}, {80, 75}}}};
+constexpr PlanetFlight kMarsFlight = {
+    0.2f, 0.7f, {{{3800, 900}, {1400, 400}, {350, 160}, {190, 100}}}};
+constexpr PlanetFlight kMerkurFlight = {
+    0.35f, 1.0f, {{{3700, 1200}, {1500, 400}, {400, 120}, {220, 75}}}};
+
+// Seconds for all coins of levels 1 to 18 (index 0 is a placeholder).
+constexpr CoinTimes kErdeCoinTimes = {998, 200, 160, 130, 125, 90,  110, 110, 110, 120,
+                                      220, 120, 180, 130, 110, 130, 165, 110, 100};
+constexpr CoinTimes kMondCoinTimes = {998, 130, 180, 220, 170, 150, 230, 210, 290, 250,
+                                      330, 260, 155, 220, 320, 300, 340, 400, 990};
+constexpr CoinTimes kPlutoCoinTimes = {998, 100, 130, 210, 160, 230, 220, 145, 280, 420,
+                                       390, 200, 140, 350, 160, 290, 320, 800, 999};
+constexpr CoinTimes kMarsCoinTimes = {999, 145, 170, 155, 150, 260, 220, 300, 120, 270,
+                                      165, 420, 300, 400, 140, 210, 270, 500, 999};
+
 constexpr std::array<PlanetInfo, kPlanetCount> kPlanets = {{
     {kPlanetEarth, "Erde", "Earth", 900, "erde", "Easy", "", 0, "Erde - ", "Earth - ",
-     keys::kPunkteEarth, LeaderboardNames::Earth, keys::kTimeCoinErde},
+     keys::kPunkteEarth, LeaderboardNames::Earth, keys::kTimeCoinErde, kEarthFlight,
+     kErdeCoinTimes, {{{1, 0}}}, false},
     {kPlanetMoon, "Mond", "Moon", 0, "mond", "Normal", "", 0, "Mond - ", "Moon - ",
-     keys::kPunkteMoon, LeaderboardNames::Moon, keys::kTimeCoinMoon},
+     keys::kPunkteMoon, LeaderboardNames::Moon, keys::kTimeCoinMoon, kMoonFlight,
+     kMondCoinTimes, {{{17, 0}}}, true},
     {kPlanetPluto, "Pluto", "", 100, "pluto", "Hard", "", 0, "Pluto - ", "Pluto - ",
-     keys::kPunktePluto, LeaderboardNames::Pluto, keys::kTimeCoinPluto},
+     keys::kPunktePluto, LeaderboardNames::Pluto, keys::kTimeCoinPluto, kPlutoFlight,
+     kPlutoCoinTimes, {{{16, 0}, {16, 999}}}, true},
     {kPlanetMars, "Mars", "", 200, "mars", "Additional", keys::kMars, 50, "Mars - ", "Mars - ",
-     keys::kPunkteMars, LeaderboardNames::Mars, keys::kTimeCoinMars},
-    {kPlanetMerkur, "Merkur", "", 200, "", "", keys::kMerkur, 100, "", "", "", std::nullopt, ""},
+     keys::kPunkteMars, LeaderboardNames::Mars, keys::kTimeCoinMars, kMarsFlight,
+     kMarsCoinTimes, {{{17, 0}, {16, 999}}}, true},
+    {kPlanetMerkur, "Merkur", "", 200, "", "", keys::kMerkur, 100, "", "", "", std::nullopt, "",
+     kMerkurFlight, {}, {}, false},
 }};
 
 }  // namespace
@@ -30,6 +57,13 @@ const PlanetInfo& planetInfo(int planet) {
 }
 
 int planetFactor(int planet) { return planetInfo(planet).factor; }
+
+std::span<const float> builtInCoinTimes(int planet) {
+  if (!isPlanet(planet)) return {};
+  const PlanetInfo& info = kPlanets[planet];
+  if (info.coinTimePrefix.empty()) return {};
+  return info.coinTimes;
+}
 
 int readPlanet(const SettingsStore& store, Log& log) {
   const int32_t stored = store.getInt(keys::kPlanet);
@@ -43,6 +77,21 @@ bool isPlanetOpen(const SettingsStore& store, int planet) {
   if (!isPlanet(planet)) return false;
   const std::string_view key = kPlanets[planet].unlockKey;
   return key.empty() || store.getInt(key) == keys::kUnlocked;
+}
+
+int planetOfLevelCode(std::optional<int> code, int storedPlanet) {
+  const int stored = isPlanet(storedPlanet) ? storedPlanet : kPlanetEarth;
+  if (!code || *code == kTutorialCode || !isLevelCode(*code)) return stored;
+  // Planets that share a block of codes fly the same scenes: the stored one
+  // of them is the one being played, else the first in the table.
+  const int number = levelNumber(*code);
+  int first = -1;
+  for (const PlanetInfo& p : kPlanets) {
+    if (p.factor + number != *code) continue;
+    if (p.index == stored) return stored;
+    if (first < 0) first = p.index;
+  }
+  return first < 0 ? stored : first;
 }
 
 }  // namespace orbitrek

@@ -1,6 +1,7 @@
 #include "progress/scenes.h"
 
 #include "progress/levels.h"
+#include "progress/planets.h"
 
 namespace orbitrek {
 
@@ -27,6 +28,10 @@ std::optional<int> levelCodeOfScene(std::string_view sceneName) {
   // Only the canonical spelling names a scene: "Level05" is not "Level5".
   if (levelSceneName(code) != sceneName || !isLevelCode(code)) return std::nullopt;
   return code;
+}
+
+int planetOfScene(std::string_view sceneName, int storedPlanet) {
+  return planetOfLevelCode(levelCodeOfScene(sceneName), storedPlanet);
 }
 
 }  // namespace orbitrek

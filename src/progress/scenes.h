@@ -4,6 +4,7 @@
 // per level code, "Level" + code ("Level0" is the tutorial).
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,21 +19,30 @@ inline constexpr std::string_view kLevelsScene = "Levels";
 inline constexpr std::string_view kEinstellungenScene = "Einstellungen";
 inline constexpr std::string_view kTutorialScene = "Level0";
 
-// The menuId of the ButtonMenu in every level scene (the in-level menu).
-inline constexpr int kInLevelMenuId = 0;
+// Which menu a scene's ButtonMenu serves, as its "menuId" field holds it.
+// Every level scene carries the in-level menu.
+enum class MenuId : int32_t {
+  InLevel = 0,
+  MainMenu = 1,
+  ShipMenu = 2,
+  Info = 3,
+  Hilfe = 4,
+  Levels = 5,
+  Einstellungen = 6,
+};
 
 struct MenuScene {
   std::string_view name;
-  int menuId;
+  MenuId menuId;
 };
 
 inline constexpr std::array<MenuScene, 6> kMenuScenes = {{
-    {kMainMenuScene, 1},
-    {kShipMenuScene, 2},
-    {kInfoScene, 3},
-    {kHilfeScene, 4},
-    {kLevelsScene, 5},
-    {kEinstellungenScene, 6},
+    {kMainMenuScene, MenuId::MainMenu},
+    {kShipMenuScene, MenuId::ShipMenu},
+    {kInfoScene, MenuId::Info},
+    {kHilfeScene, MenuId::Hilfe},
+    {kLevelsScene, MenuId::Levels},
+    {kEinstellungenScene, MenuId::Einstellungen},
 }};
 
 // "Level" + the code in plain decimal: "Level0", "Level5", "Level905".
@@ -42,5 +52,11 @@ std::string levelSceneName(int code);
 // included), for a code that is not a level code, and for any other spelling
 // of a number ("Level05", "Level+5").
 std::optional<int> levelCodeOfScene(std::string_view sceneName);
+
+// The planet a scene is played on: a level's planet by its code (Merkur when
+// the stored planet is Merkur, which flies the Mars levels), the stored
+// planet for the tutorial and the menus, Earth for a stored value outside 0
+// to 4.
+int planetOfScene(std::string_view sceneName, int storedPlanet);
 
 }  // namespace orbitrek

@@ -57,20 +57,6 @@ TEST_F(Render, ArtNamesAreReadAsTheScenesWriteThem) {
   EXPECT_EQ(artForTag("Untagged"), Art::Neutral);
 }
 
-TEST_F(Render, EachLevelIsDressedForItsPlanet) {
-  struct Case {
-    const char* scene;
-    int stored;
-    Planet planet;
-  };
-  const Case cases[] = {
-      {"Level901", 3, Planet::Earth}, {"Level7", 0, Planet::Moon},       {"Level118", 0, Planet::Pluto},
-      {"Level205", 3, Planet::Mars},  {"Level205", 4, Planet::Mercury},  {"Level0", 2, Planet::Pluto},
-      {"MainMenu", 1, Planet::Moon},  {"MainMenu", 99, Planet::Earth},   {"Level05", 3, Planet::Mars},
-  };
-  for (const Case& c : cases) EXPECT_EQ(planetOfScene(c.scene, c.stored), c.planet) << c.scene << " " << c.stored;
-}
-
 TEST_F(Render, EveryArtDrawsSomethingAndNoneFails) {
   Offscreen screen(64, 64);
   for (int a = 0; a <= static_cast<int>(Art::Neutral); ++a) {

@@ -115,7 +115,7 @@ TEST(MarsPanel, ConfirmUnlocksMarsForFiftyDiamonds) {
   EXPECT_EQ(m.text("PanelStart/ButtonDiamanten/Text"), "0");
   EXPECT_FALSE(m.shown("Panel/ButtonPlanet3/TextKosten"));
   EXPECT_EQ(m.eventCount("Mars"), 1);
-  EXPECT_EQ(m.menu().menuId, 1);
+  EXPECT_FALSE(m.menu().panelMars);
   // The back key is the main menu's again: the other-games panel comes up.
   m.escape();
   EXPECT_TRUE(m.shown("Canvas/PanelGames"));

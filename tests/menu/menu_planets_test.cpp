@@ -54,7 +54,7 @@ TEST(PlanetButtons, LockedMarsOpensItsPanelInEnglish) {
   EXPECT_FALSE(m.text("PanelMars/TextTitel").empty());
   m.click("PanelMars/ButtonClose");
   EXPECT_FALSE(m.shown("Canvas/PanelMars"));
-  EXPECT_EQ(m.menu().menuId, 1);
+  EXPECT_FALSE(m.menu().panelMars);
 }
 
 TEST(PlanetButtons, LockedMerkurAsksForOneHundredDiamonds) {

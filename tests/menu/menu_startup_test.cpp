@@ -35,7 +35,7 @@ TEST(MenuStartup, EveryMenuSceneHasWhatItsStartUpLooksFor) {
                            {"Einstellungen", 6}}) {
     SCOPED_TRACE(scene);
     MenuSim m({.scene = scene, .ints = {{"Levelgeschafft10", 1}}});
-    EXPECT_EQ(m.menu().menuId, id);
+    EXPECT_EQ(static_cast<int>(m.menu().menuId), id);
     EXPECT_EQ(m.menu().gameObject().tag(), "Menue2");
     for (const auto& line : m.sim().log().lines())
       if (line.rfind("ButtonMenu", 0) == 0 || line.rfind("button ", 0) == 0) ADD_FAILURE() << line;
@@ -190,7 +190,7 @@ TEST(MenuBackKey, InLevelGoesToTheLevelSelectOrFromTheTutorialToTheMainMenu) {
   for (Case c : {Case{"Level5", 5, "Levels"}, Case{"Level0", 0, "MainMenu"}}) {
     SCOPED_TRACE(c.scene);
     MenuSim m({.scene = c.scene, .ints = {{"Level", c.level}}, .content = menuFixtures()});
-    EXPECT_EQ(m.menu().menuId, 0);
+    EXPECT_EQ(m.menu().menuId, MenuId::InLevel);
     m.escape();
     EXPECT_EQ(m.sceneName(), c.to);
   }
@@ -222,10 +222,11 @@ TEST(MenuBackKey, ClosesTheMarsPanelThenActsAsMainMenu) {
   MenuSim m({.scene = "MainMenu"});
   m.click("Panel/ButtonPlanet3");
   ASSERT_TRUE(m.shown("Canvas/PanelMars"));
-  EXPECT_EQ(m.menu().menuId, -1);
+  EXPECT_TRUE(m.menu().panelMars);
   m.escape();
   EXPECT_FALSE(m.shown("Canvas/PanelMars"));
-  EXPECT_EQ(m.menu().menuId, 1);
+  EXPECT_FALSE(m.menu().panelMars);
+  EXPECT_EQ(m.menu().menuId, MenuId::MainMenu);
   EXPECT_FALSE(m.fakes().appFacts().quitRequested());
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "progress/planets.h"
+
 namespace orbitrek {
 
 TEST(Scenes, LevelSceneNamesAndBack) {
@@ -49,9 +51,31 @@ TEST(Scenes, EachMenuSceneHasItsOwnMenuId) {
   ASSERT_EQ(std::size(expected), kMenuScenes.size());
   for (size_t i = 0; i < kMenuScenes.size(); ++i) {
     EXPECT_EQ(kMenuScenes[i].name, expected[i].name);
-    EXPECT_EQ(kMenuScenes[i].menuId, expected[i].menuId);
-    EXPECT_NE(kMenuScenes[i].menuId, kInLevelMenuId);
+    EXPECT_EQ(static_cast<int>(kMenuScenes[i].menuId), expected[i].menuId);
+    EXPECT_NE(kMenuScenes[i].menuId, MenuId::InLevel);
   }
+}
+
+TEST(Scenes, EachSceneIsPlayedOnItsLevelsPlanet) {
+  struct Case {
+    const char* scene;
+    int stored;
+    int planet;
+  };
+  const Case cases[] = {
+      {"Level901", kPlanetMars, kPlanetEarth},
+      {"Level7", kPlanetEarth, kPlanetMoon},
+      {"Level118", kPlanetEarth, kPlanetPluto},
+      {"Level205", kPlanetMars, kPlanetMars},
+      {"Level205", kPlanetMerkur, kPlanetMerkur},  // Merkur flies the Mars levels
+      {"Level205", kPlanetEarth, kPlanetMars},
+      {"Level0", kPlanetPluto, kPlanetPluto},  // the tutorial: the chosen planet
+      {"MainMenu", kPlanetMoon, kPlanetMoon},
+      {"MainMenu", 99, kPlanetEarth},
+      {"Level05", kPlanetMars, kPlanetMars},  // not a level code
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(planetOfScene(c.scene, c.stored), c.planet) << c.scene << " " << c.stored;
 }
 
 }  // namespace orbitrek
