@@ -198,7 +198,8 @@ TEST_P(PlanetLevels, EveryCoinInItsCoinTimeWithEveryLander) {
     }
     if (lander == 1) first = result;
     lowestFuel = std::min(lowestFuel, result.fuelLeft);
-    EXPECT_EQ(next, l.coinRun.size()) << "stuck before point " << next;
+    EXPECT_EQ(next, l.coinRun.size()) << "stuck before point " << next << " at "
+                                      << w.body().position().x << ", " << w.body().position().y;
     EXPECT_EQ(w.player().restCoin, 0);
     // Without a coin timer there is no time bonus to earn.
     EXPECT_EQ(w.player().coinsCollectInTime, hasCoinTimer(l.planet));
