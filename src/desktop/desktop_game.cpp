@@ -8,7 +8,9 @@
 
 #include "platform/audio.h"
 #include "platform/services/config.h"
+#include "platform/services/web_address.h"
 #include "platform/game_object.h"
+#include "platform/memory_store.h"
 #include "platform/scene.h"
 #include "platform/sqlite_store.h"
 #include "platform/ui.h"
@@ -60,7 +62,7 @@ class LoggingUrlOpener : public UrlOpener {
 
  private:
   void openWebAddress(std::string_view url) override {
-    log().write("URL opener (check mode): would open \"" + std::string(url) + "\"");
+    log().write("URL opener (check mode): would open \"" + addressForLog(url) + "\"");
   }
 };
 
@@ -79,8 +81,9 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
   }
 
   std::string content = options_.contentDir.empty() ? builtInGameContent() : options_.contentDir;
-  if (!fs::is_directory(content + "/scenes"))
-    throw GameStartError("--content: expected a folder with scenes/, got \"" + content + "\"");
+  if (std::string fault = contentFolderFault(content); !fault.empty())
+    throw GameStartError("--content: expected a folder with scenes/, got \"" + pathForMessage(content) + "\" (" +
+                         fault + ")");
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw GameStartError(std::string("cannot start SDL video (") + SDL_GetError() + ")");
@@ -100,24 +103,38 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
   german_ = isGermanLanguage(language);
   card_.setGerman(german_);
 
+  services_ = std::make_unique<Services>(log_);
+  services_->setConfig(loadConfig(content, dataDir_.empty() ? std::nullopt : std::optional<fs::path>(dataDir_), log_));
+
+  // The first scene is read before the store is opened, so that a start
+  // that fails on a broken scene leaves the player's file exactly as it was.
+  // Until then the engine holds a store that nothing reads.
+  MemoryStore unopened;
+  engine_ = makeGameEngine(Content(content, builtInGameContent()), unopened, log_, *services_,
+                           scripted_ ? 0 : std::random_device{}());
+  std::string scene = options_.scene;
+  if (scene.empty())
+    scene = engine_->content().hasScene(kMainMenuScene) ? std::string(kMainMenuScene) : std::string("Level901");
+  if (!engine_->content().hasScene(scene))
+    throw GameStartError("--scene: no scene \"" + pathForMessage(scene) + "\" in " + pathForMessage(content) + "/scenes");
+  std::string fault;
+  auto firstScene = engine_->buildScene(scene, fault);
+  if (!firstScene) throw GameStartError(fault);
+
   std::string storePath = options_.storePath;
   if (storePath.empty()) storePath = dataDir_.empty() ? ":memory:" : dataDir_ + "/progress.db";
   store_ = openStoreFile(storePath, log_);
   storeNotice_ = store_.notice;
   if (!storeNotice_.empty()) notices_.show(noticeLine(storeNotice_, german_), kNoticeSeconds);
+  engine_->setStore(*store_.store);
 
   std::string boardPath = ":memory:";
   if (auto* sqlite = dynamic_cast<SqliteStore*>(store_.store.get()); sqlite && !sqlite->readOnly())
     boardPath = sqlite->path();
   leaderboard_ = std::make_unique<LeaderboardTable>(boardPath, log_);
 
-  services_ = std::make_unique<Services>(log_);
-  services_->setConfig(loadConfig(content, dataDir_.empty() ? std::nullopt : std::optional<fs::path>(dataDir_), log_));
   setUpServices();
   services_->setAppFacts(std::make_unique<DesktopAppFacts>(language, services_->config().applicationId));
-
-  engine_ = makeGameEngine(Content(content, builtInGameContent()), *store_.store, log_, *services_,
-                           scripted_ ? 0 : std::random_device{}());
 
   input_ = std::make_unique<InputReader>(log_);
   sound_ = std::make_unique<SoundPlayer>(log_);
@@ -127,13 +144,7 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
   overlays_.add(card_);
   overlays_.add(notices_);
 
-  std::string scene = options_.scene;
-  if (scene.empty())
-    scene = engine_->content().hasScene(kMainMenuScene) ? std::string(kMainMenuScene) : std::string("Level901");
-  if (!engine_->content().hasScene(scene))
-    throw GameStartError("--scene: no scene \"" + scene + "\" in " + content + "/scenes");
-  if (!engine_->loadSceneNow(scene))
-    throw GameStartError(log_.lines().empty() ? "the scene " + scene + " did not load" : log_.lines().back());
+  engine_->enterScene(std::move(firstScene));
   Vec2 size = outputSize();
   engine_->input().setScreenSize(size.x, size.y);
 }

@@ -15,16 +15,22 @@ constexpr float kDistanceFactor = 400;
 constexpr std::array<int, 4> kStarLimits = {19, 59, 109, 179};  // five down to two stars
 constexpr std::array<int, 3> kPlaceBonus = {200, 50, 25};
 
-int capped(int gauge) { return std::min(gauge, kGaugeCeiling); }
+// A gauge from a reading of 0 or more, truncated as the game always did. A
+// reading the physics can still produce after a broken frame (NaN, infinity,
+// far beyond an int) has no int value and reads as the ceiling: the worst.
+int gaugeFrom(float reading) {
+  if (!(reading < static_cast<float>(kGaugeCeiling))) return kGaugeCeiling;
+  return static_cast<int>(reading);
+}
 
 }  // namespace
 
 LandingGauges gradeApproach(float velocityX, float velocityY, float offset) {
   LandingGauges g;
-  const int sink = static_cast<int>(velocityY * kSinkRateFactor);
-  g.sinkRate = capped(sink > 0 ? 0 : -sink);
-  g.drift = capped(std::abs(static_cast<int>(velocityX * kDriftFactor)));
-  g.distance = capped(static_cast<int>(std::fabs(offset) * kDistanceFactor));
+  // Climbing counts as no sink at all.
+  g.sinkRate = velocityY >= 0 ? 0 : gaugeFrom(-velocityY * kSinkRateFactor);
+  g.drift = gaugeFrom(std::fabs(velocityX * kDriftFactor));
+  g.distance = gaugeFrom(std::fabs(offset) * kDistanceFactor);
   return g;
 }
 

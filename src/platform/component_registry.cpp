@@ -12,15 +12,29 @@ namespace {
 std::string readNumberArray(const nlohmann::json& j, float* out, size_t n, const char* expected) {
   if (!j.is_array() || j.size() != n) return expected;
   for (size_t i = 0; i < n; ++i) {
-    if (!j[i].is_number()) return expected;
-    out[i] = j[i].get<float>();
+    if (!readFloat(j[i], out[i])) return expected;
   }
   return "";
 }
 
 }  // namespace
 
+bool readFloat(const nlohmann::json& j, float& out) {
+  if (!j.is_number()) return false;
+  // A double beyond the float range has no float (converting it would be
+  // undefined), so it is refused rather than turned into infinity.
+  double d = j.get<double>();
+  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
 std::string readField(const nlohmann::json& j, int& out) {
+  if (j.is_number_unsigned()) {
+    if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return "a 32-bit integer";
+    out = static_cast<int>(j.get<uint64_t>());
+    return "";
+  }
   if (j.is_number_integer()) {
     auto v = j.get<int64_t>();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
@@ -41,7 +55,7 @@ std::string readField(const nlohmann::json& j, int& out) {
 
 std::string readField(const nlohmann::json& j, float& out) {
   if (!j.is_number()) return "a number";
-  out = j.get<float>();
+  if (!readFloat(j, out)) return "a number a float can hold (within 3.4e38 either way)";
   return "";
 }
 
@@ -89,9 +103,7 @@ std::string readField(const nlohmann::json& j, Color& out) {
   if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return expected;
   float v[4] = {255, 255, 255, 255};
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return expected;
-    v[i] = j[i].get<float>();
-    if (v[i] < 0 || v[i] > 255) return expected;
+    if (!readFloat(j[i], v[i]) || v[i] < 0 || v[i] > 255) return expected;
   }
   out = {v[0], v[1], v[2], v[3]};
   return "";

@@ -20,6 +20,9 @@
 
 namespace orbitrek {
 
+// A JSON number that a float can hold; false for anything else.
+bool readFloat(const nlohmann::json& j, float& out);
+
 // Reads one JSON value into a field. Returns an empty string on success,
 // otherwise what was expected ("a number", "an array of 2 numbers", ...).
 std::string readField(const nlohmann::json& j, int& out);

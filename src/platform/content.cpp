@@ -1,10 +1,40 @@
 #include "platform/content.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 namespace orbitrek {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file system's answer for a path, never an exception: a name too long
+// or a loop of links is simply no file.
+bool isRegularFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+std::string pathForMessage(std::string_view path) {
+  constexpr size_t kShown = 200;
+  if (path.size() <= kShown) return std::string(path);
+  return std::string(path.substr(0, kShown)) + "... (" + std::to_string(path.size()) + " bytes)";
+}
+
+std::string contentFolderFault(const std::string& folder) {
+  std::error_code ec;
+  auto status = fs::status(folder, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) return ec.message();
+  if (!fs::exists(status)) return "it does not exist";
+  if (!fs::is_directory(status)) return "it is not a folder";
+  auto scenes = fs::status(folder + "/scenes", ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) return "its scenes/: " + ec.message();
+  if (!fs::is_directory(scenes)) return "it has no scenes/ folder";
+  return "";
+}
 
 Content::Content(std::string folder, std::string fallback)
     : folder_(std::move(folder)), fallback_(std::move(fallback)) {}
@@ -24,7 +54,7 @@ std::string Content::scenePath(std::string_view scene) const {
 }
 
 bool Content::hasScene(std::string_view scene) const {
-  return isPlainContentName(scene) && std::filesystem::is_regular_file(scenePath(scene));
+  return isPlainContentName(scene) && isRegularFile(scenePath(scene));
 }
 
 std::string Content::prefabPath(std::string_view prefab) const {
@@ -32,7 +62,7 @@ std::string Content::prefabPath(std::string_view prefab) const {
   for (const std::string* dir : {&folder_, &fallback_}) {
     if (dir->empty()) continue;
     std::string path = *dir + "/prefabs/" + std::string(prefab) + ".json";
-    if (std::filesystem::is_regular_file(path)) return path;
+    if (isRegularFile(path)) return path;
   }
   return "";
 }
@@ -41,24 +71,9 @@ std::string Content::filePath(std::string_view relative) const {
   for (const std::string* dir : {&folder_, &fallback_}) {
     if (dir->empty()) continue;
     std::string path = *dir + "/" + std::string(relative);
-    if (std::filesystem::is_regular_file(path)) return path;
+    if (isRegularFile(path)) return path;
   }
   return "";
-}
-
-JsonFile readJsonFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {nullptr, path + ": cannot be read"};
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  try {
-    return {nlohmann::json::parse(buffer.str()), ""};
-  } catch (const nlohmann::json::parse_error& e) {
-    // The library's message carries line and column.
-    std::string what = e.what();
-    auto at = what.find("parse error");
-    return {nullptr, path + ": not valid JSON: " + (at == std::string::npos ? what : what.substr(at))};
-  }
 }
 
 }  // namespace orbitrek

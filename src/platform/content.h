@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "platform/json_text.h"
 
 namespace orbitrek {
 
@@ -30,13 +30,13 @@ class Content {
   std::string fallback_;
 };
 
-// Reads a JSON file; a syntax error becomes a message naming the file and
-// the line and column.
-struct JsonFile {
-  nlohmann::json value;
-  std::string error;  // empty when the file was read
-};
-JsonFile readJsonFile(const std::string& path);
+// Why `folder` cannot be a content folder ("it does not exist", "File name
+// too long", "Too many levels of symbolic links", "it has no scenes/ folder"),
+// or "" when it can. Asks the file system without ever throwing.
+std::string contentFolderFault(const std::string& folder);
+
+// A path as a message may quote it: cut to a readable length.
+std::string pathForMessage(std::string_view path);
 
 // A scene or prefab name is a plain file name: letters, digits, spaces,
 // '_' and '-'. Anything else could walk out of the content folder.

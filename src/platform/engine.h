@@ -55,6 +55,12 @@ class Engine {
   // Loads a scene at once. An unknown scene name or a broken scene file is
   // logged and changes nothing; returns whether the scene was loaded.
   bool loadSceneNow(std::string_view name);
+  // The two halves of loadSceneNow, for a caller that must know a scene is
+  // sound before it opens what the scene's start-up touches (the store):
+  // buildScene reads the file and changes nothing (null and `error` on a
+  // fault); enterScene makes the built scene the running one.
+  std::unique_ptr<Scene> buildScene(std::string_view name, std::string& error);
+  void enterScene(std::unique_ptr<Scene> scene) { switchTo(std::move(scene)); }
   // Loads a scene at the end of this frame (the last request wins).
   void loadScene(std::string_view name);
   bool hasScene() const { return scene_ != nullptr; }
@@ -99,7 +105,6 @@ class Engine {
   void onObjectAddedAtRunTime(GameObject& object);
 
  private:
-  std::unique_ptr<Scene> buildScene(std::string_view name, std::string& error);
   void switchTo(std::unique_ptr<Scene> next);
   void fixedStep();
   void fireBinding(GameObject& control, const UiBinding& binding, const MessageArg& value);

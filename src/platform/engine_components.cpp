@@ -4,10 +4,68 @@
 #include "platform/component_registry.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
+#include "platform/world_limits.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace orbitrek {
 
 namespace {
+
+std::string number(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+  return text;
+}
+
+// The physics fields keep to what Box2D accepts (platform/world_limits.h).
+template <class C>
+std::function<std::string(C&, const nlohmann::json&)> numberFrom(float C::*member, float lo, float hi) {
+  return [member, lo, hi](C& c, const nlohmann::json& j) -> std::string {
+    float v = 0;
+    if (!readFloat(j, v) || v < lo || v > hi) return "a number from " + number(lo) + " to " + number(hi);
+    c.*member = v;
+    return "";
+  };
+}
+
+std::string readMass(Rigidbody2D& rb, const nlohmann::json& j) {
+  float v = 0;
+  if (!readFloat(j, v) || !(v > 0) || v > kMaxMass) return "a number above 0 and at most " + number(kMaxMass);
+  rb.mass = v;
+  return "";
+}
+
+std::string pointFault(Vec2 p) {
+  if (std::fabs(p.x) <= kWorldExtent && std::fabs(p.y) <= kWorldExtent) return "";
+  return "numbers within " + number(kWorldExtent) + " either way";
+}
+
+template <class C>
+std::function<std::string(C&, const nlohmann::json&)> vectorWithin(Vec2 C::*member) {
+  return [member](C& c, const nlohmann::json& j) -> std::string {
+    Vec2 v;
+    auto err = readField(j, v);
+    if (err.empty()) err = pointFault(v);
+    if (!err.empty()) return err.rfind("an array", 0) == 0 ? err : "an array of 2 " + err;
+    c.*member = v;
+    return "";
+  };
+}
+
+template <class C>
+std::function<std::string(C&, const nlohmann::json&)> pointsWithin(std::vector<Vec2> C::*member) {
+  return [member](C& c, const nlohmann::json& j) -> std::string {
+    std::vector<Vec2> points;
+    auto err = readField(j, points);
+    if (!err.empty()) return err;
+    for (Vec2 p : points)
+      if (!pointFault(p).empty()) return "an array of [x, y] points within " + number(kWorldExtent) + " either way";
+    c.*member = std::move(points);
+    return "";
+  };
+}
 
 std::string readBodyType(Rigidbody2D& rb, const nlohmann::json& j) {
   std::string s;
@@ -31,9 +89,15 @@ std::string readBindings(std::vector<UiBinding>& out, const nlohmann::json& j) {
     UiBinding binding{b["object"].get<std::string>(), b["method"].get<std::string>(), {}};
     if (b.contains("arg")) {
       const auto& a = b["arg"];
-      if (a.is_number_integer()) binding.arg = a.get<int>();
-      else if (a.is_number()) binding.arg = a.get<float>();
-      else if (a.is_string()) binding.arg = a.get<std::string>();
+      int asInt = 0;
+      float asFloat = 0;
+      if (a.is_number_integer()) {
+        if (!readField(a, asInt).empty()) return expected;
+        binding.arg = asInt;
+      } else if (a.is_number()) {
+        if (!readFloat(a, asFloat)) return expected;
+        binding.arg = asFloat;
+      } else if (a.is_string()) binding.arg = a.get<std::string>();
       else if (a.is_boolean()) binding.arg = a.get<bool>() ? 1 : 0;
       else return expected;
     }
@@ -55,8 +119,10 @@ std::string readAlign(Text& t, const nlohmann::json& j) {
 
 template <class C>
 void colliderFields(ComponentType<C> type) {
-  type.field("isTrigger", &C::isTrigger).field("offset", &C::offset).field("friction", &C::friction)
-      .field("bounciness", &C::bounciness);
+  type.field("isTrigger", &C::isTrigger)
+      .field("offset", vectorWithin<C>(&C::offset))
+      .field("friction", numberFrom<C>(&C::friction, 0, kMaxBodyFactor))
+      .field("bounciness", numberFrom<C>(&C::bounciness, 0, kMaxBodyFactor));
 }
 
 }  // namespace
@@ -64,24 +130,24 @@ void colliderFields(ComponentType<C> type) {
 void registerEngineComponents(ComponentRegistry& r) {
   r.add<Rigidbody2D>("Rigidbody2D")
       .field("bodyType", std::function<std::string(Rigidbody2D&, const nlohmann::json&)>(readBodyType))
-      .field("mass", &Rigidbody2D::mass)
-      .field("gravityScale", &Rigidbody2D::gravityScale)
-      .field("drag", &Rigidbody2D::drag)
-      .field("angularDrag", &Rigidbody2D::angularDrag)
+      .field("mass", std::function<std::string(Rigidbody2D&, const nlohmann::json&)>(readMass))
+      .field("gravityScale", numberFrom(&Rigidbody2D::gravityScale, -kMaxBodyFactor, kMaxBodyFactor))
+      .field("drag", numberFrom(&Rigidbody2D::drag, 0, kMaxBodyFactor))
+      .field("angularDrag", numberFrom(&Rigidbody2D::angularDrag, 0, kMaxBodyFactor))
       .field("fixedRotation", &Rigidbody2D::fixedRotation);
 
   auto box = r.add<BoxCollider2D>("BoxCollider2D");
   colliderFields(box);
-  box.field("size", &BoxCollider2D::size);
+  box.field("size", vectorWithin(&BoxCollider2D::size));
   auto circle = r.add<CircleCollider2D>("CircleCollider2D");
   colliderFields(circle);
-  circle.field("radius", &CircleCollider2D::radius);
+  circle.field("radius", numberFrom(&CircleCollider2D::radius, 0, kWorldExtent));
   auto polygon = r.add<PolygonCollider2D>("PolygonCollider2D");
   colliderFields(polygon);
-  polygon.field("points", &PolygonCollider2D::points);
+  polygon.field("points", pointsWithin(&PolygonCollider2D::points));
   auto edge = r.add<EdgeCollider2D>("EdgeCollider2D");
   colliderFields(edge);
-  edge.field("points", &EdgeCollider2D::points);
+  edge.field("points", pointsWithin(&EdgeCollider2D::points));
 
   r.add<SpriteRenderer>("SpriteRenderer")
       .field("sprite", &SpriteRenderer::sprite)

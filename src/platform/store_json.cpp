@@ -8,7 +8,10 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <limits>
+
+#include "platform/json_text.h"
 
 namespace orbitrek {
 
@@ -107,17 +110,11 @@ StoreSnapshot storeFromJson(const json& document, const std::string& source) {
 StoreSnapshot readStoreJson(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw StoreFormatError(path + ": cannot be read (" + errnoText() + ")");
-  json document;
-  try {
-    document = json::parse(in);
-  } catch (const json::parse_error& error) {
-    // Drop the library's "[json.exception.parse_error.101] " prefix.
-    std::string what = error.what();
-    auto bracket = what.find("] ");
-    if (bracket != std::string::npos) what = what.substr(bracket + 2);
-    throw StoreFormatError(path + ": not valid JSON: " + what);
-  }
-  return storeFromJson(document, path);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw StoreFormatError(path + ": cannot be read (" + errnoText() + ")");
+  JsonFile read = parseJsonText(text, path);
+  if (!read.error.empty()) throw StoreFormatError(read.error);
+  return storeFromJson(read.value, path);
 }
 
 json storeToJson(const StoreSnapshot& snapshot) {

@@ -31,10 +31,11 @@ nlohmann::json colorJson(Color c) { return {c.r, c.g, c.b, c.a}; }
 SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommands)
     : options_(std::move(options)) {
   std::string content = options_.contentDir.empty() ? builtInContentDir() : options_.contentDir;
-  if (!std::filesystem::is_directory(content + "/scenes"))
-    throw SimError("--content: expected a folder with scenes/, got \"" + content + "\"");
+  if (std::string fault = contentFolderFault(content); !fault.empty())
+    throw SimError("--content: expected a folder with scenes/, got \"" + pathForMessage(content) + "\" (" + fault + ")");
   if (!Content(content).hasScene(options_.scene))
-    throw SimError("--scene: no scene \"" + options_.scene + "\" in " + content + "/scenes");
+    throw SimError("--scene: no scene \"" + pathForMessage(options_.scene) + "\" in " + pathForMessage(content) +
+                   "/scenes");
 
   if (!options_.scriptPath.empty()) {
     try {
@@ -47,8 +48,11 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
   std::stable_sort(script_.begin(), script_.end(),
                    [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
 
+  // Every fault that can stop the run is found before the store is opened:
+  // a run that cannot start writes nothing and leaves a store file as it was.
   const std::string& in = options_.storeIn;
-  if (in.empty() || in == ":memory:") {
+  bool storeFile = endsWith(in, ".db");
+  if (in.empty() || in == ":memory:" || storeFile) {
     store_ = std::make_unique<MemoryStore>(options_.initialStore);
   } else if (endsWith(in, ".json")) {
     try {
@@ -56,13 +60,8 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
     } catch (const std::exception& e) {
       throw SimError(std::string("--store: ") + e.what());
     }
-  } else if (endsWith(in, ".db")) {
-    createdStoreFile_ = !std::filesystem::exists(in);
-    OpenedStore opened = openStoreFile(in, log_);
-    store_ = std::move(opened.store);
-    storeNotice_ = opened.notice;
   } else {
-    throw SimError("--store: expected FILE.json, FILE.db or :memory:, got \"" + in + "\"");
+    throw SimError("--store: expected FILE.json, FILE.db or :memory:, got \"" + pathForMessage(in) + "\"");
   }
 
   fakes_ = std::make_unique<FakeServices>(log_);
@@ -76,15 +75,16 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
   engine_ = makeGameEngine(Content(content, builtInContentDir()), *store_, log_, fakes_->services(),
                            options_.seed);
 
-  if (!engine_->loadSceneNow(options_.scene)) {
-    std::string fault = log_.lines().empty() ? "--scene: the scene did not load" : log_.lines().back();
-    // A run that cannot start writes nothing: not even the store file it just made.
-    engine_.reset();
-    store_.reset();
-    if (createdStoreFile_)
-      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(in + suffix);
-    throw SimError(fault);
+  std::string fault;
+  auto scene = engine_->buildScene(options_.scene, fault);
+  if (!scene) throw SimError("loadScene: " + fault);
+  if (storeFile) {
+    OpenedStore opened = openStoreFile(in, log_);
+    store_ = std::move(opened.store);
+    storeNotice_ = opened.notice;
+    engine_->setStore(*store_);
   }
+  engine_->enterScene(std::move(scene));
   if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(*engine_);
 }
 

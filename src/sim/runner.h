@@ -68,7 +68,6 @@ class SimRunner {
   Log log_;
   std::unique_ptr<SettingsStore> store_;
   std::string storeNotice_;
-  bool createdStoreFile_ = false;
   std::unique_ptr<FakeServices> fakes_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Autopilot> autopilot_;

@@ -89,11 +89,13 @@ TEST(LevelEndRun, Level901WithEveryCoinIsGradedByTheApproach) {
   EXPECT_GE(stars, 3);  // the autopilot sinks gently onto the mark
   EXPECT_EQ(p.stars, stars);
   EXPECT_EQ(sim.store().getInt("High1901"), static_cast<int>(p.highscore));
+  // The scene and its Player go with the next load: read what is needed first.
+  const int bonus = p.bonus;
   sim.engine().click(*scene.find("PanelHighscore/ButtonWeiter"));
   sim.run(1);
   EXPECT_EQ(sim.store().getInt("Level"), 902);
   // Six coins, the in-time bonus and 200 for the first best time.
-  EXPECT_EQ(sim.store().getInt("Coins"), 6 + p.bonus + 200);
+  EXPECT_EQ(sim.store().getInt("Coins"), 6 + bonus + 200);
   EXPECT_EQ(sim.store().getInt("CoinsGesammelt"), 6);
 }
 

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "flight/level_results.h"
 
 namespace orbitrek {
 namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
 
 TEST(LandingGauges, ExampleApproachAndTheCeilings) {
   struct Case {
@@ -19,6 +24,10 @@ TEST(LandingGauges, ExampleApproachAndTheCeilings) {
       {0, -2.0f, 0, 100, 0, 0},             // 160 capped
       {-0.05f, -0.5f, -0.025f, 40, 15, 10}, // drift and miss to the left count the same
       {1, -0.01f, 3, 0, 100, 100},          // -0.8 truncates to 0
+      // Readings with no int value grade as the ceiling, never as a landing.
+      {kNaN, kNaN, kNaN, 100, 100, 100},
+      {kInf, -kInf, kInf, 100, 100, 100},
+      {-3e38f, -3e38f, 3e38f, 100, 100, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vx << ", " << c.vy << ", " << c.offset);

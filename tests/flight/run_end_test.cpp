@@ -161,12 +161,15 @@ TEST(RunEndPanel, ContinueLeavesForTheShipMenuWithAFullTankAndHullSaved) {
     w.step(402);  // the crash delay runs out: the flight control calls LanderHighscore
     ASSERT_TRUE(w.shown(kPanel));
     EXPECT_EQ(w.store().getInt("Tod"), 4);
+    // The level and its Player go with the next load: read what is needed first.
+    const float fuelMax = p.fuelMax;
+    const int healthMax = p.healthMax;
     if (std::string(button) == "ButtonWeiter") w.click(kPanel + "/ButtonWeiter");
     else w.engine().send(*w.find("AdMobLevel"), "CloseHighscore");
     w.step();
     ASSERT_EQ(w.loads().back(), "ShipMenu");
-    EXPECT_FLOAT_EQ(w.store().getFloat("MerkeFuel"), p.fuelMax);
-    EXPECT_EQ(w.store().getInt("MerkeHealth"), p.healthMax);
+    EXPECT_FLOAT_EQ(w.store().getFloat("MerkeFuel"), fuelMax);
+    EXPECT_EQ(w.store().getInt("MerkeHealth"), healthMax);
   }
 }
 

@@ -16,6 +16,13 @@ using ::testing::IsEmpty;
 
 using Loader = EngineTest;
 
+// The path of the object `depth` levels down a chain of only children.
+std::string nestedPath(int depth) {
+  std::string path = "objects[0]";
+  for (int i = 1; i < depth; ++i) path += ".children[0]";
+  return path;
+}
+
 TEST_F(Loader, EveryFaultNamesTheFileThePathAndWhatWasExpected) {
   struct Case {
     const char* scene;
@@ -43,6 +50,26 @@ TEST_F(Loader, EveryFaultNamesTheFileThePathAndWhatWasExpected) {
         "used by " + fixtureFolder("engine") + "/scenes/BrokenInPrefab.json at objects[1]"}},
       {"BadSetField", {"scenes/BadSetField.json: objects[0].set.Recorder.colour", "a field of Recorder"}},
       {"BadSetPath", {"scenes/BadSetPath.json: objects[0].set.Lid/Knob:Recorder", "no \"Lid/Knob\""}},
+      // Numbers beyond a double stop the parser, beyond a float the field.
+      {"NumberTooLarge", {"scenes/NumberTooLarge.json: objects[1].position[0]", "a double can hold", "1e400"}},
+      {"NumberTooLargeInPrefab",
+       {"scenes/NumberTooLargeInPrefab.json: objects[0].prefab",
+        "prefabs/huge_number.json: components[0].amount", "a double can hold"}},
+      {"FloatTooLarge", {"scenes/FloatTooLarge.json: objects[0].components[0].amount", "a float can hold"}},
+      // What the physics engine would abort on is refused where it is written.
+      {"NegativeDrag", {"scenes/NegativeDrag.json: objects[0].components[0].drag", "from 0 to 10000"}},
+      {"NegativeAngularDrag",
+       {"scenes/NegativeAngularDrag.json: objects[0].components[0].angularDrag", "from 0 to 10000"}},
+      {"MassTooLarge", {"scenes/MassTooLarge.json: objects[0].components[0].mass", "above 0 and at most"}},
+      {"PositionTooFar", {"scenes/PositionTooFar.json: objects[0].position", "within 100000"}},
+      {"RotationTooLarge", {"scenes/RotationTooLarge.json: objects[0].rotation", "within 1e+06"}},
+      {"ScaleTooLarge", {"scenes/ScaleTooLarge.json: objects[0].scale", "within 10000"}},
+      {"PolygonTooLarge",
+       {"scenes/PolygonTooLarge.json: objects[0].components[0].points", "points within 100000"}},
+      // Parents move and scale their children: the tree as a whole is checked.
+      {"ScaledTooFar", {"scenes/ScaledTooFar.json: object Giant/Rock", "a place within 100000"}},
+      {"NestedScalesTooLarge", {"scenes/NestedScalesTooLarge.json: object A/B", "a scale within 10000"}},
+      {"NestedTooDeep", {"scenes/NestedTooDeep.json: " + nestedPath(65), "nested at most 64 deep"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

@@ -101,6 +101,11 @@ TEST_F(StoreJson, AFaultIsNamedByFileJsonPathAndWhatWasExpected) {
       {R"({"floats": {"MerkeFuel": "full"}})",
        "in.json: floats.MerkeFuel: expected a number, found \"full\""},
       {R"({"floats": {"MerkeFuel": 1e39}})", "in.json: floats.MerkeFuel: expected a 32-bit float"},
+      // Beyond a double the parser itself stops, and says where.
+      {R"({"floats": {"MerkeFuel": 1e400}})",
+       "in.json: floats.MerkeFuel: expected a number a double can hold, found 1e400"},
+      {R"({"ints": {"Coins": -1e400}})",
+       "in.json: ints.Coins: expected a number a double can hold, found -1e400"},
       {R"({"ints": [1, 2]})", "in.json: ints: expected an object of keys and values"},
       {R"({"Ints": {}})", "in.json: Ints: unknown member, expected \"ints\" or \"floats\""},
       {R"([1, 2])", "in.json: expected an object with \"ints\" and \"floats\", found array"},

@@ -123,6 +123,9 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
     f << "0 touch\n1 fly away\n";
   }
   std::string content = " --content " + kFixtures;
+  auto loop = tempPath("loop");
+  std::filesystem::remove(loop);
+  std::filesystem::create_symlink(loop, loop);
   struct Case {
     std::string args;
     std::string message;
@@ -133,6 +136,10 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
       {"--scene Drop --frames -3" + content, "--frames"},
       {"--scene Drop --store nowhere.txt" + content, "--store"},
       {"--scene ../Drop" + content, "no scene"},
+      // The file system's own faults are named, never thrown.
+      {"--scene Drop --content " + std::string(300, 'x'), "File name too long"},
+      {"--scene Drop --content " + loop.string(), "Too many levels of symbolic links"},
+      {"--scene Drop --content " + kFixtures + "/scenes/Drop.json", "it is not a folder"},
   };
   // A store file named for a run that cannot start is not made either.
   auto db = tempPath("never.db");
@@ -145,6 +152,23 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
     EXPECT_FALSE(std::filesystem::exists(db)) << c.args;
   }
   std::filesystem::remove(badScript);
+  std::filesystem::remove(loop);
+
+  // A store file that exists is not opened for a run that cannot start: it
+  // keeps every byte, and SQLite puts nothing beside it.
+  auto readBytes = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  };
+  for (const std::string& bytes : {std::string(), std::string("not a database, but the player's file")}) {
+    std::ofstream(db, std::ios::binary) << bytes;
+    Exit e = runSim("--scene Broken --store " + db.string() + content);
+    EXPECT_EQ(e.status, 2) << e.out;
+    EXPECT_EQ(readBytes(db), bytes);
+    for (const char* beside : {"-wal", "-shm", "-journal"})
+      EXPECT_FALSE(std::filesystem::exists(db.string() + beside)) << beside;
+    std::filesystem::remove(db);
+  }
 
   Exit ok = runSim("--scene Drop --frames 3 --dump Ball" + content);
   ASSERT_EQ(ok.status, 0) << ok.out;

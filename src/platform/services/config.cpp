@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/json_text.h"
 #include "platform/services/web_address.h"
 
 namespace orbitrek {
@@ -188,18 +189,9 @@ std::string Config::prefilledFeedback(bool english, std::string_view levelLabel)
 
 std::optional<std::string> applyConfigText(Config& config, std::string_view text,
                                            std::string_view fileName) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " prefix.
-    std::string what = e.what();
-    if (auto end = what.find("] ");
-        what.rfind("[json.exception", 0) == 0 && end != std::string::npos) {
-      what = what.substr(end + 2);
-    }
-    return std::string(fileName) + ": not valid JSON: " + what;
-  }
+  JsonFile read = parseJsonText(text, std::string(fileName));
+  if (!read.error.empty()) return read.error;
+  const json& root = read.value;
   return applyJson(config, root, fileName);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/web_address.h"
 
 #include <cstdio>
+#include <string>
 
 namespace orbitrek {
 namespace {
@@ -35,9 +36,10 @@ std::optional<std::string> hostFault(std::string_view rest) {
   if (rest.substr(0, 2) != "//") return "it has no host (\"//\" must follow the scheme)";
   std::string_view authority = rest.substr(2);
   authority = authority.substr(0, authority.find_first_of("/?#"));
-  if (auto at = authority.rfind('@'); at != std::string_view::npos) {
-    authority = authority.substr(at + 1);
-  }
+  // "https://good.example@evil.example/" goes to evil.example: a name and
+  // password before the host only hide where an address leads.
+  if (authority.find('@') != std::string_view::npos)
+    return "it names a user before its host (\"...@\"), which hides the host it leads to";
   std::string_view host;
   std::string_view port;
   if (!authority.empty() && authority.front() == '[') {
@@ -58,6 +60,8 @@ std::optional<std::string> hostFault(std::string_view rest) {
   for (char c : port) {
     if (!isDigit(c)) return "its port is not a number";
   }
+  if (port.size() > 5 || (!port.empty() && std::stoi(std::string(port)) > 65535))
+    return "its port is beyond 65535";
   return std::nullopt;
 }
 
@@ -65,6 +69,8 @@ std::optional<std::string> hostFault(std::string_view rest) {
 
 std::optional<std::string> webAddressFault(std::string_view address) {
   if (address.empty()) return "the address is empty";
+  if (address.size() > kMaxWebAddressLength)
+    return "it is longer than " + std::to_string(kMaxWebAddressLength) + " bytes";
   if (auto fault = badCharacter(address)) return fault;
 
   // scheme = ALPHA *( ALPHA / DIGIT / "+" / "-" / "." ) ":"
@@ -112,7 +118,7 @@ std::string addressForLog(std::string_view address) {
       out += address[i];
     }
   }
-  if (address.size() > kMaxShown) out += "...";
+  if (address.size() > kMaxShown) out += "... (" + std::to_string(address.size()) + " bytes)";
   return out;
 }
 

@@ -2,7 +2,9 @@
 // The one check every address goes through before it leaves the game, and
 // the encoding for text that is put into an address.
 //
-// Only absolute http and https addresses with a host are opened. Anything
+// Only absolute http and https addresses with a host are opened, without a
+// user before the host, with a port of at most 65535 and at most
+// kMaxWebAddressLength bytes in all. Anything
 // else (javascript:, file:, data:, mailto:, a bare host name, an address with
 // spaces, control characters, backslashes or raw non-ASCII bytes) could make
 // the opener run code, read local files or reach something other than a web
@@ -13,6 +15,10 @@
 #include <string_view>
 
 namespace orbitrek {
+
+// Far more than any address of the game needs, and short enough for any
+// browser and any log.
+inline constexpr size_t kMaxWebAddressLength = 2048;
 
 // Why the address is refused ("its scheme \"file\" is not http or https"),
 // or nothing when it may be opened.

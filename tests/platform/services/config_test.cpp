@@ -106,6 +106,16 @@ TEST_F(ConfigFiles, FaultyFileIsLoggedByNameAndChangesNothing) {
   ASSERT_EQ(log_.lines().size(), 1u);
   EXPECT_NE(log_.lines()[0].find("data/config.json: not valid JSON"), std::string::npos)
       << log_.lines()[0];
+
+  // A number no double can hold is a fault like any other, not an abort.
+  write("data", R"({"comment": 1e400})");
+  log_.clear();
+  c = loadConfig(root_ / "nowhere", root_ / "data", log_);
+  EXPECT_EQ(c, Config::defaults());
+  ASSERT_EQ(log_.lines().size(), 1u);
+  EXPECT_NE(log_.lines()[0].find("data/config.json: comment: expected a number a double can hold"),
+            std::string::npos)
+      << log_.lines()[0];
 }
 
 TEST_F(ConfigFiles, ConfigPathThatIsNoFileIsAFault) {
@@ -124,6 +134,9 @@ TEST(Config, ErrorsNameTheFileThePathAndWhatWasExpected) {
   const Case cases[] = {
       {"{", "my.json: not valid JSON: parse error at line 1, column 2"},
       {"[1]", "my.json: (top): expected an object, found an array"},
+      {R"({"comment": 1e400})", "my.json: comment: expected a number a double can hold, found 1e400"},
+      {R"({"store": {"address": [1, -1e999]}})",
+       "my.json: store.address[1]: expected a number a double can hold, found -1e999"},
       {R"({"adverts": 5})", "my.json: adverts: expected an object of settings, found a number"},
       {R"({"advert": {}})",
        "my.json: advert: unknown group (expected one of adverts, videoAdverts, store, "

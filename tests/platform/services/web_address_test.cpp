@@ -51,7 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"https:orbitrek.example", false, "no host"},
                     AddressCase{"https://", false, "no host"},
                     AddressCase{"https:///etc/passwd", false, "no host"},
-                    AddressCase{"https://user@/", false, "no host"},
+                    AddressCase{"https://user@/", false, "user"},
+                    AddressCase{"https://good.example@evil.example/", false, "names a user"},
+                    AddressCase{"https://user:secret@orbitrek.example/", false, "names a user"},
+                    AddressCase{"https://orbitrek.example:65535/", true, ""},
+                    AddressCase{"https://orbitrek.example:/", true, ""},
+                    AddressCase{"https://orbitrek.example:65536/", false, "beyond 65535"},
+                    AddressCase{"https://orbitrek.example:99999999999999999999/", false, "beyond 65535"},
+                    AddressCase{"https://[::1]:70000/", false, "beyond 65535"},
+                    AddressCase{"https://orbitrek.example/" + std::string(2048 - 25, 'a'), true, ""},
+                    AddressCase{"https://orbitrek.example/" + std::string(2048 - 24, 'a'), false,
+                                "longer than 2048 bytes"},
                     AddressCase{"https://[::1/", false, "unclosed"},
                     AddressCase{"https://orbitrek.example:80x/", false, "port"},
                     AddressCase{" https://orbitrek.example", false, "space"},
@@ -94,6 +104,11 @@ TEST(UrlOpener, OpensCheckedAddressesAndLogsEachRefusal) {
   // Control characters reach the log escaped, never raw.
   EXPECT_NE(log.lines()[1].find("\"https://orbitrek.example/\\x0D\\x0Ax\""), std::string::npos)
       << log.lines()[1];
+  // A huge address is logged cut short, with its length.
+  EXPECT_FALSE(opener.open("https://orbitrek.example/" + std::string(100000, 'a')));
+  ASSERT_EQ(log.lines().size(), 3u);
+  EXPECT_LT(log.lines()[2].size(), 400u);
+  EXPECT_NE(log.lines()[2].find("(100025 bytes)"), std::string::npos) << log.lines()[2];
 }
 
 }  // namespace
