@@ -1,6 +1,6 @@
 // Drawing one frame of Level901 at 1280 x 720 with SDL's software renderer:
 // the world through both cameras, the HUD's canvas, text from the cache.
-// The game's budget is 4 ms per frame (median). The peak memory of the
+// The game's budget is 4 ms per frame (median), with an explosion on screen too. The peak memory of the
 // whole game is reported as a counter (getrusage), budget 150 MB.
 
 #include <SDL.h>
@@ -20,6 +20,8 @@
 #include "desktop/overlay.h"
 #include "game_components.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/services/services.h"
@@ -64,13 +66,26 @@ double peakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-void BM_DesktopRenderLevel901(benchmark::State& state) {
+// Draws frames of Level901 as it stands; with `explosion` the lander's hull
+// has just given out, so the blast is on screen at its fullest: the flash
+// fading, the fireball, the debris flying, the smoke rising, the camera
+// shaking.
+void renderLevel901(benchmark::State& state, bool explosion) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_Init(SDL_INIT_VIDEO);
   Level level("Level901");
   if (!level.engine->hasScene()) {
     state.SkipWithError("Level901 did not load");
     return;
+  }
+  if (explosion) {
+    GameObject* lander = level.engine->scene().findWithTag("Player");
+    if (!lander) {
+      state.SkipWithError("Level901 has no lander");
+      return;
+    }
+    level.engine->send(*lander, "Schaden", 1000);
+    for (int i = 0; i < 8; ++i) level.engine->runFrame(0.02);
   }
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
@@ -87,13 +102,18 @@ void BM_DesktopRenderLevel901(benchmark::State& state) {
     state.counters["translucent"] = frame.painterStats().translucent;
     state.counters["batches"] = frame.painterStats().batches;
     state.counters["rects"] = frame.painterStats().rects;
+    state.counters["effects"] = frame.world().effects().running();
   }
   state.counters["peak_MB"] = peakMegabytes();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
   SDL_Quit();
 }
+void BM_DesktopRenderLevel901(benchmark::State& state) { renderLevel901(state, false); }
 BENCHMARK(BM_DesktopRenderLevel901)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_DesktopRenderLevel901Explosion(benchmark::State& state) { renderLevel901(state, true); }
+BENCHMARK(BM_DesktopRenderLevel901Explosion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 extern "C" char** environ;
 

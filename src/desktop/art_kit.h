@@ -79,7 +79,8 @@ void lander4(Painter& p, const Box& b, Ink ink);
 void flame(Painter& p, const Box& b, const ArtFrame& f, Ink ink);
 void shieldEffect(Painter& p, const Box& b, const ArtFrame& f, Ink ink);
 void turboEffect(Painter& p, const Box& b, const ArtFrame& f, Ink ink);
-void explosion(Painter& p, const Box& b, const ArtFrame& f, Ink ink, bool smoky);
+void explosion(Painter& p, const Box& b, const ArtFrame& f, Ink ink);
+void wreckFire(Painter& p, const Box& b, const ArtFrame& f, Ink ink);
 
 // art_pickups.cpp
 void coin(Painter& p, const Box& b, const ArtFrame& f, Ink ink);

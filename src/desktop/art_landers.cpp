@@ -163,15 +163,35 @@ void turboEffect(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   p.ring({0, 0}, r * (0.7f + 0.25f * std::fmod(f.time * 2, 1.0f)), r * 0.05f, ink(rgb(255, 160, 255, 150)));
 }
 
-void explosion(Painter& p, const Box& b, const ArtFrame& f, Ink ink, bool smoky) {
+// The wreck after its hull gave out: flames licking over it and a plume of
+// smoke rising off it. The blast itself is an effect of its own.
+void wreckFire(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
+  float r = b.minSide() * 0.5f;
+  for (int i = 0; i < 6; ++i) {
+    float k = static_cast<float>(i);
+    float phase = std::fmod(f.time * 0.7f + k / 6 + f.seed, 1.0f);
+    Vec2 c{r * (0.25f * std::sin(k * 2.1f + f.seed) + 0.35f * phase * std::sin(f.time + k)), r * (0.1f + 2.6f * phase)};
+    uint8_t grey = static_cast<uint8_t>(50 + 20 * hash01(k + f.seed));
+    p.fillCircle(c, r * (0.22f + 0.45f * phase), ink(rgb(grey, grey, static_cast<uint8_t>(grey + 5),
+                                                         static_cast<uint8_t>(150 * (1 - phase)))));
+  }
+  p.setAdditive(true);
+  for (int i = 0; i < 3; ++i) {
+    float k = static_cast<float>(i);
+    float flicker = 0.7f + 0.3f * std::sin(f.time * (17 + 5 * k) + k * 2 + f.seed);
+    Vec2 base{r * (-0.35f + 0.35f * k), -r * 0.05f};
+    Vec2 tip = base + Vec2{r * 0.08f * std::sin(f.time * 9 + k), r * (0.45f + 0.25f * flicker)};
+    Vec2 flame[] = {base + Vec2{-r * 0.14f, 0}, base + Vec2{r * 0.14f, 0}, tip};
+    p.fillConvex(flame, ink(rgb(255, 140, 40, static_cast<uint8_t>(200 * flicker))));
+    Vec2 core[] = {base + Vec2{-r * 0.07f, 0}, base + Vec2{r * 0.07f, 0}, base + (tip - base) * 0.55f};
+    p.fillConvex(core, ink(rgb(255, 230, 140, static_cast<uint8_t>(220 * flicker))));
+  }
+  p.setAdditive(false);
+}
+
+void explosion(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   float r = b.minSide() * 0.5f;
   float beat = std::fmod(f.time * 1.6f + f.seed, 1.0f);
-  if (smoky)
-    for (int i = 0; i < 5; ++i) {
-      float t = static_cast<float>(i) * 1.3f + f.seed;
-      Vec2 c{std::cos(t) * r * 0.35f, std::sin(t) * r * 0.3f + r * 0.1f};
-      p.fillCircle(c, r * (0.35f + 0.1f * hash01(t)), ink(rgb(60, 60, 66, 170)));
-    }
   p.glow({0, 0}, r, ink(rgb(255, 130, 30, 200)));
   for (int i = 0; i < 9; ++i) {
     float t = static_cast<float>(i) * 40 + f.seed * 57;

@@ -66,6 +66,19 @@ void drawArtInRect(DrawContext& dc, Art art, const Rect& r, Rgba tint) {
 
 }  // namespace
 
+float CanvasView::hintOpacity(const Rect& hint) const {
+  // Fully there a lander's size away from it, gone where it would overlap.
+  float opacity = 1;
+  for (const Rect& keep : keepClear_) {
+    float margin = std::max(keep.w, keep.h);
+    float gapX = std::max({keep.x - (hint.x + hint.w), hint.x - (keep.x + keep.w), 0.0f});
+    float gapY = std::max({keep.y - (hint.y + hint.h), hint.y - (keep.y + keep.h), 0.0f});
+    float gap = std::max(gapX, gapY);
+    opacity = std::min(opacity, margin > 0 ? std::clamp(gap / margin, 0.0f, 1.0f) : 1.0f);
+  }
+  return opacity;
+}
+
 void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
   Rect r = screenRectOf(o, dc.width, dc.height);
   auto* image = o.get<Image>();
@@ -94,6 +107,14 @@ void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
         p.setClip(&clip);
         drawArtInRect(dc, art, r, tint);
         p.setClip(nullptr);
+      } else if (art == Art::Arrow || art == Art::Finger) {
+        // A hint never covers the lander it talks about.
+        float opacity = hintOpacity(r);
+        if (opacity > 0) {
+          p.setOpacity(opacity);
+          drawArtInRect(dc, art, r, tint);
+          p.setOpacity(1);
+        }
       } else {
         drawArtInRect(dc, art, r, tint);
       }
@@ -181,8 +202,9 @@ void CanvasView::drawFocusRing(DrawContext& dc, const GameObject& o) {
                       ui::kAccent.withAlpha(pulse));
 }
 
-void CanvasView::draw(DrawContext& dc, Scene& scene, const GameObject* focus) {
+void CanvasView::draw(DrawContext& dc, Scene& scene, const GameObject* focus, std::span<const Rect> keepClear) {
   drawn_ = 0;
+  keepClear_ = keepClear;
   std::vector<GameObject*> canvases;
   auto find = [&](auto&& self, GameObject& o) -> void {
     for (size_t i = 0; i < o.childCount(); ++i) {

@@ -3,7 +3,10 @@
 // text, bars, toggles and sliders, each in the rectangle screenRectOf gives
 // it, scaled with the window's height.
 
+#include <span>
+
 #include "desktop/draw_context.h"
+#include "platform/ui.h"
 
 namespace orbitrek {
 
@@ -13,14 +16,18 @@ class GameObject;
 class CanvasView {
  public:
   // `focus`, when given, is the control the keyboard or pad would press: it
-  // gets a ring.
-  void draw(DrawContext& dc, Scene& scene, const GameObject* focus = nullptr);
+  // gets a ring. Hints (arrows and fingers) fade away where they would
+  // cover one of the `keepClear` rectangles (the lander on screen).
+  void draw(DrawContext& dc, Scene& scene, const GameObject* focus = nullptr,
+            std::span<const Rect> keepClear = {});
   int elementsDrawn() const { return drawn_; }
 
  private:
   void drawObject(DrawContext& dc, GameObject& object);
   void drawFocusRing(DrawContext& dc, const GameObject& object);
+  float hintOpacity(const Rect& hint) const;
   int drawn_ = 0;
+  std::span<const Rect> keepClear_;
 };
 
 }  // namespace orbitrek

@@ -18,7 +18,7 @@ void FrameRenderer::draw(Engine& engine, float time, const std::vector<Vec2>& po
     Scene& scene = engine.scene();
     world_.draw(dc, scene, planetOfScene(scene.name(), engine.store().getInt(keys::kPlanet)));
     painter.flush();
-    canvas_.draw(dc, scene, showFocus_ ? engine.focus() : nullptr);
+    canvas_.draw(dc, scene, showFocus_ ? engine.focus() : nullptr, world_.landerOnScreen());
   }
   if (overlays) overlays->draw(dc);
   painter.flush();

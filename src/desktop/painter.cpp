@@ -141,10 +141,11 @@ void Painter::glow(Vec2 center, float radius, Rgba inner) {
   const bool wasAdditive = additive_;
   additive_ = true;
   if (radius * pixelsPerUnit() >= kLargeGlowPixels) {
-    // Stacked discs, each a quarter as strong, fall off towards the rim:
-    // a smooth fan this large costs the software renderer too much.
-    Rgba step = inner.withAlpha(0.28f);
-    for (float k : {1.0f, 0.74f, 0.5f, 0.3f}) fillEllipse(center, radius * k, radius * k, step);
+    // Stacked discs fall off towards the rim: a smooth fan this large
+    // costs the software renderer too much. Added up, they are as bright
+    // at the centre as the colour asks.
+    Rgba step = inner.withAlpha(1.0f / 6);
+    for (float k : {1.0f, 0.84f, 0.68f, 0.52f, 0.36f, 0.2f}) fillEllipse(center, radius * k, radius * k, step);
     additive_ = wasAdditive;
     return;
   }

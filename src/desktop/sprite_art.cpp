@@ -110,8 +110,8 @@ void drawArt(Painter& p, Art art, const ArtFrame& f) {
     case Art::Flame: flame(p, b, f, ink); break;
     case Art::ShieldEffect: shieldEffect(p, b, f, ink); break;
     case Art::TurboEffect: turboEffect(p, b, f, ink); break;
-    case Art::LossEffect: explosion(p, b, f, ink, true); break;
-    case Art::Explosion: explosion(p, b, f, ink, false); break;
+    case Art::LossEffect: wreckFire(p, b, f, ink); break;
+    case Art::Explosion: explosion(p, b, f, ink); break;
     case Art::Coin: coin(p, b, f, ink); break;
     case Art::Fuel: fuel(p, b, ink); break;
     case Art::Repair: repair(p, b, ink); break;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flight/gravity.h"
+#include "flight/player.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics.h"
@@ -79,6 +80,10 @@ Affine objectToWorld(const GameObject& o) {
 }
 
 bool isTerrainArt(Art a) { return a == Art::Terrain; }
+
+bool isLanderArt(Art a) {
+  return a == Art::Lander1 || a == Art::Lander2 || a == Art::Lander3 || a == Art::Lander4;
+}
 
 }  // namespace
 
@@ -276,7 +281,20 @@ void WorldView::drawItem(DrawContext& dc, const Item& item, const Affine& worldT
   }
   frame.size = size;
   p.setTransform(place);
+  const Player* player = isLanderArt(item.art) ? o.get<Player>() : nullptr;
+  // A wreck is scorched.
+  if (player && player->health <= 0) frame.tint = tinted(frame.tint, Rgba{95, 85, 80, 255});
   drawArt(p, item.art, frame);
+  if (player) {
+    // A hit lights the lander up, red-hot, in its own shape.
+    float flash = effects_.hitFlash(now_);
+    if (flash > 0) {
+      p.setAdditive(true);
+      frame.tint = Rgba{255, 110, 80, static_cast<uint8_t>(220 * flash)};
+      drawArt(p, item.art, frame);
+      p.setAdditive(false);
+    }
+  }
 }
 
 void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int planet) {
@@ -304,6 +322,11 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
   }
 
   Vec3 c = camera.gameObject().position();
+  if (main) {
+    Vec2 shake = effects_.shake(now_);
+    c.x += shake.x;
+    c.y += shake.y;
+  }
   float half = std::max(camera.orthographicSize, 0.01f);
   float scale = static_cast<float>(clip.h) / (2 * half);
   Affine worldToScreen{scale, 0, 0, -scale, clip.x + clip.w / 2.0f - c.x * scale,
@@ -333,7 +356,15 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
     }
     ++stats_.items;
     drawItem(dc, item, worldToScreen, planet);
+    if (main && isLanderArt(item.art)) {
+      Vec2 at = worldToScreen.apply(o.position().xy());
+      Vec2 s = o.lossyScale();
+      float half = 0.5f * std::max(std::fabs(item.size.x * s.x), std::fabs(item.size.y * s.y)) * scale;
+      landerOnScreen_.push_back(Rect{at.x - half, at.y - half, 2 * half, 2 * half});
+    }
   }
+  p.setTransform(worldToScreen);
+  effects_.draw(p, now_, planet);
   p.setTransform({});
   if (!main) {
     p.polyline(std::vector<Vec2>{min, {max.x, min.y}, max, {min.x, max.y}}, 2, Rgba{200, 220, 255, 200}, true);
@@ -390,6 +421,7 @@ void WorldView::drawCachedSky(DrawContext& dc, const SDL_Rect& area, int planet,
 
 void WorldView::draw(DrawContext& dc, Scene& scene, int planet) {
   stats_ = {};
+  landerOnScreen_.clear();
   // A new scene may sit where the old one was: count loads, not addresses.
   size_t generation = scene.engine().loads().size();
   if (&scene != cachedScene_ || generation != cachedGeneration_) {
@@ -397,6 +429,8 @@ void WorldView::draw(DrawContext& dc, Scene& scene, int planet) {
     cachedScene_ = &scene;
     cachedGeneration_ = generation;
   }
+  now_ = scene.engine().time().time;
+  effects_.update(scene, now_);
   items_.clear();
   int sequence = 0;
   collect(scene.root(), sequence);

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "desktop/draw_context.h"
+#include "desktop/effects_view.h"
 #include "desktop/sprite_art.h"
+#include "platform/ui.h"
 
 namespace orbitrek {
 
@@ -36,6 +38,10 @@ class WorldView {
     int items = 0;   // drawn after culling, summed over cameras
   };
   const Stats& stats() const { return stats_; }
+  // Where the main view drew the lander in the last draw, in screen pixels
+  // (a box around it however it is turned): the canvas keeps its hints off it.
+  const std::vector<Rect>& landerOnScreen() const { return landerOnScreen_; }
+  const EffectsView& effects() const { return effects_; }
 
  private:
   struct Item {
@@ -77,6 +83,9 @@ class WorldView {
   const Scene* cachedScene_ = nullptr;
   size_t cachedGeneration_ = 0;
   Stats stats_;
+  std::vector<Rect> landerOnScreen_;
+  EffectsView effects_;
+  double now_ = 0;  // the game clock of this draw
 };
 
 }  // namespace orbitrek

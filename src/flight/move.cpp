@@ -114,6 +114,9 @@ void Move::idle() {
 
 void Move::lossSequence() {
   Player& p = *player;
+  // A hull that gave out has shown its loss already; a dry tank shows it now,
+  // where the lander came down.
+  if (p.health > 0) p.noteEffect(FlightEffectKind::Loss, 0);
   timerTod = kLost;
   p.isTod = true;
   SettingsStore& store = engine().store();

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "flight/flight_effects.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/physics.h"
@@ -195,6 +196,12 @@ class Player : public Component {
   GameObject* starPanel() const { return starPanel_; }
   void refreshFuelBar();
   void refreshHullBar();
+  // What the picture should show of this flight: hits, the loss, touchdowns, coins.
+  FlightEffects& effects() { return effects_; }
+  const FlightEffects& effects() const { return effects_; }
+  // Notes an effect at the lander's place (or `at`), now.
+  void noteEffect(FlightEffectKind kind, float strength);
+  void noteEffect(FlightEffectKind kind, float strength, Vec2 at);
 
  private:
   // Level start, in its order.
@@ -251,6 +258,9 @@ class Player : public Component {
     Color fullColor;
   };
   std::array<GaugeBar, 3> gaugeBars_{};
+
+  FlightEffects effects_;
+  Vec2 velocityBeforeStep_;  // the body's velocity before this physics step, for the touchdown
   void showGauge(GaugeBar& bar, int gauge);
 };
 

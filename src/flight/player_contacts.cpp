@@ -87,6 +87,9 @@ void playZoneSound(GameObject& zone) {
   if (auto* sound = zone.get<AudioSource>()) sound->play();
 }
 
+// Slower than this (units per second) a platform contact raises no dust.
+constexpr float kTouchdownSpeed = 0.25f;
+
 }  // namespace
 
 void Player::onTriggerEnter(GameObject& other) {
@@ -169,7 +172,12 @@ void Player::onTriggerLeave(GameObject& other) {
 
 void Player::onCollisionEnter(GameObject& other) {
   if (!chosen_) return;
-  if (other.compareTag("Plattform") || other.compareTag("ZielPlattform")) isgrounded = true;
+  if (other.compareTag("Plattform") || other.compareTag("ZielPlattform")) {
+    isgrounded = true;
+    // Resting on the platform at the start, or settling back onto it, is no touchdown.
+    const float speed = velocityBeforeStep_.length();
+    if (speed >= kTouchdownSpeed) noteEffect(FlightEffectKind::Touchdown, speed);
+  }
 }
 
 void Player::onCollisionLeave(GameObject& other) {
@@ -187,6 +195,7 @@ void Player::touchMine(GameObject& mine) {
 }
 
 void Player::collectCoin(GameObject& coin) {
+  noteEffect(FlightEffectKind::Coin, 1, coin.position().xy());
   consume(coin);
   coins += 1;
   coinsGesammelt += 1;

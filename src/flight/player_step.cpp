@@ -54,10 +54,19 @@ void Player::coinTimerFrame() {
 
 void Player::fixedUpdate() {
   if (!chosen_) return;
+  if (body_) velocityBeforeStep_ = body_->velocity();
   evaluationDelayStep();
   bigInfoStep();
   bonusPayoutStep();
   wrapUpStep();
+}
+
+void Player::noteEffect(FlightEffectKind kind, float strength) {
+  noteEffect(kind, strength, body_ ? body_->position() : gameObject().position().xy());
+}
+
+void Player::noteEffect(FlightEffectKind kind, float strength, Vec2 at) {
+  effects_.note(kind, at, strength, engine().time().time);
 }
 
 void Player::bigInfoStep() {

@@ -26,8 +26,11 @@ constexpr size_t kScrapeSound = 1;
 
 void Player::Schaden(int schaden) {
   if (schaden < 1 || level == 0) return;  // the tutorial does no harm
+  const int before = health;
   health = std::max(0, health - schaden);
   refreshHullBar();
+  if (health < before) noteEffect(FlightEffectKind::Hit, static_cast<float>(before - health));
+  if (before > 0 && health == 0) noteEffect(FlightEffectKind::Loss, 0);
 }
 
 void Player::HoehleHit(int schaden) {
