@@ -6,6 +6,7 @@
 #include "platform/game_object.h"
 #include "platform/services/services.h"
 #include "platform/ui.h"
+#include "progress/text_keys.h"
 #include "progress/keys.h"
 
 namespace orbitrek {
@@ -80,7 +81,7 @@ void AdMob::HandleRewardedAdLoaded() {
 void AdMob::HandleRewardedAdFailedToLoad(const AdError& error) {
   engine().log().write("HandleRewardedAdFailedToLoad event received with message: " +
                        error.message);
-  setCaption(isNotGerman ? "failed" : "Fehlgeschlagen");
+  setCaption(engine().texts().text(text_keys::kAdvertFailed));
 }
 
 void AdMob::HandleRewardedAdOpening() {

@@ -6,6 +6,7 @@
 
 #include "desktop/painter.h"
 #include "desktop/text_cache.h"
+#include "platform/ui.h"
 #include "platform/vec.h"
 
 namespace orbitrek {
@@ -17,8 +18,8 @@ struct DrawContext {
   float height = 720;
   float time = 0;                // real seconds, so art moves even while the game is paused
   std::vector<Vec2> pointers;    // fingers and the pressed mouse, for pressed-button looks
-  // Pixels per canvas unit: the canvas is 720 units high.
-  float uiScale() const { return height / 720.0f; }
+  // Pixels per canvas unit (platform/ui.h: the canvas fits the screen whole).
+  float uiScale() const { return canvasScale(width, height); }
 };
 
 }  // namespace orbitrek

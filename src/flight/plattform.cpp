@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "progress/keys.h"
 #include "progress/levels.h"
+#include "progress/text_keys.h"
 
 namespace orbitrek {
 
@@ -41,16 +42,12 @@ void Plattform::onCollisionEnter(GameObject& other) {
     // Refused: the lander may take off again, and the next coin clears the
     // tooltip.
     player->isfehlendeCoins = -1;
-    const bool english = player->isNotGerman;
-    player->BigInfo(english ? "Collect all coins first!" : "Sammel zuerst alle Münzen ein!",
-                    kRefusalSeconds);
+    const Texts& texts = engine().texts();
+    player->BigInfo(texts.text(text_keys::kBigInfoCollectAllFirst), kRefusalSeconds);
     const int missing = player->restCoin;
-    std::string tip;
-    if (missing == 1)
-      tip = english ? "One coin is missing" : "Es fehlt noch eine Münze";
-    else
-      tip = english ? std::to_string(missing) + " coins are missing"
-                    : "Es fehlen noch " + std::to_string(missing) + " Münzen";
+    const std::string tip =
+        missing == 1 ? texts.text(text_keys::kTooltipOneCoinMissing)
+                     : texts.format(text_keys::kTooltipCoinsMissing, {std::to_string(missing)});
     setText(lookUpBelow(player->hudPanel(), "Tooltip", kWho), tip);
     return;
   }

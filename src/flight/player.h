@@ -207,7 +207,6 @@ class Player : public Component {
   // Level start, in its order.
   void readProgress();
   void sendLevelStartAnalytics();
-  void labelLandingPanel();
   void applyLevelPresets();
   void lookUpHud();
   void setUpCoinTimer();
@@ -235,7 +234,7 @@ class Player : public Component {
   void completeCoinsInTime();
 
   void setUpStockButton(Button* button, Text* label, int stock, int tooltipSeen,
-                        const char* tooltipPath, const char* englishTooltip);
+                        const char* tooltipPath);
 
   bool chosen_ = false;
   Rigidbody2D* body_ = nullptr;

@@ -16,6 +16,7 @@
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
 #include "progress/keys.h"
+#include "progress/text_keys.h"
 #include "progress/levels.h"
 #include "progress/planets.h"
 
@@ -250,7 +251,7 @@ void Player::completeCoinsInTime() {
   setText(tooltip, "");
   markTargetReady(scene());
   if (level == kTutorialCode && aufgabe == kTaskLastCoins) SetAufgabe(kTaskLand);
-  setText(tooltip, isNotGerman ? "Landing now" : "Lande jetzt");
+  setText(tooltip, engine().texts().text(text_keys::kTooltipLandingNow));
 }
 
 }  // namespace orbitrek

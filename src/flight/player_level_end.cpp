@@ -12,6 +12,7 @@
 #include "flight/player.h"
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
+#include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/levels.h"
 #include "progress/scenes.h"
@@ -37,8 +38,6 @@ void freeze(Rigidbody2D* body) {
   body->setGravityScale(0);
 }
 
-std::string coinsWord(bool isNotGerman) { return isNotGerman ? " coins" : " Münzen"; }
-
 }  // namespace
 
 void Player::Ende(int zeit) {
@@ -59,15 +58,8 @@ void Player::Ende(int zeit) {
   if (times.place != 0) welcherplatz = times.place;
 
   GameObject* panel = lookUpBelow(hudPanel_, "PanelHighscore", kWho);
-  setActive(panel, true);
-  if (isNotGerman) {
-    setText(lookUpBelow(panel, "PanelLinks/TextTitel", kWho), "Bests");
-    setText(lookUpBelow(panel, "PanelAd/TextTitel", kWho), "Watch the video and get a diamond");
-    setText(lookUpBelow(panel, "PanelAd/ButtonOk/Text", kWho), "Load video");
-    setText(panelLabel(panel, "TextZeitTitel", kWho), "Your time");
-    setText(lookUpBelow(panel, "ButtonVideo/Text", kWho), "Watch a video: 2 diamonds");
-    setText(lookUpBelow(panel, "ButtonWeiter/Text", kWho), "Continue");
-  }
+  setActive(panel, true);  // its captions are the prefab's, in the player's language
+  const Texts& texts = engine().texts();
 
   const int record = store.getInt(keys::starRecord(level));
   stars = record == 0 ? kStarsWithoutRecord : record;
@@ -82,7 +74,7 @@ void Player::Ende(int zeit) {
     setText(textPunkte, std::to_string(coins));
     Text* placeLabel = panelLabel(panel, "TextPlatz" + std::to_string(welcherplatz), kWho);
     if (placeLabel && bonusLabel) placeLabel->color = bonusLabel->color;
-    setText(bonusLabel, "Bonus " + std::to_string(bonusCoins) + coinsWord(isNotGerman));
+    setText(bonusLabel, texts.format(text_keys::kBonusCoins, {std::to_string(bonusCoins)}));
   } else if (bonusLabel) {
     bonusLabel->gameObject().setActive(false);
   }
@@ -98,10 +90,9 @@ void Player::Ende(int zeit) {
   const int timePoints = punkteMax - times.table[0];
   const int points = stars * timePoints;
   setText(panelLabel(panel, "TextPunkteZeit", kWho),
-          std::to_string(timePoints) + (isNotGerman ? " Timepoints * " : " Zeitpunkte * ") +
-              std::to_string(stars) + (isNotGerman ? " stars" : " Sterne"));
+          texts.format(text_keys::kTimePoints, {std::to_string(timePoints), std::to_string(stars)}));
   setText(panelLabel(panel, "TextPunkte", kWho),
-          std::to_string(points) + (isNotGerman ? " Points" : " Punkte"));
+          texts.format(text_keys::kPoints, {std::to_string(points)}));
   store.setInt(keys::punkte(level), points);
   store.setInt(keys::kLevelsFinished, countFinishedLevels(store));
 }

@@ -10,6 +10,7 @@
 #include "flight/player.h"
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
+#include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
 #include "progress/scenes.h"
@@ -59,28 +60,12 @@ void Player::LanderHighscore() {
   switch (offerAfterLoss(tod, rated, marsUnlocked)) {
     case Offer::Rating:
       setActive(lookUpBelow(panel, "PanelBewerten", kWho), true);
-      if (isNotGerman) {
-        setText(panelLabel(panel, "TextBelohnung", kWho), "Get 3 diamonds");
-        setText(lookUpBelow(panel, "PanelBewerten/TextTitel", kWho),
-                "If the game is good, please rate App");
-        setText(panelLabel(panel, "TextFeedback", kWho), "if not, please give a feedback");
-      }
       break;
     case Offer::Share:
       setActive(lookUpBelow(panel, "PanelShare", kWho), true);
-      if (isNotGerman) {
-        setText(lookUpBelow(panel, "PanelShare/TextTitel", kWho),
-                "Play Orbitrek with your friends");
-        setText(lookUpBelow(panel, "PanelShare/Share/Text", kWho), "Share");
-      }
       break;
     case Offer::Advert:
       setActive(lookUpBelow(panel, "PanelAd", kWho), true);
-      if (isNotGerman) {
-        setText(lookUpBelow(panel, "PanelAd/TextTitel", kWho),
-                "Watch the video and get a diamond");
-        setText(lookUpBelow(panel, "PanelAd/ButtonOk/Text", kWho), "Load video");
-      }
       break;
     case Offer::None: break;
   }
@@ -92,8 +77,8 @@ void Player::LanderHighscore() {
     setText(textPunkte, std::to_string(coins));
     Text* placeLabel = panelLabel(panel, "TextPlatz" + std::to_string(runs.place), kWho);
     if (placeLabel && bonusLabel) placeLabel->color = bonusLabel->color;
-    setText(bonusLabel, "Bonus " + std::to_string(bonusCoins) +
-                            (isNotGerman ? " coins" : " Münzen"));
+    setText(bonusLabel,
+            engine().texts().format(text_keys::kBonusCoins, {std::to_string(bonusCoins)}));
     // Only a new best goes to the lander's leaderboard.
     if (runs.place == 1 && hudPanel_) engine().send(*hudPanel_, "SetHighscore", runs.table[0]);
     AudioSource* fanfare = textPunkte ? textPunkte->gameObject().get<AudioSource>() : nullptr;
@@ -104,12 +89,8 @@ void Player::LanderHighscore() {
 
   for (int place = 1; place <= 3; ++place)
     store.setInt(keys::highLander(place, lander), runs.table[static_cast<size_t>(place - 1)]);
-  if (isNotGerman) {
-    setText(panelLabel(panel, "TextTitel", kWho), "Collected Coins");
-    setText(lookUpBelow(panel, "ButtonWeiter/Text", kWho), "Continue");
-    setText(lookUpBelow(panel, "PanelBewerten/ButtonBewerten/Text", kWho), "Rate");
-  }
-  setText(panelLabel(panel, "TextTitel1", kWho), "Highscore");
+  // The panel's captions are the prefab's, in the player's language.
+  setText(panelLabel(panel, "TextTitel1", kWho), engine().texts().text(text_keys::kHighscore));
   for (int place = 1; place <= 3; ++place)
     setText(panelLabel(panel, "TextPlatz" + std::to_string(place), kWho),
             std::to_string(runs.table[static_cast<size_t>(place - 1)]));

@@ -18,6 +18,7 @@
 #include "progress/landers.h"
 #include "progress/levels.h"
 #include "progress/planets.h"
+#include "progress/text_keys.h"
 #include "progress/upgrades.h"
 
 namespace orbitrek {
@@ -79,7 +80,6 @@ void Player::start() {
   test = false;
   Info(std::string());
   hudPanel_ = lookUp(scene(), "PanelOberflaeche", kWho);
-  labelLandingPanel();
   setActive(lookUp(scene(), "BigInfo", kWho), false);
   setActive(lookUp(scene(), "PanelLanden", kWho), false);
   applyLevelPresets();
@@ -104,10 +104,8 @@ void Player::start() {
   if (body_) body_->setCenterOfMass(kCentreOfMass);
   punkteMax = static_cast<int>(timerCoin) + 30;
 
-  setUpStockButton(ButtonSchild, schildLabel_, schilder, tooltipshild, "ButtonSchild/Tooltip",
-                   "press here for shild on");
-  setUpStockButton(ButtonTurbo, turboLabel_, turbos, tooltipturbo, "ButtonTurbo/Tooltip",
-                   "press here for turbo");
+  setUpStockButton(ButtonSchild, schildLabel_, schilder, tooltipshild, "ButtonSchild/Tooltip");
+  setUpStockButton(ButtonTurbo, turboLabel_, turbos, tooltipturbo, "ButtonTurbo/Tooltip");
   showStarRecord();
 
   setText(textPunkte, std::to_string(coins));
@@ -152,15 +150,6 @@ void Player::sendLevelStartAnalytics() {
   analytics.levelStart(std::to_string(level), scene().buildIndex(), data);
 }
 
-void Player::labelLandingPanel() {
-  if (!isNotGerman) return;  // the German captions are the scene's own
-  GameObject* panel = lookUpBelow(hudPanel_, "PanelLanden", kWho);
-  setText(lookUpBelow(panel, "Text", kWho), "Landing");
-  setText(lookUpBelow(panel, "Vertikal/Text", kWho), "Downspeed");
-  setText(lookUpBelow(panel, "Horizontal/Text", kWho), "Left-Rigth");
-  setText(lookUpBelow(panel, "Position/Text", kWho), "Position");
-}
-
 void Player::applyLevelPresets() {
   if (level == kFirstEarthLevel) {
     // The first level teaches the shield and the turbo with one of each.
@@ -168,7 +157,7 @@ void Player::applyLevelPresets() {
     turbos = 1;
     setActive(lookUp(scene(), "PfeilLanden", kWho), false);
   } else if (level == kTutorialCode) {
-    BigInfo("Turtorial", 1);
+    BigInfo(engine().texts().text(text_keys::kBigInfoTutorial), 1);
     levelFuel = kTutorialUpgrade;
     levelHealth = kTutorialUpgrade;
     schilder = 0;
@@ -219,7 +208,7 @@ void Player::setUpCoinTimer() {
 }
 
 void Player::setUpStockButton(Button* button, Text* label, int stock, int tooltipSeen,
-                              const char* tooltipPath, const char* englishTooltip) {
+                              const char* tooltipPath) {
   if (!button) return;
   if (stock < 1) {
     button->gameObject().setActive(false);
@@ -227,9 +216,9 @@ void Player::setUpStockButton(Button* button, Text* label, int stock, int toolti
   }
   setText(label, std::to_string(stock));
   if (tooltipSeen != 0 || level < 1) return;
-  GameObject* tooltip = lookUpBelow(hudPanel_, tooltipPath, kWho);
-  setActive(tooltip, true);
-  if (isNotGerman) setText(tooltip, englishTooltip);
+  // The tooltip's text is the prefab's, in the player's language and for
+  // the controls in use.
+  setActive(lookUpBelow(hudPanel_, tooltipPath, kWho), true);
 }
 
 void Player::showStarRecord() {
@@ -243,9 +232,9 @@ void Player::showStarRecord() {
 }
 
 void Player::showTitle() {
-  // Merkur has no title of its own: its scenes keep theirs.
-  if (std::optional<std::string> title = levelTitle(planet, level, isNotGerman))
-    setText(lookUp(scene(), "TextLevel", kWho), *title);
+  GameObject* label = lookUp(scene(), "TextLevel", kWho);
+  Text* text = label ? label->get<Text>() : nullptr;
+  if (text) text->text = levelTitle(planet, level, text->text, engine().texts());
 }
 
 void Player::applyPlanetConstants() {

@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/services/services.h"
 #include "progress/keys.h"
+#include "progress/text_keys.h"
 
 namespace orbitrek {
 
@@ -26,13 +27,10 @@ constexpr int kLastTask = 5;
 constexpr int kStoreNextTaskAfter = 3;
 constexpr int kSecondPassTask = 4;
 
+// The panels' texts are the scene's (keys on its labels); the task line is
+// written here, by key "tutorial.task" + task.
 struct Task {
-  const char* englishLine;  // null: the task line stays as it is
-  const char* germanLine;
-  const char* title;
-  const char* text1;
-  const char* text2;
-  const char* text3;  // null: the panel has no third line
+  bool hasLine;  // false: the task line stays as it is
   std::vector<const char*> shown;
   std::vector<const char*> hidden;
 };
@@ -40,44 +38,18 @@ struct Task {
 // Objects are given by name, or by a path starting at their parent.
 const std::array<Task, 6>& tasks() {
   static const std::array<Task, 6> table = {{
-      {"Press left and right to start the lander",
-       "Drücke gleichzeitig links und rechts um zu starten", "Tutorial",
-       "Hello, my name is Wendel. I will help you to fly the lander. You only need two fingers "
-       "to fly left, right and up.",
-       "Press with two fingers on the left and right side to fly up.", nullptr, {},
+      {true, {},
        {"Tutorial/ImagePfeilCoinAnzahl", "Sammeln/Coin1", "Sammeln/Coin2/Pfeil2",
         "Sammeln/Coin3/Pfeil3", "PfeilLanden"}},
-      {"Fly right", "Fliege nach rechts", "Left and right",
-       "Press the left side to fly to the left and press the right side to fly to the right. In "
-       "Settings you can mirrow it.",
-       "Fly now to the right.", nullptr, {"Sammeln/Coin2/Pfeil2", "Sammeln/Coin3/Pfeil3"},
+      {true, {"Sammeln/Coin2/Pfeil2", "Sammeln/Coin3/Pfeil3"},
        {"ImagePfeilLinks", "PfeilStarten", "ImageFinger1"}},
-      {"Collect all coins", "Sammel alle Münzen ein - achte auf die Zeit",
-       " Your task is to collect all the coins",
-       "All coins must be collected before landing. At the top you can see the number of "
-       "missing coins.",
-       "You will get a big bonus if you make it in the given time. With the coins you can "
-       "upgrade the lander.",
-       nullptr, {"Tutorial/ImagePfeilCoinAnzahl"}, {"ImagePfeilRechts", "ImageFinger2"}},
-      {"Fly to the target platform", "Lande auf der Zielplattform", "Landing",
-       "The better the landing, the more stars you get. Land carefully in the middle of the "
-       "target platform.",
-       "1. The drop speed must be low.\n2. The drift to the left and right should be close to "
-       "zero.\n3. Land in the middle of the platform",
-       nullptr, {"Sammeln/PfeilLanden"}, {"Tutorial/ImagePfeilCoinAnzahl"}},
-      {"Collect all coins and land", "Alle Münzen sammeln und landen", "Other lander",
-       "Test my favorite lander. It is already upgraded.",
-       "1. Start\n2. Collect all Coins\n3. Land",
-       nullptr, {},
+      {true, {"Tutorial/ImagePfeilCoinAnzahl"}, {"ImagePfeilRechts", "ImageFinger2"}},
+      {true, {"Sammeln/PfeilLanden"}, {"Tutorial/ImagePfeilCoinAnzahl"}},
+      {true, {},
        {"ImageFinger1", "ImageFinger2", "Tutorial/ImagePfeilCoinAnzahl", "Sammeln/Coin1/Pfeil1",
         "Sammeln/Coin2/Pfeil2", "Sammeln/Coin3/Pfeil3", "PfeilLanden", "ImagePfeilLinks",
         "ImagePfeilRechts", "PanelHilfe", "PfeilStarten"}},
-      {nullptr, nullptr, "Obstacles and support",
-       "Mines, fog, lasers make it hard for you to get to all the coins. The planets have "
-       "different levels of difficulty.",
-       "Hearts repair the lander. Energy fills the tank. Protective shields protect you from "
-       "collisions and mines. Turbos accelerate the lander. ",
-       "I wish you a lot of fun with the game, Wendel. ", {}, {}},
+      {false, {}, {}},
   }};
   return table;
 }
@@ -90,22 +62,11 @@ void Player::SetAufgabe(int nr) {
   const Task& task = tasks()[static_cast<size_t>(nr)];
   const Scene& s = scene();
 
-  if (task.englishLine)
-    setText(lookUp(s, "TextAufgabe", kWho), isNotGerman ? task.englishLine : task.germanLine);
+  if (task.hasLine)
+    setTextKey(lookUp(s, "TextAufgabe", kWho),
+               std::string(text_keys::kTutorialTaskPrefix) + std::to_string(nr), engine().texts());
   GameObject* instructions = lookUp(s, "Anleitungen", kWho);
   const std::string panelName = "PanelAnleitung" + std::to_string(nr);
-  if (isNotGerman) {
-    // In German the panels keep the scene's own texts.
-    const std::string panel = panelName + "/Panel/";
-    setText(lookUpBelow(instructions, panel + "TextTitel", kWho), task.title);
-    setText(lookUpBelow(instructions, panel + "Text1", kWho), task.text1);
-    setText(lookUpBelow(instructions, panel + "Text2", kWho), task.text2);
-    if (task.text3) setText(lookUpBelow(instructions, panel + "Text3", kWho), task.text3);
-    if (nr == 0) {
-      setText(lookUp(s, "TextLeben", kWho), "Health");
-      setText(lookUp(s, "TextTank", kWho), "Fuel");
-    }
-  }
   for (const char* path : task.shown) setActive(lookUp(s, path, kWho), true);
   for (const char* path : task.hidden) setActive(lookUp(s, path, kWho), false);
 

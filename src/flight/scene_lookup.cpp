@@ -1,5 +1,7 @@
 #include "flight/scene_lookup.h"
 
+#include "platform/texts.h"
+
 #include "platform/engine.h"
 
 namespace orbitrek {
@@ -43,6 +45,13 @@ void setText(GameObject* object, const std::string& text) { setText(labelOf(obje
 
 void setText(Text* label, const std::string& text) {
   if (label && label->text != text) label->text = text;
+}
+
+void setTextKey(GameObject* object, std::string_view key, const Texts& texts) {
+  Text* label = labelOf(object);
+  if (!label) return;
+  label->key = std::string(key);
+  label->text = texts.text(key);
 }
 
 void setActive(GameObject* object, bool active) {

@@ -12,6 +12,8 @@
 
 namespace orbitrek {
 
+class Texts;
+
 // An object by name or path from the scene's root; hidden ones are found
 // too, so that a panel the scene starts hidden can be shown.
 GameObject* lookUp(const Scene& scene, std::string_view nameOrPath, std::string_view who);
@@ -39,5 +41,8 @@ Text* labelOf(GameObject* object);
 void setText(GameObject* object, const std::string& text);
 void setText(Text* label, const std::string& text);
 void setActive(GameObject* object, bool active);
+// Gives the label a text by key: it shows that text now and follows the
+// player's controls when they change.
+void setTextKey(GameObject* object, std::string_view key, const Texts& texts);
 
 }  // namespace orbitrek

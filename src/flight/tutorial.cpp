@@ -22,11 +22,6 @@ constexpr int kStockAfterTutorial = 1;
 
 }  // namespace
 
-void Tutorial::start() {
-  if (!isGermanLanguage(engine().services().appFacts().systemLanguage()))
-    setText(lookUp(scene(), "PanelHilfe/Text", kWho), "Collect all coins before the time runs out");
-}
-
 void Tutorial::CloseAnleitung() {
   GameObject* lander = scene().findWithTag("Player");
   Player* player = lander ? lander->get<Player>() : nullptr;

@@ -9,9 +9,6 @@ namespace orbitrek {
 
 class Tutorial : public Component {
  public:
-  // Writes the English caption of the coin task's help panel; the task
-  // texts are Player::SetAufgabe's.
-  void start() override;
   void CloseAnleitung();
 };
 

@@ -6,8 +6,7 @@
 // 6 "Einstellungen".
 //
 // Its operations are split by concern: menu_startup.cpp (constructor,
-// start-up, the back key), menu_texts.cpp (English captions of the scenes'
-// other labels), menu_objects.cpp (finding and changing the scene's
+// start-up, the back key), menu_objects.cpp (finding and changing the scene's
 // labels and images), menu_planets.cpp (planet choice, level select, scene
 // changes), menu_hangar.cpp (landers and upgrades), menu_exchange.cpp (the
 // diamond question and the Mars panel), menu_settings.cpp (settings, quit,
@@ -150,12 +149,9 @@ class ButtonMenu : public Component {
   void purseStep();
   void startMainMenu();
   void startHangar();
-  void startInfo();
-  void startHilfe();
   void startLevelSelect();
   void startSettings();
   void escapeKey();
-  void writeSceneEnglish();
   // The lander the hangar and the level select work with: a never-chosen or
   // unknown one becomes lander 1 and is written back.
   void settleLander();
@@ -178,7 +174,7 @@ class ButtonMenu : public Component {
   void AusgleichDiamanten();
   void AusgleichDiamanten(const std::string& text);
   void DiamantenZahlen();
-  void showQuestion(const std::string& german, const std::string& english);
+  void showQuestion(const std::string& text);
   bool isMissingCoinsExchange() const;
   void buy(int id);
   void showDiamanten();
@@ -200,7 +196,6 @@ class ButtonMenu : public Component {
   GameObject* canvasChild(std::string_view path);
   Text* label(std::string_view path);
   void setText(std::string_view path, const std::string& text);
-  void setEnglish(std::string_view path, const std::string& text);
   void hide(std::string_view path);
   void setImage(std::string_view path, std::string_view sprite);
   void setImageColor(std::string_view path, Color color);

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/services/services.h"
+#include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
 #include "progress/planets.h"
@@ -29,16 +30,12 @@ constexpr int32_t kWerbungAusPrice = 25;
 
 }  // namespace
 
-void ButtonMenu::showQuestion(const std::string& german, const std::string& english) {
+// The buttons' captions are the scene's, in the player's language.
+void ButtonMenu::showQuestion(const std::string& text) {
   if (kostenDiamanten == 0) kostenDiamanten = 1;  // an offer never costs nothing
   if (GameObject* panel = canvasChild("PanelFrage")) panel->setActive(true);
   panelfrage = true;
-  setText("PanelFrage/Panel/TextFrage", german);
-  if (isNotGerman) {
-    setText("PanelFrage/ButtonJa/Text", "Yes");
-    setText("PanelFrage/ButtonNein/Text", "No");
-    setText("PanelFrage/Panel/TextFrage", english);
-  }
+  setText("PanelFrage/Panel/TextFrage", text);
 }
 
 void ButtonMenu::AusgleichDiamanten() {
@@ -46,29 +43,21 @@ void ButtonMenu::AusgleichDiamanten() {
   if (kostenDiamanten == 0) kostenDiamanten = 1;
   const std::string k = std::to_string(kostenDiamanten);
   const std::string m = std::to_string(fehlendeCoins);
-  showQuestion(
-      "Dir fehlen " + m + " Münzen. Willst Du mit " + k +
-          " Diamanten die fehlenden Münzen ausgleichen?",
-      "You are missing " + m + " coins. Want to use " + k + " diamonds for the missing coins?");
+  showQuestion(engine().texts().format(text_keys::kExchangeMissingCoins, {m, k}));
 }
 
 void ButtonMenu::DiamantenZahlen() {
   if (kostenDiamanten == 0) kostenDiamanten = 1;
   const std::string k = std::to_string(kostenDiamanten);
-  showQuestion("Willst Du dafür " + k + " Diamanten ausgeben?",
-               "Want to use " + k + " diamonds for this?");
+  showQuestion(engine().texts().format(text_keys::kExchangePayDiamonds, {k}));
 }
 
-void ButtonMenu::AusgleichDiamanten(const std::string& text) { showQuestion(text, text); }
+void ButtonMenu::AusgleichDiamanten(const std::string& text) { showQuestion(text); }
 
 void ButtonMenu::WerbungAus() {
   ausgleichId = kIdWerbungAus;
   kostenDiamanten = kWerbungAusPrice;
-  AusgleichDiamanten(isNotGerman
-                         ? "Want to switch the advertising off for 25 diamonds? Every video ad "
-                           "you watch to the end earns you one diamond."
-                         : "Willst Du die Werbung für 25 Diamanten abschalten? Für jedes bis zum "
-                           "Ende angeschaute Video bekommst Du einen Diamanten.");
+  AusgleichDiamanten(engine().texts().text(text_keys::kExchangeAdvertsOff));
 }
 
 bool ButtonMenu::isMissingCoinsExchange() const {

@@ -5,6 +5,7 @@
 #include "menu/button_menu.h"
 #include "platform/engine.h"
 #include "platform/services/services.h"
+#include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
 #include "progress/prices.h"
@@ -30,24 +31,17 @@ struct UpgradeRow {
   std::string_view button;  // below "PanelLevel/"; empty: no button of its own
   int priceOffset;
   int exchangeId;
-  std::string_view english, german;  // help text
+  std::string_view help;  // the hint's key: "hangar.help." + help
 };
 
 constexpr UpgradeRow kRows[] = {
-    {Upgrade::Health, "ButtonHealth", 0, 11, "a better health protects the lander from collisions",
-     "Die Hüllenverstärkung schützt den Lander besser vor Kollisionen"},
-    {Upgrade::Fuel, "ButtonFuel", 0, 12, "a larger tank lets the lander continue to fly",
-     "Ein größerer Tank läßt den Lander weiter fliegen"},
-    {Upgrade::Power, "ButtonPower", 0, 13, "more power for more speed",
-     "Mehr Power gibt Dir mehr Schubkraft"},
-    {Upgrade::Steuerung, "ButtonSteuerung", 0, 14, "a better brake for better control",
-     "Mehr Bremsschub verbessert eine Richtungsänderung"},
-    {Upgrade::Schilde, "ButtonSchilde", kStockPriceOffset, 15, "you can collect more shields",
-     "Du kannst mehr Schutzschilde einsammeln"},
-    {Upgrade::Turbos, "ButtonTurbos", kStockPriceOffset, 16, "you can collect more turbos",
-     "Du kannst mehr Turbos einsammeln"},
-    {Upgrade::Leben, "", kStockPriceOffset, 17, "more lander for you",
-     "Du hast mehr Lander zur Verfügung"},
+    {Upgrade::Health, "ButtonHealth", 0, 11, "health"},
+    {Upgrade::Fuel, "ButtonFuel", 0, 12, "fuel"},
+    {Upgrade::Power, "ButtonPower", 0, 13, "power"},
+    {Upgrade::Steuerung, "ButtonSteuerung", 0, 14, "steuerung"},
+    {Upgrade::Schilde, "ButtonSchilde", kStockPriceOffset, 15, "schilde"},
+    {Upgrade::Turbos, "ButtonTurbos", kStockPriceOffset, 16, "turbos"},
+    {Upgrade::Leben, "", kStockPriceOffset, 17, "leben"},
 };
 
 const UpgradeRow& rowOf(Upgrade upgrade) { return kRows[static_cast<int>(upgrade) - 1]; }
@@ -84,7 +78,7 @@ void ButtonMenu::levelUp(Upgrade upgrade) {
       AusgleichDiamanten();
     }
   }
-  setText("TextHilfe", std::string(isNotGerman ? row.english : row.german));
+  setText("TextHilfe", engine().texts().text(std::string(text_keys::kHangarHelpPrefix) + std::string(row.help)));
 }
 
 void ButtonMenu::LevelUpLeben() {
@@ -109,7 +103,7 @@ void ButtonMenu::LevelUpLeben() {
     ausgleichId = row.exchangeId;
     DiamantenZahlen();
   }
-  setText("TextHilfe", std::string(isNotGerman ? row.english : row.german));
+  setText("TextHilfe", engine().texts().text(std::string(text_keys::kHangarHelpPrefix) + std::string(row.help)));
 }
 
 void ButtonMenu::Lander1() {
@@ -165,15 +159,6 @@ void ButtonMenu::showLanderPrice(int which) {
 
 void ButtonMenu::SetLevel() {
   for (int which = 2; which <= 4; ++which) showLanderPrice(which);
-
-  if (isNotGerman) {
-    setText("PanelLevel/ButtonHealth/TextTitel", "Health");
-    setText("PanelLevel/ButtonFuel/TextTitel", "Fuel");
-    setText("PanelLevel/ButtonPower/TextTitel", "Power");
-    setText("PanelLevel/ButtonSteuerung/TextTitel", "Brake");
-    setText("PanelLevel/ButtonSchilde/TextTitel", "Shilds");
-    setText("PanelLevel/ButtonTurbos/TextTitel", "Turbos");
-  }
 
   // Clamped on reading, so a damaged store never prices past the table.
   for (Upgrade upgrade : kUpgrades)

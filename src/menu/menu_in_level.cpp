@@ -5,6 +5,7 @@
 #include "menu/button_menu.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
+#include "progress/text_keys.h"
 
 namespace orbitrek {
 
@@ -42,7 +43,7 @@ void ButtonMenu::Pause() {
     engine().time().timeScale = 0;
     isPause = true;
     setText("ButtonPause/Text", ">");
-    if (player) player->BigInfo(isNotGerman ? "Break" : "Pause", -1);
+    if (player) player->BigInfo(engine().texts().text(text_keys::kBigInfoPause), -1);
   }
 }
 

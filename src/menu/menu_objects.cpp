@@ -56,10 +56,6 @@ void ButtonMenu::setText(std::string_view path, const std::string& text) {
   if (Text* t = label(path)) t->text = text;
 }
 
-void ButtonMenu::setEnglish(std::string_view path, const std::string& text) {
-  if (isNotGerman) setText(path, text);
-}
-
 void ButtonMenu::hide(std::string_view path) {
   if (GameObject* o = object(path)) o->setActive(false);
 }

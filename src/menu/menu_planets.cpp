@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/services/services.h"
+#include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
 #include "progress/levels.h"
@@ -70,8 +71,6 @@ void ButtonMenu::Planet3() {
     kostenDiamanten = planetInfo(kPlanetMars).diamondPrice;
     if (GameObject* panel = canvasChild("PanelMars")) panel->setActive(true);
     panelMars = true;  // the back key now closes the panel
-    setEnglish("PanelMars/TextTitel", "New adventures are waiting for you on Mars!");
-    setEnglish("PanelMars/ButtonJa/TextBeschreibung", "Enable Mars");
   }
   SetPlanet();
 }
@@ -126,7 +125,6 @@ void ButtonMenu::startLevelSelect() {
   if (!image.empty()) setImage("PanelStart/ButtonMain", image);
   settleLander();
   setImage("PanelStart/ButtonShip", landerInfo(lander).imageName);
-  setEnglish("PanelStart/ButtonStart/Text", "Play");
 
   planetlevelfaktor = planetFactor(planet);
   levelstart = planetlevelfaktor + 1;
@@ -141,7 +139,7 @@ void ButtonMenu::showLevelButton(int n) {
   SettingsStore& store = engine().store();
   const int code = planetlevelfaktor + n;
   const std::string button = "PanelLevel/ButtonLevel" + std::to_string(n);
-  setText(button + "/TextTitel", levelButtonText(n));
+  setText(button + "/TextTitel", levelButtonText(n, engine().texts()));
   if (!isLevelFinished(store, code)) return;
 
   if (n < kLevelsPerPlanet) {
@@ -179,7 +177,7 @@ void ButtonMenu::showPlanetTotal() {
       SetHighscore(total);
     }
   }
-  setText("PanelStart/TextZeiten", shown + (isNotGerman ? " Points" : " Punkte"));
+  setText("PanelStart/TextZeiten", engine().texts().format(text_keys::kPoints, {shown}));
 }
 
 }  // namespace orbitrek

@@ -92,8 +92,6 @@ void ButtonMenu::SetPanelGames() {
   store.setInt(keys::kGamesAngeschaut, store.getInt(keys::kGamesAngeschaut) + 1);
   if (GameObject* panel = canvasChild("PanelGames")) panel->setActive(true);
   panelGames = true;
-  setEnglish("PanelGames/GamesTitel", "Try our other games");
-  setEnglish("PanelGames/GamesBeschreibung", "New way to puzzle");
 }
 
 void ButtonMenu::leaveGame() { engine().services().appFacts().requestQuit(); }

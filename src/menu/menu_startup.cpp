@@ -43,13 +43,12 @@ void ButtonMenu::start() {
   switch (menuId) {
     case MenuId::MainMenu: startMainMenu(); break;
     case MenuId::ShipMenu: startHangar(); break;
-    case MenuId::Info: startInfo(); break;
-    case MenuId::Hilfe: startHilfe(); break;
+    case MenuId::Info:
+    case MenuId::Hilfe: break;  // info and help show the scene's texts
     case MenuId::Levels: startLevelSelect(); break;
     case MenuId::Einstellungen: startSettings(); break;
     default: return;  // the in-level menu has only the prologue
   }
-  writeSceneEnglish();
 }
 
 void ButtonMenu::prologue() {
@@ -92,15 +91,6 @@ void ButtonMenu::startMainMenu() {
   purseStep();
   setText("TextVersion", "V " + engine().services().appFacts().versionString());
 
-  setEnglish("Panel/ButtonPlanet1/Text", "Moon");
-  setEnglish("Panel/ButtonPlanet0/Text", "Earth");
-  setEnglish("PanelStart/RateApp/Text", "Please, rate App");
-  setEnglish("PanelStart/ButtonShips/Text", "Next");
-  for (int p = kPlanetEarth; p <= kPlanetMars; ++p) {
-    setEnglish("Panel/ButtonPlanet" + std::to_string(p) + "/TextSchwierigkeit",
-               std::string(planetInfo(p).difficultyEnglish));
-  }
-
   if (store.getInt(keys::kTod) < kRateButtonDeaths || store.getInt(keys::kBewertet) != 0)
     hide("PanelStart/RateApp");
 
@@ -124,10 +114,8 @@ void ButtonMenu::startMainMenu() {
 
 void ButtonMenu::startHangar() {
   SettingsStore& store = engine().store();
-  if (store.getInt(keys::kTod) > kHangarHintDeaths)
-    setText("TextHilfe", "");
-  else
-    setEnglish("TextHilfe", "Use coins or diamonds to improve your lander");
+  // The hint is the scene's text, in the player's language.
+  if (store.getInt(keys::kTod) > kHangarHintDeaths) setText("TextHilfe", "");
 
   purseStep();
   lander2 = store.getInt(keys::kLander2);
@@ -136,7 +124,6 @@ void ButtonMenu::startHangar() {
 
   std::string_view image = planetInfo(planet).menuImage;
   if (!image.empty()) setImage("PanelStart/ButtonMain", image);
-  setEnglish("PanelStart/ButtonStart/Text", "Play");
 
   settleLander();
   // The tutorial lets the player try lander 3 without owning it.
@@ -154,23 +141,6 @@ void ButtonMenu::settleLander() {
   if (store.getInt(keys::kLander) != lander) store.setInt(keys::kLander, lander);
 }
 
-void ButtonMenu::startInfo() { setEnglish("Button/Text", "Privacy policy"); }
-
-void ButtonMenu::startHilfe() {
-  static constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
-      {"PanelHilfe/ImageHilfe1/Text",
-       "Press left side for left - press right side for right - press left and right side for "
-       "up"},
-      {"PanelHilfe/ImageHilfe2/Text", "Collect all Coins for the next level, bonus and stars"},
-      {"PanelHilfe/ImageHilfe3/Text", "With 3 stars you become bonus coins"},
-      {"PanelHilfe/ImageHilfe4/Text", "Press this button to active a shild"},
-      {"PanelHilfe/ImageHilfe5/Text", "Press this button to active the turbo"},
-      {"PanelHilfe/ImageHilfe6/Text",
-       "For each video-ad you become 1 diamand - with diamands you can enable pluto and mars"},
-  };
-  for (const auto& [path, text] : kTexts) setEnglish(path, std::string(text));
-}
-
 void ButtonMenu::startSettings() {
   SettingsStore& store = engine().store();
   auto setToggle = [&](std::string_view name, bool on) {
@@ -184,11 +154,6 @@ void ButtonMenu::startSettings() {
   if (GameObject* o = object("SliderKamera"))
     if (auto* slider = o->get<Slider>()) slider->value = static_cast<float>(11 - kamera);
 
-  setEnglish("ToggleSound/Text", "Sound");
-  setEnglish("ToggleMusik/Text", "Music");
-  setEnglish("ToggleLinksRechts/Text", "Mirrors left-right");
-  setEnglish("SliderKamera/Text", "Zoom");
-  setEnglish("PanelLinks/Text", "Settings");
 }
 
 void ButtonMenu::update() {

@@ -1,7 +1,7 @@
 #pragma once
 // Where scenes and prefabs come from: a content folder with scenes/NAME.json
 // and prefabs/NAME.json. A folder of one's own (`--content DIR`) needs only
-// scenes/; prefabs it lacks come from the built-in content.
+// scenes/; prefabs, texts and config it lacks come from the built-in content.
 
 #include <optional>
 #include <string>
@@ -18,6 +18,7 @@ class Content {
   explicit Content(std::string folder, std::string fallback = "");
 
   const std::string& folder() const { return folder_; }
+  const std::string& fallbackFolder() const { return fallback_; }
   std::string scenePath(std::string_view scene) const;
   bool hasScene(std::string_view scene) const;
   // The prefab file to use, or "" when neither folder has it.

@@ -18,6 +18,7 @@ Engine::Engine(EngineSetup setup)
       buildOrder_(std::move(setup.buildOrder)),
       physics_(std::make_unique<PhysicsWorld>()) {
   registerEngineComponents(registry_);
+  texts_.load(content_, *log_);
 }
 
 Engine::~Engine() {
@@ -66,6 +67,9 @@ void Engine::switchTo(std::unique_ptr<Scene> next) {
   scene_ = std::move(next);
   loads_.push_back(scene_->name());
   physics_->attach(scene_->root());
+  // Before any start-up, so that what the components write wins.
+  texts_.setLanguage(texts_.empty() ? "" : services().appFacts().systemLanguage());
+  localiseTexts(scene_->root());
   playOnAwake(scene_->root());
   scene_->startPending();
 }
@@ -101,12 +105,23 @@ GameObject* Engine::instantiate(std::string_view prefab, Vec3 position, GameObje
     GameObject& object = SceneLoader(content_, registry_).instantiate(*scene_, std::string(prefab), parent);
     object.setPosition(position);
     physics_->attach(object);
+    localiseTexts(object);
     playOnAwake(object);
     return &object;
   } catch (const SceneLoadError& e) {
     log_->write(std::string("instantiate: ") + e.what());
     return nullptr;
   }
+}
+
+void Engine::setControls(Controls controls) {
+  if (controls == texts_.controls()) return;
+  texts_.setControls(controls);
+  if (scene_) localiseTexts(scene_->root());
+}
+
+void Engine::localiseTexts(GameObject& root) {
+  if (!texts_.empty()) localise(root, texts_);
 }
 
 void Engine::onObjectAddedAtRunTime(GameObject& object) { physics_->attach(object); }

@@ -25,6 +25,7 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/settings_store.h"
+#include "platform/texts.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 
@@ -95,6 +96,12 @@ class Engine {
   Log& log() { return *log_; }
   Services& services();
   Random& random() { return random_; }
+  // The game's texts in the player's language, which each scene load takes
+  // from the system language again.
+  const Texts& texts() const { return texts_; }
+  // The player picked up another device: every keyed label of the scene
+  // names the controls of that one from now on.
+  void setControls(Controls controls);
 
   // The UI control that has the focus (a selected button), or null. Keyboard
   // and pad navigation move it (platform/ui_navigation.h).
@@ -111,6 +118,7 @@ class Engine {
   void clickUnder(Vec2 position);
   void navigate();
   void playOnAwake(GameObject& object);
+  void localiseTexts(GameObject& root);
 
   Content content_;
   SettingsStore* store_;
@@ -118,6 +126,7 @@ class Engine {
   Services* services_;
   std::unique_ptr<Services> ownServices_;
   Random random_;
+  Texts texts_;
   std::vector<std::string> buildOrder_;
   ComponentRegistry registry_;
   std::unique_ptr<PhysicsWorld> physics_;

@@ -157,6 +157,7 @@ void registerEngineComponents(ComponentRegistry& r) {
       .field("flipX", &SpriteRenderer::flipX);
   r.add<Text>("Text")
       .field("text", &Text::text)
+      .field("key", &Text::key)
       .field("fontSize", &Text::fontSize)
       .field("color", &Text::color)
       .field("align", std::function<std::string(Text&, const nlohmann::json&)>(readAlign));

@@ -1,5 +1,7 @@
 #include "platform/ui.h"
 
+#include <algorithm>
+
 #include "platform/game_object.h"
 
 namespace orbitrek {
@@ -13,9 +15,9 @@ bool isOnCanvas(const GameObject& object) {
 namespace {
 
 // The rectangle in canvas units, origin bottom-left, as the anchors lay it out.
-Rect canvasRectOf(const GameObject& object, float canvasWidth) {
-  if (object.get<Canvas>() || !object.parent()) return {0, 0, canvasWidth, kCanvasHeight};
-  Rect parent = canvasRectOf(*object.parent(), canvasWidth);
+Rect canvasRectOf(const GameObject& object, Vec2 canvas) {
+  if (object.get<Canvas>() || !object.parent()) return {0, 0, canvas.x, canvas.y};
+  Rect parent = canvasRectOf(*object.parent(), canvas);
   const auto* rt = object.get<RectTransform>();
   if (!rt) return parent;  // a plain object fills its parent
   Vec2 aMin{parent.x + rt->anchorMin.x * parent.w, parent.y + rt->anchorMin.y * parent.h};
@@ -29,10 +31,19 @@ Rect canvasRectOf(const GameObject& object, float canvasWidth) {
 
 }  // namespace
 
+float canvasScale(float screenWidth, float screenHeight) {
+  return std::min(screenWidth / kCanvasWidth, screenHeight / kCanvasHeight);
+}
+
+Vec2 canvasSize(float screenWidth, float screenHeight) {
+  const float scale = canvasScale(screenWidth, screenHeight);
+  return {screenWidth / scale, screenHeight / scale};
+}
+
 Rect screenRectOf(const GameObject& object, float screenWidth, float screenHeight) {
-  if (screenHeight <= 0) return {};
-  float scale = screenHeight / kCanvasHeight;
-  Rect r = canvasRectOf(object, screenWidth / scale);
+  if (screenHeight <= 0 || screenWidth <= 0) return {};
+  float scale = canvasScale(screenWidth, screenHeight);
+  Rect r = canvasRectOf(object, canvasSize(screenWidth, screenHeight));
   return {r.x * scale, screenHeight - (r.y + r.h) * scale, r.w * scale, r.h * scale};
 }
 

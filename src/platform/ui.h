@@ -29,7 +29,8 @@ class Canvas : public EngineComponent {
 };
 
 // Placement of a UI object inside its parent's rectangle, in canvas units
-// (the canvas is 720 units high and as wide as the screen's aspect gives).
+// (see canvasSize: at least 1280 x 720, the longer side following the
+// screen's shape).
 class RectTransform : public EngineComponent {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
@@ -44,8 +45,15 @@ struct Rect {
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
 };
 
-// Canvas units per real pixel: the canvas is always 720 units high.
+// The canvas is laid out for a 1280 x 720 screen and scaled to fit the real
+// one whole: a wider screen (21:9) gets a wider canvas, a taller one (16:10,
+// 4:3) a taller canvas, and the anchors spread what hangs at the edges.
+constexpr float kCanvasWidth = 1280;
 constexpr float kCanvasHeight = 720;
+// Real pixels per canvas unit.
+float canvasScale(float screenWidth, float screenHeight);
+// The canvas's size in canvas units for that screen.
+Vec2 canvasSize(float screenWidth, float screenHeight);
 
 // The object's rectangle in screen pixels, origin top-left.
 Rect screenRectOf(const GameObject& object, float screenWidth, float screenHeight);
@@ -55,6 +63,9 @@ bool isOnCanvas(const GameObject& object);
 class Text : public EngineComponent {
  public:
   std::string text;
+  // The label's key in the text files (platform/texts.h); empty for a label
+  // whose text the code writes or that is the same in every language.
+  std::string key;
   int fontSize = 24;
   Color color{255, 255, 255, 255};
   std::string align = "center";  // "left", "center", "right"

@@ -6,6 +6,7 @@
 #include "progress/keys.h"
 #include "progress/landers.h"
 #include "progress/planets.h"
+#include "progress/text_keys.h"
 
 namespace orbitrek {
 
@@ -81,14 +82,19 @@ int readLevelCode(const SettingsStore& store, int planet, Log& log) {
   return code;
 }
 
-std::string levelButtonText(int number) { return "Level " + std::to_string(number); }
+std::string levelButtonText(int number, const Texts& texts) {
+  return texts.format(text_keys::kLevelButton, {std::to_string(number)});
+}
 
-std::optional<std::string> levelTitle(int planet, int code, bool isNotGerman) {
+std::string levelTitle(int planet, int code, const std::string& sceneTitle, const Texts& texts) {
   const PlanetInfo& info = planetInfo(planet);
-  const std::string_view prefix = isNotGerman ? info.titlePrefixEnglish : info.titlePrefixGerman;
-  if (prefix.empty()) return std::nullopt;
-  if (code == kTutorialCode) return "Tutorial";
-  return std::string(prefix) + twoDigits(levelNumber(code));
+  if (info.sceneTitle) {
+    const std::string german(texts.find("de", info.titleKey));
+    if (german.empty() || sceneTitle.rfind(german, 0) != 0) return sceneTitle;
+    return texts.text(info.titleKey) + sceneTitle.substr(german.size());
+  }
+  if (code == kTutorialCode) return texts.text(text_keys::kTitleTutorial);
+  return texts.text(info.titleKey) + twoDigits(levelNumber(code));
 }
 
 bool isLevelFinished(const SettingsStore& store, int code) {

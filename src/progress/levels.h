@@ -11,6 +11,7 @@
 
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "platform/texts.h"
 
 namespace orbitrek {
 
@@ -39,14 +40,15 @@ int levelNumber(int code);
 // store is not rewritten.
 int readLevelCode(const SettingsStore& store, int planet, Log& log);
 
-// The caption of a level-select button: "Level " and the number, in both
-// languages.
-std::string levelButtonText(int number);
+// The caption of a level-select button: "Level " and the number.
+std::string levelButtonText(int number, const Texts& texts);
 
-// The in-level title: the planet's prefix and the level number with at least
-// two digits ("Earth - 03", "Mond - 12"), or "Tutorial" for code 0. None for
-// Merkur, whose scenes keep their own title.
-std::optional<std::string> levelTitle(int planet, int code, bool isNotGerman);
+// The in-level title in the player's language: the planet's prefix and the
+// level number with at least two digits ("Earth - 03", "Mond - 12"), or
+// "Tutorial" for code 0. Merkur's scenes carry their own German title
+// ("Merkur - 05"); it gets the prefix of the player's language, and a title
+// of another form stays as the scene has it.
+std::string levelTitle(int planet, int code, const std::string& sceneTitle, const Texts& texts);
 
 // Finished with any of the four landers: a finish record that is not 0.
 bool isLevelFinished(const SettingsStore& store, int code);

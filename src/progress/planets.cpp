@@ -4,6 +4,7 @@
 
 #include "progress/keys.h"
 #include "progress/levels.h"
+#include "progress/text_keys.h"
 
 namespace orbitrek {
 
@@ -32,20 +33,19 @@ constexpr CoinTimes kMarsCoinTimes = {999, 145, 170, 155, 150, 260, 220, 300, 12
                                       165, 420, 300, 400, 140, 210, 270, 500, 999};
 
 constexpr std::array<PlanetInfo, kPlanetCount> kPlanets = {{
-    {kPlanetEarth, "Erde", "Earth", 900, "erde", "Easy", "", 0, "Erde - ", "Earth - ",
-     keys::kPunkteEarth, LeaderboardNames::Earth, keys::kTimeCoinErde, kEarthFlight,
-     kErdeCoinTimes, {{{1, 0}}}, false},
-    {kPlanetMoon, "Mond", "Moon", 0, "mond", "Normal", "", 0, "Mond - ", "Moon - ",
-     keys::kPunkteMoon, LeaderboardNames::Moon, keys::kTimeCoinMoon, kMoonFlight,
-     kMondCoinTimes, {{{17, 0}}}, true},
-    {kPlanetPluto, "Pluto", "", 100, "pluto", "Hard", "", 0, "Pluto - ", "Pluto - ",
+    {kPlanetEarth, "Erde", 900, "erde", "", 0, text_keys::kTitleEarth, false, keys::kPunkteEarth,
+     LeaderboardNames::Earth, keys::kTimeCoinErde, kEarthFlight, kErdeCoinTimes, {{{1, 0}}},
+     false},
+    {kPlanetMoon, "Mond", 0, "mond", "", 0, text_keys::kTitleMoon, false, keys::kPunkteMoon,
+     LeaderboardNames::Moon, keys::kTimeCoinMoon, kMoonFlight, kMondCoinTimes, {{{17, 0}}}, true},
+    {kPlanetPluto, "Pluto", 100, "pluto", "", 0, text_keys::kTitlePluto, false,
      keys::kPunktePluto, LeaderboardNames::Pluto, keys::kTimeCoinPluto, kPlutoFlight,
      kPlutoCoinTimes, {{{16, 0}, {16, 999}}}, true},
-    {kPlanetMars, "Mars", "", 200, "mars", "Additional", keys::kMars, 50, "Mars - ", "Mars - ",
-     keys::kPunkteMars, LeaderboardNames::Mars, keys::kTimeCoinMars, kMarsFlight,
-     kMarsCoinTimes, {{{17, 0}, {16, 999}}}, true},
-    {kPlanetMerkur, "Merkur", "", 200, "", "", keys::kMerkur, 100, "", "", "", std::nullopt, "",
-     kMerkurFlight, {}, {}, false},
+    {kPlanetMars, "Mars", 200, "mars", keys::kMars, 50, text_keys::kTitleMars, false,
+     keys::kPunkteMars, LeaderboardNames::Mars, keys::kTimeCoinMars, kMarsFlight, kMarsCoinTimes,
+     {{{17, 0}, {16, 999}}}, true},
+    {kPlanetMerkur, "Merkur", 200, "", keys::kMerkur, 100, text_keys::kTitleMerkur, true, "",
+     std::nullopt, "", kMerkurFlight, {}, {}, false},
 }};
 
 }  // namespace

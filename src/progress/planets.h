@@ -52,18 +52,17 @@ struct UnsetMark {
 };
 
 // An empty text means the planet has no such thing, or that the scene's own
-// text or image stays.
+// image stays. The captions of the planet buttons are the main menu's texts
+// (content/texts).
 struct PlanetInfo {
   int index;
-  std::string_view germanName;         // the caption the menu scene carries
-  std::string_view englishCaption;     // set by the code; empty: the scene's caption stays
+  std::string_view germanName;         // the planet's name in the game
   int factor;                          // level code = level number + factor
   std::string_view menuImage;          // resource name; empty: the scene's image stays
-  std::string_view difficultyEnglish;  // empty: the scene's label stays
   std::string_view unlockKey;          // holds -1 once unlocked; empty: open from the start
   int32_t diamondPrice;                // diamonds the unlock costs; 0 when always open
-  std::string_view titlePrefixGerman;  // in-level title; empty: the scene's title stays
-  std::string_view titlePrefixEnglish;
+  std::string_view titleKey;  // text key of the in-level title's prefix (progress/text_keys.h)
+  bool sceneTitle;             // the scenes carry their own title (Merkur)
   std::string_view totalKey;  // best planet total; empty: none
   std::optional<LeaderboardNames> leaderboard;
   std::string_view coinTimePrefix;  // coin time table key prefix; empty: no coin timer

@@ -20,6 +20,7 @@
 #include "game_components.h"
 #include "platform/engine.h"
 #include "sim/game_engine.h"
+#include "sim/runner.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/services/fakes/fake_services.h"
@@ -42,7 +43,8 @@ class ServicesWorld {
  public:
   ServicesWorld(const std::string& fixtureFolder, const std::string& language = "en",
                 uint32_t seed = 0)
-      : fakes_(log_), engine_(gameEngineSetup(Content(std::string(ORBITREK_TEST_FIXTURES) + "/" + fixtureFolder),
+      : fakes_(log_), engine_(gameEngineSetup(Content(std::string(ORBITREK_TEST_FIXTURES) + "/" + fixtureFolder,
+                                                      builtInContentDir()),
                                       store_, log_, fakes_.services(), seed)) {
     fakes_.appFacts().setLanguage(language);
     prepareForGame(engine_, fakes_.services());

@@ -35,7 +35,12 @@ TEST_F(Screen, RectTransformsLayOutByAnchorsPivotAndSize) {
       {"Canvas/BottomBar", 1440, 720, {0, 640, 1440, 80}},
       {"Canvas/BottomBar/RightHalf", 1280, 720, {640, 640, 640, 80}},  // inside its parent
       {"Canvas/BottomBar/RightHalf", 1440, 720, {720, 640, 720, 80}},
-      {"Canvas/BottomBar/RightHalf", 960, 1080, {480, 960, 480, 120}},
+      // A screen narrower than 16:9 scales by its width and gets a taller
+      // canvas: 4:3 shows the whole 1280 units across.
+      {"Canvas/BottomBar/RightHalf", 960, 1080, {480, 1020, 480, 60}},
+      {"Canvas/Centered", 1024, 768, {432, 344, 160, 80}},
+      {"Canvas/TopLeft", 1024, 768, {8, 16, 80, 40}},
+      {"Canvas/BottomBar", 1024, 768, {0, 704, 1024, 64}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.object << " at " << c.width << "x" << c.height);

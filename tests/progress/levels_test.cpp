@@ -5,7 +5,10 @@
 #include <climits>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "platform/texts.h"
 #include "platform/memory_store.h"
 #include "progress/keys.h"
 #include "progress/planets.h"
@@ -98,34 +101,41 @@ TEST(Levels, StoredLevelOffTheTableMovesToTheNearestLevelOfThePlanet) {
             "\"Level\" in the store is 925, not a level code: playing level code 918");
 }
 
-TEST(Levels, TitlesAndButtonCaptions) {
+TEST(Levels, TitlesAndButtonCaptionsInThePlayersLanguage) {
+  Texts texts;
+  std::vector<std::string> faults;
+  texts.loadFolder(std::string(ORBITREK_CONTENT_DIR) + "/texts", faults);
+  ASSERT_TRUE(faults.empty()) << faults.front();
   struct Case {
     int planet, code;
-    bool english;
-    std::optional<std::string> title;
+    const char* language;
+    std::string sceneTitle, title;
   };
   const Case cases[] = {
-      {0, 903, true, "Earth - 03"},
-      {0, 903, false, "Erde - 03"},
-      {1, 12, false, "Mond - 12"},
-      {1, 1, true, "Moon - 01"},
-      {2, 107, true, "Pluto - 07"},
-      {3, 218, false, "Mars - 18"},
-      {0, 0, false, "Tutorial"},
-      {1, 0, true, "Tutorial"},
+      {0, 903, "en", "Erde - 01", "Earth - 03"},
+      {0, 903, "de", "Erde - 01", "Erde - 03"},
+      {1, 12, "de", "", "Mond - 12"},
+      {1, 1, "en", "", "Moon - 01"},
+      {2, 107, "en", "", "Pluto - 07"},
+      {3, 218, "de", "", "Mars - 18"},
+      {0, 0, "de", "", "Tutorial"},
+      {1, 0, "en", "", "Tutorial"},
       // The tutorial started from the hangar keeps the stored planet; it is
       // still the tutorial, not "Mars - " and a negative number.
-      {2, 0, true, "Tutorial"},
-      {3, 0, false, "Tutorial"},
-      {4, 205, true, std::nullopt},
-      {4, 0, false, std::nullopt},
+      {2, 0, "en", "", "Tutorial"},
+      {3, 0, "de", "", "Tutorial"},
+      // Merkur's scenes carry their German title; English swaps the prefix.
+      {4, 205, "en", "Merkur - 05", "Mercury - 05"},
+      {4, 218, "de", "Merkur - 18", "Merkur - 18"},
+      {4, 205, "en", "Sonderlevel", "Sonderlevel"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.planet << "/" << c.code << "/" << c.english);
-    EXPECT_EQ(levelTitle(c.planet, c.code, c.english), c.title);
+    SCOPED_TRACE(testing::Message() << c.planet << "/" << c.code << "/" << c.language);
+    texts.setLanguage(c.language);
+    EXPECT_EQ(levelTitle(c.planet, c.code, c.sceneTitle, texts), c.title);
   }
-  EXPECT_EQ(levelButtonText(1), "Level 1");
-  EXPECT_EQ(levelButtonText(18), "Level 18");
+  EXPECT_EQ(levelButtonText(1, texts), "Level 1");
+  EXPECT_EQ(levelButtonText(18, texts), "Level 18");
 }
 
 TEST(Levels, FinishedWithAnyLanderAndCountedOncePerCode) {

@@ -14,22 +14,23 @@ TEST(Planets, TableHoldsEachPlanetsCatalogEntry) {
   struct Case {
     int index;
     int factor;
-    std::string_view caption, image, difficulty, unlockKey;
+    std::string_view image, unlockKey;
     int32_t diamonds;
-    std::string_view prefixDe, prefixEn, totalKey;
+    std::string_view titleKey;
+    bool sceneTitle;
+    std::string_view totalKey;
     std::optional<LeaderboardNames> board;
     std::string_view coinTimePrefix;
   };
   const Case cases[] = {
-      {0, 900, "Earth", "erde", "Easy", "", 0, "Erde - ", "Earth - ", "PunkteEarth",
-       LeaderboardNames::Earth, "timeCoinErde"},
-      {1, 0, "Moon", "mond", "Normal", "", 0, "Mond - ", "Moon - ", "PunkteMoon",
-       LeaderboardNames::Moon, "timeCoin"},
-      {2, 100, "", "pluto", "Hard", "", 0, "Pluto - ", "Pluto - ", "PunktePluto",
-       LeaderboardNames::Pluto, "timeCoinPluto"},
-      {3, 200, "", "mars", "Additional", "Mars", 50, "Mars - ", "Mars - ", "PunkteMars",
-       LeaderboardNames::Mars, "timeCoinMars"},
-      {4, 200, "", "", "", "Merkur", 100, "", "", "", std::nullopt, ""},
+      {0, 900, "erde", "", 0, "title.earth", false, "PunkteEarth", LeaderboardNames::Earth,
+       "timeCoinErde"},
+      {1, 0, "mond", "", 0, "title.moon", false, "PunkteMoon", LeaderboardNames::Moon, "timeCoin"},
+      {2, 100, "pluto", "", 0, "title.pluto", false, "PunktePluto", LeaderboardNames::Pluto,
+       "timeCoinPluto"},
+      {3, 200, "mars", "Mars", 50, "title.mars", false, "PunkteMars", LeaderboardNames::Mars,
+       "timeCoinMars"},
+      {4, 200, "", "Merkur", 100, "title.merkur", true, "", std::nullopt, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
@@ -37,13 +38,11 @@ TEST(Planets, TableHoldsEachPlanetsCatalogEntry) {
     EXPECT_EQ(p.index, c.index);
     EXPECT_EQ(p.factor, c.factor);
     EXPECT_EQ(planetFactor(c.index), c.factor);
-    EXPECT_EQ(p.englishCaption, c.caption);
     EXPECT_EQ(p.menuImage, c.image);
-    EXPECT_EQ(p.difficultyEnglish, c.difficulty);
     EXPECT_EQ(p.unlockKey, c.unlockKey);
     EXPECT_EQ(p.diamondPrice, c.diamonds);
-    EXPECT_EQ(p.titlePrefixGerman, c.prefixDe);
-    EXPECT_EQ(p.titlePrefixEnglish, c.prefixEn);
+    EXPECT_EQ(p.titleKey, c.titleKey);
+    EXPECT_EQ(p.sceneTitle, c.sceneTitle);
     EXPECT_EQ(p.totalKey, c.totalKey);
     EXPECT_EQ(p.leaderboard, c.board);
     EXPECT_EQ(p.coinTimePrefix, c.coinTimePrefix);
