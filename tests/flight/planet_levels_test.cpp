@@ -58,9 +58,9 @@ TEST_P(PlanetLevels, LoadsWholeAndCountsItsCoins) {
   if (hasCoinTimer(l.planet)) {
     EXPECT_GT(w.player().timerCoin, 0);
   } else {
-    // No coin timer, and the title the scene carries.
+    // No coin timer, and the title the scene carries, in English.
     EXPECT_EQ(w.player().timerCoin, 0);
-    EXPECT_EQ(w.text("PanelOberflaeche/TextLevel"), "Merkur - " + twoDigits(number));
+    EXPECT_EQ(w.text("PanelOberflaeche/TextLevel"), "Mercury - " + twoDigits(number));
   }
   // On to the following level; a planet's eighteenth leads back to the level
   // select.
