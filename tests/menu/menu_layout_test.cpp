@@ -1,18 +1,18 @@
-// The menu scenes' layout on a 1280 x 720 screen: every control the player
-// can reach lies on the screen, and no two overlap, so a tap always reaches
-// the button it is aimed at. Dialogs are checked on their own, opened. And
-// every control's binding reaches an object that handles it.
+// The menu scenes' layout on every screen shape from 4:3 to 21:9: every
+// control the player can reach and every label lies on the screen, and no
+// two controls overlap, so a tap always reaches the button it is aimed at.
+// Dialogs are checked on their own, opened. And every control's binding
+// reaches an object that handles it.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "menu_sim.h"
+#include "platform/screen_shapes.h"
 
 namespace orbitrek::test {
 namespace {
-
-constexpr float kWidth = 1280, kHeight = 720;
 
 bool isControl(const GameObject& o) {
   if (o.name() == "Blocker") return false;  // a dialog's dimmed backdrop, deliberately full-screen
@@ -26,6 +26,12 @@ void collectControls(GameObject& o, std::vector<GameObject*>& out) {
   for (size_t i = 0; i < o.childCount(); ++i) collectControls(*o.child(i), out);
 }
 
+void collectLabels(GameObject& o, std::vector<GameObject*>& out) {
+  if (!o.activeSelf()) return;
+  if (o.get<Text>() && o.get<RectTransform>()) out.push_back(&o);
+  for (size_t i = 0; i < o.childCount(); ++i) collectLabels(*o.child(i), out);
+}
+
 bool overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -36,23 +42,32 @@ bool isBelow(const GameObject* o, const GameObject* ancestor) {
   return false;
 }
 
-void checkLayer(GameObject& layer) {
+bool onScreen(const Rect& r, const ScreenShape& s) {
+  const float e = 0.5f;
+  return r.x >= -e && r.y >= -e && r.x + r.w <= s.width + e && r.y + r.h <= s.height + e;
+}
+
+void checkLayer(GameObject& layer, const ScreenShape& s) {
   std::vector<GameObject*> controls;
   collectControls(layer, controls);
   ASSERT_FALSE(controls.empty()) << layer.path();
   for (size_t i = 0; i < controls.size(); ++i) {
-    Rect a = screenRectOf(*controls[i], kWidth, kHeight);
-    EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= kWidth && a.y + a.h <= kHeight)
-        << controls[i]->path() << " leaves the screen";
+    Rect a = screenRectOf(*controls[i], s.width, s.height);
+    EXPECT_TRUE(onScreen(a, s)) << controls[i]->path() << " leaves the screen";
     for (size_t j = i + 1; j < controls.size(); ++j) {
       if (isBelow(controls[j], controls[i]) || isBelow(controls[i], controls[j])) continue;
-      EXPECT_FALSE(overlap(a, screenRectOf(*controls[j], kWidth, kHeight)))
+      EXPECT_FALSE(overlap(a, screenRectOf(*controls[j], s.width, s.height)))
           << controls[i]->path() << " overlaps " << controls[j]->path();
     }
   }
+  std::vector<GameObject*> labels;
+  collectLabels(layer, labels);
+  for (GameObject* label : labels)
+    EXPECT_TRUE(onScreen(screenRectOf(*label, s.width, s.height), s))
+        << label->path() << " leaves the screen";
 }
 
-TEST(MenuLayout, ControlsFitTheScreenAndDoNotOverlap) {
+TEST(MenuLayout, ControlsFitEveryScreenShapeAndDoNotOverlap) {
   for (const char* scene : {"MainMenu", "ShipMenu", "Levels", "Info", "Hilfe", "Einstellungen"}) {
     SCOPED_TRACE(scene);
     MenuSim m({.scene = scene});
@@ -60,12 +75,15 @@ TEST(MenuLayout, ControlsFitTheScreenAndDoNotOverlap) {
     std::vector<GameObject*> dialogs;
     for (size_t i = 0; i < canvas.childCount(); ++i)
       if (!canvas.child(i)->activeSelf()) dialogs.push_back(canvas.child(i));
-    checkLayer(canvas);
-    for (GameObject* dialog : dialogs) {
-      SCOPED_TRACE(dialog->name());
-      dialog->setActive(true);
-      checkLayer(*dialog);
-      dialog->setActive(false);
+    for (const ScreenShape& shape : kScreenShapes) {
+      SCOPED_TRACE(shape.name());
+      checkLayer(canvas, shape);
+      for (GameObject* dialog : dialogs) {
+        SCOPED_TRACE(dialog->name());
+        dialog->setActive(true);
+        checkLayer(*dialog, shape);
+        dialog->setActive(false);
+      }
     }
   }
 }
