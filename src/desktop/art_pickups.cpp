@@ -18,6 +18,17 @@ void coin(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   p.fillEllipse({0, r * 0.06f}, r * spin * 0.62f, r * 0.62f, ink(rgb(255, 224, 110)));
   if (spin > 0.5f) star(p, {0, 0}, r * 0.42f * spin, r * 0.18f * spin, ink(rgb(214, 150, 30)));
   p.fillEllipse({-r * spin * 0.35f, r * 0.45f}, r * spin * 0.16f, r * 0.1f, ink(rgb(255, 250, 215)));
+  // Now and then a glint runs over its rim, so that a coin catches the eye.
+  float glint = std::fmod(f.time * 0.45f + f.seed * 0.61f, 1.0f);
+  if (!f.onCanvas && glint < 0.18f) {
+    float a = std::sin(glint / 0.18f * kPi);
+    Vec2 c{r * 0.55f * spin, r * 0.55f};
+    float arm = r * (0.25f + 0.45f * a);
+    p.setAdditive(true);
+    p.line(c - Vec2{arm, 0}, c + Vec2{arm, 0}, r * 0.09f, ink(rgb(255, 250, 220, static_cast<uint8_t>(230 * a))));
+    p.line(c - Vec2{0, arm}, c + Vec2{0, arm}, r * 0.09f, ink(rgb(255, 250, 220, static_cast<uint8_t>(230 * a))));
+    p.setAdditive(false);
+  }
 }
 
 void fuel(Painter& p, const Box& b, Ink ink) {
