@@ -129,8 +129,14 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
   engine_->setStore(*store_.store);
 
   std::string boardPath = ":memory:";
-  if (auto* sqlite = dynamic_cast<SqliteStore*>(store_.store.get()); sqlite && !sqlite->readOnly())
+  if (auto* sqlite = dynamic_cast<SqliteStore*>(store_.store.get()); sqlite && !sqlite->readOnly()) {
     boardPath = sqlite->path();
+    // A full disk mid-game: the player hears once that progress is not
+    // being saved, and once that it is again.
+    sqlite->onSavingNotice = [this](const std::string& notice) {
+      notices_.show(noticeLine(notice, german_), kNoticeSeconds);
+    };
+  }
   leaderboard_ = std::make_unique<LeaderboardTable>(boardPath, log_);
 
   setUpServices();

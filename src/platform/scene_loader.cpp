@@ -62,8 +62,11 @@ void SceneLoader::loadScene(Scene& scene, const std::string& name) {
   std::string file = content_.scenePath(name);
   JsonFile read = readJsonFile(file);
   if (!read.error.empty()) throw SceneLoadError(read.error);
+  loadSceneDocument(scene, read.value, file);
+}
+
+void SceneLoader::loadSceneDocument(Scene& scene, const nlohmann::json& j, const std::string& file) {
   Place at(file);
-  const auto& j = read.value;
   if (!j.is_object()) fail(at, "", "an object with \"objects\"");
   for (const auto& [key, value] : j.items())
     if (key != "objects") fail(at, key, "only the key \"objects\" at the top");

@@ -32,6 +32,8 @@ class SceneLoader {
 
   // Fills an empty scene from content/scenes/NAME.json.
   void loadScene(Scene& scene, const std::string& name);
+  // The same for a document already read; `file` names it in errors.
+  void loadSceneDocument(Scene& scene, const nlohmann::json& document, const std::string& file);
   // One object from a prefab, below `parent` (a root object when null).
   GameObject& instantiate(Scene& scene, const std::string& prefab, GameObject* parent);
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/file_size_limit.h"
 #include "platform/log.h"
 
 namespace orbitrek {
@@ -93,6 +94,7 @@ void SqliteStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db)
 void SqliteStore::StmtFinalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
 SqliteStore::SqliteStore(const std::string& path, Log* log) : path_(path), log_(log) {
+  ignoreFileSizeLimitSignal();
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(raw);
@@ -245,27 +247,44 @@ void SqliteStore::setFloat(std::string_view key, float value) {
 }
 
 void SqliteStore::commitFrame() {
-  if (readOnly_ || pendingWrites() == 0) return;
+  if (readOnly_) return;
   std::string error;
-  if (writeDirtyKeys(error)) {
-    dirtyInts_.clear();
-    dirtyFloats_.clear();
-    if (commitFailing_ && log_)
-      log_->write("Settings store " + path_ + ": progress is saved again");
-    commitFailing_ = false;
+  bool failed = false;
+  if (pendingWrites() > 0) {
+    if (writeDirtyKeys(error)) {
+      dirtyInts_.clear();
+      dirtyFloats_.clear();
+    } else {
+      failed = true;
+      if (!sqlite3_get_autocommit(db_.get())) {
+        sqlite3_step(rollback_.get());
+        sqlite3_reset(rollback_.get());
+      }
+    }
+  }
+  if (failed) {
+    // The keys stay dirty, so the next frame's commit carries them.
+    if (!troubled_) {
+      tell("Settings store " + path_ + ": progress could not be saved (" + error +
+               "); the game goes on and saves it at the end of a later frame",
+           "Your progress cannot be saved right now (" + error + "); the game goes on and keeps trying.\n"
+           "Dein Fortschritt kann gerade nicht gespeichert werden (" + error +
+               "); das Spiel läuft weiter und versucht es wieder.");
+    }
+    troubled_ = true;
+    calmFrames_ = 0;
     return;
   }
-  if (!sqlite3_get_autocommit(db_.get())) {
-    sqlite3_step(rollback_.get());
-    sqlite3_reset(rollback_.get());
+  if (troubled_ && pendingWrites() == 0 && ++calmFrames_ >= kCalmFrames) {
+    troubled_ = false;
+    tell("Settings store " + path_ + ": progress is saved again",
+         "Your progress is saved again.\nDein Fortschritt wird wieder gespeichert.");
   }
-  // Logged once per spell of failures, not every frame; the keys stay dirty,
-  // so the next frame's commit carries them.
-  if (!commitFailing_ && log_) {
-    log_->write("Settings store " + path_ + ": progress could not be saved (" + error +
-                "); it is kept and saved again at the end of the next frame");
-  }
-  commitFailing_ = true;
+}
+
+void SqliteStore::tell(const std::string& logLine, const std::string& notice) {
+  if (log_) log_->write(logLine);
+  if (onSavingNotice) onSavingNotice(notice);
 }
 
 bool SqliteStore::writeDirtyKeys(std::string& error) {

@@ -10,6 +10,7 @@
 // also deals with files that are damaged.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -76,6 +77,18 @@ class SqliteStore : public SettingsStore {
   // Keys written since the last successful commit.
   size_t pendingWrites() const { return dirtyInts_.size() + dirtyFloats_.size(); }
 
+  // Saving can stop working in play (a full disk, a size limit, another
+  // program holding the file). The game goes on with its values and the
+  // frames' writes are kept until a commit succeeds. A spell of trouble is
+  // logged once, and told once to whoever listens here (the desktop shows
+  // it to the player, an English line and a German line); it ends, with one
+  // more line, when everything is saved and no commit failed for
+  // kCalmFrames frames, so that a disk on the edge of full does not flood
+  // the log with failures and recoveries.
+  static constexpr int kCalmFrames = 250;
+  std::function<void(const std::string& notice)> onSavingNotice;
+  bool savingFails() const { return troubled_; }
+
  private:
   struct DbCloser {
     void operator()(sqlite3* db) const;
@@ -97,12 +110,14 @@ class SqliteStore : public SettingsStore {
   Stmt prepare(const char* sql, StoreFault faultIfFails);
   void load();
   bool writeDirtyKeys(std::string& error);
+  void tell(const std::string& logLine, const std::string& notice);
   static int onCommit(void* self);
 
   std::string path_;
   Log* log_;
   bool readOnly_ = false;
-  bool commitFailing_ = false;
+  bool troubled_ = false;   // in a spell of failed commits
+  int calmFrames_ = 0;      // frames since the spell's last failure
   uint64_t commitCount_ = 0;
   MemoryStore values_;
   KeySet dirtyInts_;

@@ -1,5 +1,10 @@
 #include "platform/store_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -37,6 +42,9 @@ constexpr const char* kNoticeInUse =
 constexpr const char* kNoticeReadOnly =
     "Your save file is write-protected; this game cannot be saved.\n"
     "Deine Spielstand-Datei ist schreibgeschützt; dieses Spiel kann nicht gespeichert werden.";
+constexpr const char* kNoticeEmpty =
+    "Your saved progress was an empty file; a new game begins.\n"
+    "Dein Spielstand war eine leere Datei; ein neues Spiel beginnt.";
 constexpr const char* kNoticeNotSaved =
     "No save file can be made here; this game cannot be saved.\n"
     "Hier kann kein Spielstand angelegt werden; dieses Spiel kann nicht gespeichert werden.";
@@ -99,7 +107,38 @@ Moved moveAside(const std::string& path) {
   return moved;
 }
 
-OpenedStore inMemory(const char* notice) { return {std::make_unique<MemoryStore>(), notice}; }
+OpenedStore inMemory(const std::string& notice) { return {std::make_unique<MemoryStore>(), notice}; }
+
+// A file the game cannot read, or cannot open here, is not damaged: it is
+// left exactly as it is, and the player is told why nothing is saved.
+std::string noticeLeftAlone(const std::string& reason) {
+  return "Your saved progress cannot be used here (" + reason +
+         "); it was left as it is and this game cannot be saved.\n"
+         "Dein Spielstand kann hier nicht benutzt werden (" + reason +
+         "); er bleibt, wie er ist, und dieses Spiel kann nicht gespeichert werden.";
+}
+
+// Reads the first bytes of the file as SQLite would: "" when that works,
+// else the reason it does not (permissions, an I/O error).
+std::string readFault(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  char header[100];
+  ssize_t n = ::read(fd, header, sizeof header);
+  std::string fault = n < 0 ? std::strerror(errno) : "";
+  ::close(fd);
+  return fault;
+}
+
+// Why SQLite could not open a readable file: most often its folder does not
+// let it make the files it keeps beside the database.
+std::string openFault(const std::string& path, const std::string& sqliteError) {
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  if (::access(folder.c_str(), W_OK) != 0)
+    return "its folder cannot be written: " + std::string(std::strerror(errno));
+  return sqliteError;
+}
 
 const char* noticeFor(StoreFault fault) {
   switch (fault) {
@@ -128,17 +167,38 @@ OpenedStore openStoreFile(const std::string& path, Log& log) {
     return inMemory(kNoticeNotSaved);
   }
 
+  bool empty = false;
+  if (existed) {
+    if (std::string fault = readFault(path); !fault.empty()) {
+      log.write(who + path + ": cannot be read (" + fault + "); left untouched" + inMemoryOnly);
+      return inMemory(noticeLeftAlone("it cannot be read: " + fault));
+    }
+    empty = fs::file_size(path, ec) == 0 && !ec;
+  }
+
   try {
     auto store = std::make_unique<SqliteStore>(path, &log);
     if (store->readOnly()) {
       log.write(who + path + ": is write-protected; its progress is read but not saved");
       return {std::move(store), kNoticeReadOnly};
     }
+    if (empty) {
+      // Nothing was in it to keep: the fresh store simply takes its place.
+      log.write(who + path + ": was an empty file; starting on a fresh store");
+      return {std::move(store), kNoticeEmpty};
+    }
     return {std::move(store), ""};
   } catch (const StoreOpenError& error) {
     StoreFault fault = error.fault();
-    bool damaged = fault == StoreFault::kCannotOpen || fault == StoreFault::kNotADatabase ||
-                   fault == StoreFault::kDamaged;
+    // Only a file that could be read and is no sound database is damaged.
+    bool damaged = fault == StoreFault::kNotADatabase || fault == StoreFault::kDamaged;
+    if (existed && fault == StoreFault::kCannotOpen) {
+      std::string what = error.what();
+      if (what.rfind(path + ": ", 0) == 0) what = what.substr(path.size() + 2);
+      std::string reason = openFault(path, what);
+      log.write(who + path + ": cannot be opened (" + reason + "); left untouched" + inMemoryOnly);
+      return inMemory(noticeLeftAlone(reason));
+    }
     if (!existed || !damaged) {
       log.write(who + error.what() + (existed ? "; left untouched" : "") + inMemoryOnly);
       return inMemory(noticeFor(fault));

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 
+#include "platform/file_size_limit.h"
 #include "platform/json_text.h"
 
 namespace orbitrek {
@@ -128,6 +129,7 @@ json storeToJson(const StoreSnapshot& snapshot) {
 void writeStoreJson(const std::string& path, const StoreSnapshot& snapshot) {
   std::string text =
       storeToJson(snapshot).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  ignoreFileSizeLimitSignal();
   std::string temp = path + ".tmp-" + std::to_string(::getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw std::runtime_error(path + ": cannot be written (" + errnoText() + ")");

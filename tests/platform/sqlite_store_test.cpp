@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
@@ -205,7 +207,14 @@ TEST_F(StoreFiles, ACommitThatFailsKeepsTheWritesAndSavesThemLater) {
   ASSERT_EQ(other.exec("COMMIT"), SQLITE_OK);
   store.commitFrame();
   EXPECT_EQ(store.pendingWrites(), 0u);
-  EXPECT_EQ(log.lines().size(), 2u);
+  // The spell ends, with one more line, once saving has worked for a while.
+  for (int i = 2; i < SqliteStore::kCalmFrames; ++i) store.commitFrame();
+  EXPECT_TRUE(store.savingFails());
+  EXPECT_EQ(log.lines().size(), 1u);
+  store.commitFrame();
+  EXPECT_FALSE(store.savingFails());
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_NE(log.lines()[1].find("saved again"), std::string::npos) << log.lines()[1];
   EXPECT_EQ(other.rows("SELECT key FROM ints ORDER BY key"),
             (std::vector<std::string>{"Coins", "Diamanten"}));
 }
@@ -332,6 +341,163 @@ TEST_F(StoreFiles, WhereNoFileStoreCanBeHadTheGamePlaysInMemoryAndTouchesNothing
   EXPECT_TRUE(fs::is_directory(path("folder.db")));
   EXPECT_TRUE(filesStartingWith("other.db.damaged").empty());
   EXPECT_TRUE(filesStartingWith("folder.db.damaged").empty());
+}
+
+// Runs `body` in a child process and returns what it gave back. With
+// `asPlayer` the child has only an ordinary player's rights: root (as CI
+// runs) reads and writes any file and would never meet the faults a player
+// meets.
+struct ChildResult {
+  int status = 0;
+  std::string out;
+};
+ChildResult inChild(const std::function<std::string()>& body, bool asPlayer = false) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {-1, "no pipe"};
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipeEnds[0]);
+    constexpr uid_t kNobody = 65534;
+    if (asPlayer && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+    std::string out = body();
+    for (size_t done = 0; done < out.size();) {
+      ssize_t n = ::write(pipeEnds[1], out.data() + done, out.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(pipeEnds[1]);
+  ChildResult result;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) result.out.append(buffer, static_cast<size_t>(n));
+  ::close(pipeEnds[0]);
+  ::waitpid(pid, &result.status, 0);
+  return result;
+}
+
+// What a store opened in a child says: its kind, its notice, its log.
+std::string describeOpening(const std::string& file) {
+  Log log;
+  OpenedStore opened = openStoreFile(file, log);
+  std::string out = dynamic_cast<MemoryStore*>(opened.store.get()) ? "memory\n" : "file\n";
+  out += opened.notice + "\n";
+  for (const auto& line : log.lines()) out += line + "\n";
+  return out;
+}
+
+TEST_F(StoreFiles, AFileThatCannotBeReadOrOpenedHereIsLeftExactlyAsItIs) {
+  // A sound store with progress in it, in a folder of its own.
+  fs::create_directories(path("unreadable"));
+  fs::create_directories(path("readonly"));
+  for (const char* folder : {"unreadable", "readonly"}) {
+    SqliteStore store(path(folder) + "/progress.db");
+    store.setInt("Coins", 7);
+  }
+  fs::permissions(path("unreadable/progress.db"), fs::perms::none);
+  fs::permissions(path("readonly"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const std::string unreadableBytes = [&] {
+    fs::permissions(path("unreadable/progress.db"), fs::perms::owner_read);
+    std::string bytes = readBytes(path("unreadable/progress.db"));
+    fs::permissions(path("unreadable/progress.db"), fs::perms::none);
+    return bytes;
+  }();
+  const std::string readonlyBytes = readBytes(path("readonly/progress.db"));
+
+  struct Case {
+    const char* folder;
+    std::vector<std::string> says;  // in the notice, then in the log line
+  };
+  const Case cases[] = {
+      {"unreadable", {"cannot be read: Permission denied", "left as it is", "nicht gespeichert"}},
+      {"readonly", {"folder cannot be written", "left as it is", "nicht gespeichert"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string file = path(c.folder) + "/progress.db";
+    ChildResult child = inChild([&] { return describeOpening(file); }, /*asPlayer=*/true);
+    ASSERT_TRUE(WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) << child.out;
+    EXPECT_EQ(child.out.rfind("memory\n", 0), 0u) << child.out;
+    for (const auto& part : c.says) EXPECT_NE(child.out.find(part), std::string::npos) << child.out;
+    EXPECT_NE(child.out.find(file + ": cannot be"), std::string::npos) << child.out;
+    EXPECT_NE(child.out.find("left untouched"), std::string::npos) << child.out;
+    EXPECT_EQ(child.out.find("damaged"), std::string::npos) << child.out;
+  }
+  fs::permissions(path("unreadable/progress.db"), fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(path("readonly"), fs::perms::owner_all);
+  EXPECT_EQ(readBytes(path("unreadable/progress.db")), unreadableBytes);
+  EXPECT_EQ(readBytes(path("readonly/progress.db")), readonlyBytes);
+  for (const char* folder : {"unreadable", "readonly"}) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path(folder))) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"progress.db"}) << folder << ": nothing moved, nothing beside it";
+    EXPECT_EQ(SqliteStore(path(folder) + "/progress.db").getInt("Coins"), 7);
+  }
+}
+
+TEST_F(StoreFiles, AnEmptyFileBecomesAFreshStoreWithANotice) {
+  writeBytes(path("progress.db"), "");
+  Log log;
+  OpenedStore opened = openStoreFile(path("progress.db"), log);
+  ASSERT_NE(dynamic_cast<SqliteStore*>(opened.store.get()), nullptr);
+  EXPECT_NE(opened.notice.find("empty file; a new game begins"), std::string::npos) << opened.notice;
+  EXPECT_NE(opened.notice.find("leere Datei"), std::string::npos) << opened.notice;
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find(path("progress.db") + ": was an empty file"), std::string::npos);
+  EXPECT_TRUE(filesStartingWith("progress.db.damaged").empty()) << "nothing in it to keep";
+  opened.store->setInt("Coins", 5);
+  opened.store.reset();
+  OpenedStore again = openStoreFile(path("progress.db"), log);
+  EXPECT_EQ(again.store->getInt("Coins"), 5);
+  EXPECT_EQ(again.notice, "");
+}
+
+// A disk on the edge of full: every other frame's commit fails. A size
+// limit (ulimit -f) makes the failures here; without the signal it sends
+// ignored, the first failed write would end the game.
+TEST_F(StoreFiles, ASpellOfFailingSavesIsToldOnceAndItsEndOnce) {
+  const std::string db = path("progress.db");
+  constexpr int kFrames = 200;
+  ChildResult child = inChild([&] {
+    Log log;
+    std::string out;
+    SqliteStore store(db, &log);
+    store.onSavingNotice = [&](const std::string& notice) { out += "notice: " + notice + "\n"; };
+    rlimit open{};
+    ::getrlimit(RLIMIT_FSIZE, &open);
+    rlimit tight = open;
+    tight.rlim_cur = 1;  // no write past the first byte of any file
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      ::setrlimit(RLIMIT_FSIZE, frame % 2 ? &tight : &open);
+      store.setInt("Frame", frame);
+      store.setInt("Seen" + std::to_string(frame), frame);
+      store.commitFrame();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &open);
+    for (int frame = 0; frame < SqliteStore::kCalmFrames; ++frame) store.commitFrame();
+    for (const auto& line : log.lines()) out += "log: " + line + "\n";
+    return out;
+  });
+  ASSERT_TRUE(WIFEXITED(child.status)) << "the child was ended by signal " << WTERMSIG(child.status);
+  ASSERT_EQ(WEXITSTATUS(child.status), 0) << child.out;
+  auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t at = child.out.find(what); at != std::string::npos; at = child.out.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("log: "), 2u) << child.out;
+  EXPECT_EQ(count("notice: "), 2u) << child.out;
+  EXPECT_EQ(count("could not be saved"), 1u) << child.out;
+  EXPECT_EQ(count("cannot be saved right now"), 1u) << child.out;
+  EXPECT_EQ(count("nicht gespeichert werden"), 1u) << child.out;
+  EXPECT_EQ(count("saved again"), 2u) << child.out;  // the log line and the notice
+  // Every frame's writes reached the file in the end, which is whole.
+  RawDb check(db);
+  EXPECT_EQ(check.rows("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+  SqliteStore reopened(db);
+  EXPECT_EQ(reopened.getInt("Frame"), kFrames);
+  for (int frame = 1; frame <= kFrames; ++frame) EXPECT_EQ(reopened.getInt("Seen" + std::to_string(frame)), frame);
 }
 
 // Starts store_writer on `db` with its stdout (the committed frames) in `report`.
