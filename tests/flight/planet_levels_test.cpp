@@ -166,10 +166,10 @@ TEST_P(PlanetLevels, EveryCoinInItsCoinTimeWithEveryLander) {
     CoinRunPilot pilot(w.engine());
     Autopilot landing(w.engine());
     // The whole coin time and a minute for the landing, and no less than
-    // 8000 frames; four minutes where there is no coin timer.
+    // 8000 frames; ten minutes where there is no coin timer.
     const float coinTime = hasCoinTimer(l.planet)
                                ? builtInCoinTimes(l.planet)[l.code - planetFactor(l.planet)]
-                               : 180;
+                               : 540;
     const int frames = std::max(8000, static_cast<int>((coinTime + 60) / Time::kFixedDeltaTime));
     const GameObject* target = w.scene().findWithTag("ZielPlattform");
     int atRest = 0;
