@@ -6,6 +6,7 @@
 #include "platform/game_object.h"
 #include "platform/services/services.h"
 #include "platform/ui.h"
+#include "progress/counters.h"
 #include "progress/text_keys.h"
 #include "progress/keys.h"
 
@@ -97,7 +98,7 @@ void AdMob::HandleUserEarnedReward(const AdReward& reward) {
   // Written at once, so that the diamond survives the scene ending or the
   // game being closed right after the advert.
   SettingsStore& store = engine().store();
-  store.setInt(keys::kDiamanten, store.getInt(keys::kDiamanten) + kDiamondsPerReward);
+  addToStoredCounter(store, keys::kDiamanten, kDiamondsPerReward);
   engine().log().write("HandleRewardedAdRewarded event received for " + amountText(reward.amount) +
                        " " + reward.type);
 }

@@ -4,6 +4,7 @@
 #include "platform/game_object.h"
 #include "platform/services/services.h"
 #include "platform/ui.h"
+#include "progress/counters.h"
 #include "progress/keys.h"
 
 namespace orbitrek {
@@ -43,7 +44,7 @@ void Werbung::HandleShowResult(Engine& engine, VideoResult result) {
       break;
   }
   SettingsStore& store = engine.store();
-  store.setInt(keys::kDiamanten, store.getInt(keys::kDiamanten) + kDiamondsPerVideo);
+  addToStoredCounter(store, keys::kDiamanten, kDiamondsPerVideo);
   // In the menus ("Leben" 0 outside a run) the diamond label shows the new
   // balance; a scene without the menu controller has nothing to refresh.
   if (store.getInt(keys::kLeben) != 0 || !engine.hasScene()) return;

@@ -9,6 +9,7 @@
 #include "flight/smooth_damp.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "progress/camera_distance.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
 
@@ -39,7 +40,7 @@ bool hasPhysics(const GameObject& object) {
 }  // namespace
 
 float Camera2DFollow::zoomTarget() const {
-  const int distance = engine().store().getInt(keys::kKameraentfernung);
+  const int distance = readCameraDistance(engine().store(), engine().log());
   return distance < kNearestDistance ? kDefaultDistance : static_cast<float>(distance);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/settings_store.h"
 #include "progress/planets.h"
 
@@ -29,10 +30,17 @@ bool coinTableNeedsRebuild(int planet, const std::vector<float>& table);
 // no entry there (another planet's level, the tutorial, Merkur).
 std::optional<int> coinTimeIndex(int planet, int code);
 
+// A stored entry beyond this many seconds either way, or one that is not a
+// number at all, is no coin time (a damaged or hand-edited store): it would
+// not even convert to whole seconds.
+inline constexpr float kMostCoinTime = 1e6f;
+
 // Reads the table of the planet and lander from the store (a missing entry
-// reads 0); when it reads as unset, the built-in table replaces it and is
-// written back. Empty for a planet without a table.
-std::vector<float> loadCoinTimeTable(SettingsStore& store, int planet, int lander);
+// reads 0). An entry that is not a number or lies beyond kMostCoinTime is
+// played as the built-in entry (0 where there is none) and logged. When the
+// table then reads as unset, the built-in table replaces it and is written
+// back. Empty for a planet without a table.
+std::vector<float> loadCoinTimeTable(SettingsStore& store, int planet, int lander, Log& log);
 
 // The coin time of a level: 999 seconds for the tutorial, the table's entry
 // for a level of the planet, and 0 (no coin timer) for a code without an

@@ -9,6 +9,7 @@
 #include "flight/player.h"
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
+#include "progress/counters.h"
 #include "progress/keys.h"
 #include "progress/scenes.h"
 
@@ -120,7 +121,7 @@ void Move::lossSequence() {
   timerTod = kLost;
   p.isTod = true;
   SettingsStore& store = engine().store();
-  store.setInt(keys::kTod, store.getInt(keys::kTod) + 1);
+  addToStoredCounter(store, keys::kTod, 1);
 
   rigid->setPosition(p.startposition.xy());
   p.stop = true;

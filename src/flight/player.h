@@ -41,7 +41,7 @@ class Player : public Component {
   GameObject* Lander4 = nullptr;           // scene; not used by the logic
   int punkteMax = 0;                       // time points available: coin time + 30
   int punkte = 0;                          // live time points of the landing panel
-  int ende = 0;                            // 0 playing; 2 wrap up now; above 2 counts down to 2
+  int ende = 0;                            // 0 playing; 1 ended; 2 wrap up now; above 2 counts down
   int coins = 0;                           // coin balance
   int isfehlendeCoins = 0;                 // -1 while the missing-coins tooltip shows
   int statusFuel = 0;                      // whole fuel at touchdown, finish or loss
@@ -229,6 +229,8 @@ class Player : public Component {
 
   // Writes what the run has gathered (coins, stock, tank, hull, run coins).
   void saveRun();
+  // The tutorial's level end adds one to "Levelgeschafft10".
+  void countTutorialEnd();
 
   // Every coin collected within the coin time: bonus, shorter limit, the way to land.
   void completeCoinsInTime();

@@ -15,6 +15,7 @@
 #include "flight/player.h"
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
+#include "progress/counters.h"
 #include "progress/keys.h"
 #include "progress/text_keys.h"
 #include "progress/levels.h"
@@ -198,8 +199,8 @@ void Player::touchMine(GameObject& mine) {
 void Player::collectCoin(GameObject& coin) {
   noteEffect(FlightEffectKind::Coin, 1, coin.position().xy());
   consume(coin);
-  coins += 1;
-  coinsGesammelt += 1;
+  coins = saturatingAdd(coins, 1);
+  coinsGesammelt = saturatingAdd(coinsGesammelt, 1);
   setText(textPunkte, std::to_string(coins));
   if (isfehlendeCoins != 0) {
     setText(lookUpBelow(hudPanel_, "Tooltip", kWho), "");
@@ -223,7 +224,7 @@ void Player::collectCoin(GameObject& coin) {
 
 void Player::completeCoinsInTime() {
   coinsCollectInTime = true;
-  coinDazu += bonus;
+  coinDazu = saturatingAdd(coinDazu, bonus);
 
   // The next attempt of this level with this lander gets less time. Earth's
   // and Merkur's limits never shrink.

@@ -28,6 +28,9 @@ constexpr int kTutorialSecondPassTask = 4;
 constexpr int kTutorialLastTask = 5;
 constexpr int kTutorialSecondPassLander = 3;
 constexpr int kFirstReport = 1;
+// The level has ended and needs no wrap-up of its own: no second landing,
+// no level timer, no loss.
+constexpr int kTutorialEnded = 1;
 
 constexpr Color kStarLit{255, 255, 255, 255};
 constexpr Color kStarDark{0, 0, 0, 255};
@@ -148,10 +151,16 @@ void Player::Gelandet() {
     return;
   }
   if (store.getInt(keys::starRecord(level)) < stars) store.setInt(keys::starRecord(level), stars);
-  // The tutorial's last landing ends with its last instruction panel, which
-  // chooses lander 1 again; a wrap-up behind the open panel would leave the
-  // borrowed lander 3 chosen.
-  if (level == kTutorialCode && aufgabe == kTutorialLastTask) return;
+  if (level == kTutorialCode && aufgabe == kTutorialLastTask) {
+    // The second pass ends here. Its level end is this landing: it counts
+    // the tutorial now, and the last instruction panel is the way out (its
+    // close chooses lander 1 again and goes to the main menu). A delayed
+    // wrap-up behind the open panel would lead to the level select with the
+    // borrowed lander 3 still chosen, or, closed first, never count at all.
+    countTutorialEnd();
+    ende = kTutorialEnded;
+    return;
+  }
   pause = kEvaluationDelaySteps;
 }
 

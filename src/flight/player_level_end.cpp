@@ -12,6 +12,7 @@
 #include "flight/player.h"
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
+#include "progress/counters.h"
 #include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/levels.h"
@@ -40,6 +41,10 @@ void freeze(Rigidbody2D* body) {
 
 }  // namespace
 
+void Player::countTutorialEnd() {
+  addToStoredCounter(engine().store(), keys::kTutorialStarted, 1);
+}
+
 void Player::Ende(int zeit) {
   freeze(body_);
   SettingsStore& store = engine().store();
@@ -47,7 +52,7 @@ void Player::Ende(int zeit) {
   const Table3 old = {store.getInt(keys::high(1, level)), store.getInt(keys::high(2, level)),
                       store.getInt(keys::high(3, level))};
   if (level == kTutorialCode)
-    store.setInt(keys::kTutorialStarted, store.getInt(keys::kTutorialStarted) + 1);
+    countTutorialEnd();
   if (level < 1) {
     // The tutorial has no level-end panel: it wraps up at once.
     ende = kWrapUpNow;
@@ -70,7 +75,7 @@ void Player::Ende(int zeit) {
   Text* bonusLabel = panelLabel(panel, "TextBonus", kWho);
   const int bonusCoins = times.place != 0 ? placeBonus(welcherplatz) : 0;
   if (bonusCoins > 0) {
-    coins += bonusCoins;
+    coins = saturatingAdd(coins, bonusCoins);
     setText(textPunkte, std::to_string(coins));
     Text* placeLabel = panelLabel(panel, "TextPlatz" + std::to_string(welcherplatz), kWho);
     if (placeLabel && bonusLabel) placeLabel->color = bonusLabel->color;
@@ -135,7 +140,7 @@ void Player::wrapUpStep() {
   if (ende >= 3) ende -= 1;
   if (ende != kWrapUpNow) return;
   ende = kWrappedUp;
-  if (coinDazu > 0) coins += coinDazu;
+  if (coinDazu > 0) coins = saturatingAdd(coins, coinDazu);
   coinDazu = 0;
   fuel = fuelMax;
   refreshFuelBar();
@@ -186,7 +191,7 @@ void Player::enterFinishZone() {
     const std::string key = keys::levelgeschafft(lander, level);
     if (coinsCollectInTime) {
       if (store.getInt(key) == -1) store.setInt(key, 0);
-      store.setInt(key, store.getInt(key) + 1);
+      addToStoredCounter(store, key, 1);
     } else if (store.getInt(key) == 0) {
       store.setInt(key, -1);
     }

@@ -10,6 +10,7 @@
 #include "flight/player.h"
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
+#include "progress/counters.h"
 #include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
@@ -73,7 +74,7 @@ void Player::LanderHighscore() {
   Text* bonusLabel = panelLabel(panel, "TextBonus", kWho);
   if (runs.place != 0) {
     const int bonusCoins = placeBonus(runs.place);
-    coins += bonusCoins;
+    coins = saturatingAdd(coins, bonusCoins);
     setText(textPunkte, std::to_string(coins));
     Text* placeLabel = panelLabel(panel, "TextPlatz" + std::to_string(runs.place), kWho);
     if (placeLabel && bonusLabel) placeLabel->color = bonusLabel->color;

@@ -14,6 +14,7 @@
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
 #include "platform/services/services.h"
+#include "progress/counters.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
 #include "progress/levels.h"
@@ -119,7 +120,7 @@ void Player::start() {
 void Player::readProgress() {
   SettingsStore& store = engine().store();
   Log& log = engine().log();
-  coins = store.getInt(keys::kCoins);
+  coins = readBalance(store, keys::kCoins, log);
   planet = readPlanet(store, log);
   schilder = store.getInt(keys::kSchilder);
   turbos = store.getInt(keys::kTurbos);
@@ -199,7 +200,7 @@ std::vector<float>* Player::coinTableOf(int p) {
 
 void Player::setUpCoinTimer() {
   if (builtInCoinTimes(planet).empty() && level != kTutorialCode) return;  // no coin timer
-  std::vector<float> table = loadCoinTimeTable(engine().store(), planet, lander);
+  std::vector<float> table = loadCoinTimeTable(engine().store(), planet, lander, engine().log());
   if (std::vector<float>* field = coinTableOf(planet)) *field = table;
   timerCoin = coinTimeFor(table, planet, level);
   shownCoinSeconds_ = static_cast<int>(timerCoin);

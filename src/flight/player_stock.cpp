@@ -9,6 +9,7 @@
 #include "flight/player.h"
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
+#include "progress/counters.h"
 #include "progress/keys.h"
 
 namespace orbitrek {
@@ -78,7 +79,7 @@ void Player::TurboOn() {
 void Player::bonusPayoutStep() {
   if (coinDazu <= 0) return;
   coinDazu -= 1;
-  coins += 1;
+  coins = saturatingAdd(coins, 1);
   setText(textPunkte, std::to_string(coins));
 }
 

@@ -3,11 +3,14 @@
 // select's start-up and the buttons between the menu scenes.
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "menu/button_menu.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/services/services.h"
+#include "progress/counters.h"
 #include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
@@ -160,7 +163,7 @@ void ButtonMenu::showLevelButton(int n) {
     points = stars * (kFillInBase + engine().random().range(0, kFillInSpread));
     store.setInt(keys::punkte(code), points);
   }
-  punkteGesamt += points;
+  punkteGesamt = saturatingAdd(punkteGesamt, points);
   setText(button + "/TextPunkte", std::to_string(points) + " Pt");
 }
 
@@ -170,9 +173,18 @@ void ButtonMenu::showPlanetTotal() {
   std::string shown = std::to_string(total);
   std::string_view totalKey = planetInfo(planet).totalKey;
   if (!totalKey.empty()) {
-    const int32_t best = store.getInt(totalKey);
+    int32_t best = store.getInt(totalKey);
+    if (best == std::numeric_limits<int32_t>::min()) {
+      // No sum of level points comes out at the lowest int32 (the sum stops
+      // there only by saturating); the record is damaged and counts as none.
+      engine().log().write("\"" + std::string(totalKey) + "\" in the store is " + std::to_string(best) +
+                           ", not a planet total: taking it as 0");
+      best = 0;
+    }
     if (best < total) {
-      shown += " (+" + std::to_string(total - best) + ")";
+      // The gain may be beyond 32 bits when the record is far below 0.
+      const int64_t gain = int64_t{total} - best;
+      shown += " (+" + std::to_string(gain) + ")";
       store.setInt(totalKey, total);
       SetHighscore(total);
     }

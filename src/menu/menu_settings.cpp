@@ -9,6 +9,7 @@
 #include "platform/game_object.h"
 #include "platform/services/services.h"
 #include "platform/ui.h"
+#include "progress/counters.h"
 #include "progress/keys.h"
 #include "progress/levels.h"
 #include "progress/planets.h"
@@ -19,6 +20,10 @@ namespace orbitrek {
 namespace {
 
 constexpr int kFeedbackBonus = 3;  // diamonds, paid once
+// In a level the feedback is offered by the run-end panel's rating
+// sub-panel. The level-end panel has a button of the same bare name (the
+// prefilled form), so the one pressed is named by its whole path.
+constexpr std::string_view kRatingFeedbackButton = "PanelHighscoreLander/PanelBewerten/ButtonFeedback";
 
 }  // namespace
 
@@ -89,7 +94,7 @@ bool ButtonMenu::otherGamesDue() const {
 
 void ButtonMenu::SetPanelGames() {
   SettingsStore& store = engine().store();
-  store.setInt(keys::kGamesAngeschaut, store.getInt(keys::kGamesAngeschaut) + 1);
+  addToStoredCounter(store, keys::kGamesAngeschaut, 1);
   if (GameObject* panel = canvasChild("PanelGames")) panel->setActive(true);
   panelGames = true;
 }
@@ -111,9 +116,9 @@ void ButtonMenu::Support() {
   if (menuId != MenuId::InLevel) return;
   SettingsStore& store = engine().store();
   if (store.getInt(keys::kBewertet) == 0)
-    store.setInt(keys::kDiamanten, store.getInt(keys::kDiamanten) + kFeedbackBonus);
+    addToStoredCounter(store, keys::kDiamanten, kFeedbackBonus);
   store.setInt(keys::kBewertet, keys::kFlagSet);
-  setInteractable("ButtonFeedback", false);
+  setInteractable(kRatingFeedbackButton, false);
 }
 
 void ButtonMenu::SupportLevel() {

@@ -5,6 +5,8 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/services/services.h"
+#include "progress/camera_distance.h"
+#include "progress/counters.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
 #include "progress/levels.h"
@@ -53,7 +55,7 @@ void ButtonMenu::start() {
 
 void ButtonMenu::prologue() {
   SettingsStore& store = engine().store();
-  kamera = store.getInt(keys::kKameraentfernung);
+  kamera = readCameraDistance(store, engine().log());
   if (kamera == 0) {
     // Only the very first menu of a fresh store gets here.
     engine().services().analytics().firstInteraction("0");
@@ -63,7 +65,7 @@ void ButtonMenu::prologue() {
   planet = readPlanet(store, engine().log());
   lander = readLander(store, engine().log());
   diamanten = store.getInt(keys::kDiamanten);
-  coins = store.getInt(keys::kCoins);
+  coins = readBalance(store, keys::kCoins, engine().log());
   isNotGerman = !isGermanLanguage(engine().services().appFacts().systemLanguage());
 }
 

@@ -49,13 +49,23 @@ void Rigidbody2D::setPosition(Vec2 p) {
 }
 
 float Rigidbody2D::rotation() const {
-  return body_ ? body_->GetAngle() * kRadToDeg : gameObject().rotation();
+  if (!body_) return gameObject().rotation();
+  const float radians = body_->GetAngle();
+  if (hasSetRotation_ && radians == setRadians_) return setDegrees_;
+  return radians * kRadToDeg;
+}
+
+void Rigidbody2D::rememberRotation(float degrees) {
+  setDegrees_ = degrees;
+  setRadians_ = body_->GetAngle();
+  hasSetRotation_ = true;
 }
 
 void Rigidbody2D::setRotation(float degrees) {
   if (body_) {
     body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
     body_->SetAwake(true);
+    rememberRotation(degrees);
   }
   gameObject().setPoseFromPhysics(position(), degrees);
 }

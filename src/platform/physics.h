@@ -54,7 +54,16 @@ class Rigidbody2D : public EngineComponent {
 
  private:
   friend class PhysicsWorld;
+  void rememberRotation(float degrees);
+
   b2Body* body_ = nullptr;
+  // The rotation last set, in degrees, and the angle Box2D made of it. While
+  // the body still has that angle, rotation() answers the degrees as set:
+  // degrees to radians and back do not come out exact (-5 reads -4.999998),
+  // and a rule written in degrees must see the value it wrote.
+  float setDegrees_ = 0;
+  float setRadians_ = 0;
+  bool hasSetRotation_ = false;
   Vec2 centerOfMass_;
   bool customCenter_ = false;
 };

@@ -95,6 +95,7 @@ void PhysicsWorld::attachBody(Rigidbody2D& rb) {
   def.enabled = o.activeInHierarchy();
   def.bullet = false;
   rb.body_ = world_->CreateBody(&def);
+  rb.rememberRotation(o.rotation());
   bodies_.push_back(&rb);
 }
 
@@ -280,7 +281,10 @@ void PhysicsWorld::sync(Scene& scene) {
   for (GameObject* moved : scene.takeMovedObjects()) {
     if (moved->destroyed()) continue;
     for (auto* rb : moved->getInChildren<Rigidbody2D>())
-      if (rb->body_) placeBody(rb->body_, rb->gameObject());
+      if (rb->body_) {
+        placeBody(rb->body_, rb->gameObject());
+        rb->rememberRotation(rb->gameObject().rotation());
+      }
     for (auto* c : moved->getInChildren<Collider2D>()) {
       if (!c->attached_ || !colliderWanted(*c)) continue;
       bool built = !c->fixtures_.empty() || c->ownBody_;
@@ -302,7 +306,7 @@ void PhysicsWorld::step(float seconds) {
   for (auto* rb : bodies_) {
     b2Body* b = rb->body_;
     if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
-    rb->gameObject().setPoseFromPhysics({b->GetPosition().x, b->GetPosition().y}, b->GetAngle() * kRadToDeg);
+    rb->gameObject().setPoseFromPhysics({b->GetPosition().x, b->GetPosition().y}, rb->rotation());
   }
 }
 

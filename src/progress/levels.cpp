@@ -64,15 +64,30 @@ int levelCode(int planet, int number) { return number + planetFactor(planet); }
 
 int levelNumber(int code) {
   for (int factor : blockFactors()) {
-    const int number = code - factor;
-    if (number >= 1 && number <= kLevelsPerPlanet) return number;
+    // Widened: a code near the int32 limits is no level, and no overflow.
+    const int64_t number = int64_t{code} - factor;
+    if (number >= 1 && number <= kLevelsPerPlanet) return static_cast<int>(number);
   }
   return 0;
 }
 
+bool isLevelOfPlanet(int code, int planet) {
+  const int64_t number = int64_t{code} - planetFactor(planet);
+  return code == kTutorialCode || (number >= 1 && number <= kLevelsPerPlanet);
+}
+
 int readLevelCode(const SettingsStore& store, int planet, Log& log) {
   const int32_t stored = store.getInt(keys::kLevel);
-  if (isLevelCode(stored)) return stored;
+  if (isLevelCode(stored)) {
+    // Another planet's level is played as it is, under the chosen planet:
+    // its title, constants and coin time are that planet's.
+    if (!isLevelOfPlanet(stored, planet))
+      log.write("\"Level\" in the store is " + std::to_string(stored) + ", a level of another planet than " +
+                "\"Planet\" " + std::to_string(planet) + ": playing it as level " +
+                std::to_string(levelNumber(stored)) + " of planet " + std::to_string(planet) +
+                ", without a coin timer");
+    return stored;
+  }
   const int factor = planetFactor(planet);
   // Widened so that a stored value near the int32 limits cannot overflow.
   const int64_t number = std::clamp<int64_t>(int64_t{stored} - factor, 1, kLevelsPerPlanet);

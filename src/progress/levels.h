@@ -34,10 +34,14 @@ int levelCode(int planet, int number);
 // the tutorial and for anything that is not a level code.
 int levelNumber(int code);
 
-// "Level" from the store. The tutorial and every level code pass as they are.
-// Any other value is moved to the nearest level of the given planet (beyond
-// its last level to level 18, before its first to level 1) and logged. The
-// store is not rewritten.
+// True for the tutorial and the planet's own codes (Merkur's are Mars').
+bool isLevelOfPlanet(int code, int planet);
+
+// "Level" from the store. The tutorial and every level code pass as they are;
+// a code of another planet than the given one is logged. Any other value is
+// moved to the nearest level of the given planet (beyond its last level to
+// level 18, before its first to level 1) and logged. The store is not
+// rewritten.
 int readLevelCode(const SettingsStore& store, int planet, Log& log);
 
 // The caption of a level-select button: "Level " and the number.

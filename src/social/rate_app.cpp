@@ -4,6 +4,7 @@
 #include "platform/game_object.h"
 #include "platform/services/services.h"
 #include "platform/ui.h"
+#include "progress/counters.h"
 #include "progress/keys.h"
 
 namespace orbitrek {
@@ -23,7 +24,7 @@ void RateApp::Rate() {
   }
   SettingsStore& store = engine().store();
   if (store.getInt(keys::kBewertet) == 0) {
-    store.setInt(keys::kDiamanten, store.getInt(keys::kDiamanten) + kBonusDiamanten);
+    addToStoredCounter(store, keys::kDiamanten, kBonusDiamanten);
   }
   store.setInt(keys::kBewertet, keys::kFlagSet);
   engine().services().urlOpener().open(url);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "landing_world.h"
 
 namespace orbitrek::test {
@@ -154,7 +156,12 @@ TEST(Tutorial, SecondPassEndsInTheMainMenuWithLanderOneAndOneOfEach) {
   Player& p = w.player();
   closePanel(w, 4);
   p.restCoin = 0;
+  EXPECT_EQ(w.store().getInt("Levelgeschafft10"), 1);  // the level start's
   landOnTarget(w);
+  // The landing is the second pass's level end: it counts the tutorial. The
+  // key is level 0's star record too, so it holds the landing's stars first.
+  const int counted = std::max(1, p.stars) + 1;
+  EXPECT_EQ(w.store().getInt("Levelgeschafft10"), counted);
   EXPECT_EQ(p.aufgabe, 5);
   EXPECT_TRUE(panelOpen(w, 5));
   EXPECT_EQ(w.text("TextAufgabe"), "Collect all coins and land");  // task 5 leaves it
@@ -166,6 +173,7 @@ TEST(Tutorial, SecondPassEndsInTheMainMenuWithLanderOneAndOneOfEach) {
   EXPECT_EQ(w.loads().size(), 1u);
   closePanel(w, 5);
   ASSERT_EQ(w.loads().back(), "MainMenu");
+  EXPECT_EQ(w.store().getInt("Levelgeschafft10"), counted);
   EXPECT_EQ(w.store().getInt("Lander"), 1);
   EXPECT_EQ(w.store().getInt("Schilder"), 1);
   EXPECT_EQ(w.store().getInt("Turbos"), 1);

@@ -135,10 +135,13 @@ TEST(InLevelMenu, FeedbackPaysItsBonusOnce) {
     MenuSim m({.scene = "Level5",
                .ints = {{"Bewertet", c.bewertet}, {"Diamanten", 2}},
                .content = menuFixtures()});
-    m.click("ButtonFeedback");
+    // The run-end panel's rating offer; the hidden level-end panel has a
+    // button of the same name, which must keep its state.
+    m.click("PanelHighscoreLander/PanelBewerten/ButtonFeedback");
     EXPECT_EQ(m.get("Diamanten"), c.diamonds);
     EXPECT_EQ(m.get("Bewertet"), 1);
-    EXPECT_FALSE(m.interactable("ButtonFeedback"));
+    EXPECT_FALSE(m.interactable("PanelHighscoreLander/PanelBewerten/ButtonFeedback"));
+    EXPECT_TRUE(m.interactable("PanelHighscore/ButtonFeedback"));
     EXPECT_EQ(m.fakes().urlOpener().opened(),
               std::vector<std::string>{Config::defaults().feedbackEnglish});
   }

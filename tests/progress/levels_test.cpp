@@ -74,7 +74,7 @@ TEST(Levels, StoredLevelOffTheTableMovesToTheNearestLevelOfThePlanet) {
   const Case cases[] = {
       {0, kPlanetPluto, 0, false},  // the tutorial is played from any planet
       {905, kPlanetEarth, 905, false},
-      {5, kPlanetEarth, 5, false},  // another planet's level: its scene exists, nothing to fix
+      {5, kPlanetEarth, 5, true},  // another planet's level: played as it is, and logged
       {218, kPlanetMerkur, 218, false},
       {919, kPlanetEarth, 918, true},
       {19, kPlanetMoon, 18, true},
