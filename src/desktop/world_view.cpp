@@ -356,6 +356,14 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
     }
     ++stats_.items;
     drawItem(dc, item, worldToScreen, planet);
+    if (!main && isLanderArt(item.art)) {
+      // A few pixels in the corner view: a ring marks where it is.
+      Vec2 at = worldToScreen.apply(o.position().xy());
+      p.setTransform({});
+      p.setAdditive(true);
+      p.ring(at, 7, 1.5f, Rgba{255, 230, 150, 200});
+      p.setAdditive(false);
+    }
     if (main && isLanderArt(item.art)) {
       Vec2 at = worldToScreen.apply(o.position().xy());
       Vec2 s = o.lossyScale();
