@@ -18,7 +18,7 @@
 
 #include "desktop/frame_renderer.h"
 #include "desktop/overlay.h"
-#include "game_components.h"
+#include "game/game_components.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -26,7 +26,8 @@
 #include "platform/memory_store.h"
 #include "platform/services/services.h"
 #include "progress/keys.h"
-#include "sim/build_order.h"
+#include "game/build_order.h"
+#include "game/content_folder.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct Level {
 
   explicit Level(const char* scene) {
     EngineSetup setup;
-    setup.content = Content(ORBITREK_CONTENT_DIR);
+    setup.content = Content(builtInContentDir());
     setup.store = &store;
     setup.log = &log;
     setup.services = &services;

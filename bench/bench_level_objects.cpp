@@ -23,10 +23,11 @@
 #include <vector>
 
 #include "flight/mine.h"
-#include "game_components.h"
+#include "game/game_components.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
+#include "game/content_folder.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void BM_EngineFrameFortyMines(benchmark::State& state) {
   MemoryStore store;
   Log log;
   EngineSetup setup;
-  setup.content = Content(content().folder(), ORBITREK_CONTENT_DIR);
+  setup.content = Content(content().folder(), builtInContentDir());
   setup.store = &store;
   setup.log = &log;
   Engine engine(std::move(setup));

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 
+#include "game/content_folder.h"
 #include "platform/audio.h"
 #include "platform/services/config.h"
 #include "platform/services/web_address.h"
@@ -15,15 +16,9 @@
 #include "platform/sqlite_store.h"
 #include "platform/ui.h"
 #include "progress/scenes.h"
-#include "sim/game_engine.h"
+#include "game/game_engine.h"
 
 namespace orbitrek {
-
-#ifndef ORBITREK_CONTENT_DIR
-#define ORBITREK_CONTENT_DIR "content"
-#endif
-
-std::string builtInGameContent() { return ORBITREK_CONTENT_DIR; }
 
 namespace {
 
@@ -74,13 +69,21 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
 
   if (!options_.scriptPath.empty()) {
     try {
-      script_ = readScriptFile(options_.scriptPath);
+      script_ = ScriptPlayer(readScriptFile(options_.scriptPath));
     } catch (const ScriptError& e) {
       throw GameStartError(e.what());
     }
   }
+  // The script's fingers are pixels of a 1280x720 screen, scaled to the
+  // window; lifted ones are handed to the frame, which gives them to an open
+  // overlay or to the game.
+  script_.toScreen = [this](Vec2 p) {
+    Vec2 size = outputSize();
+    return Vec2{p.x * size.x / kScriptWidth, p.y * size.y / kScriptHeight};
+  };
+  script_.onRelease = [this](Vec2 p) { scriptReleases_.push_back(p); };
 
-  std::string content = options_.contentDir.empty() ? builtInGameContent() : options_.contentDir;
+  std::string content = options_.contentDir.empty() ? builtInContentDir() : options_.contentDir;
   if (std::string fault = contentFolderFault(content); !fault.empty())
     throw GameStartError("--content: expected a folder with scenes/, got \"" + pathForMessage(content) + "\" (" +
                          fault + ")");
@@ -110,7 +113,7 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
   // that fails on a broken scene leaves the player's file exactly as it was.
   // Until then the engine holds a store that nothing reads.
   MemoryStore unopened;
-  engine_ = makeGameEngine(Content(content, builtInGameContent()), unopened, log_, *services_,
+  engine_ = makeGameEngine(Content(content, builtInContentDir()), unopened, log_, *services_,
                            scripted_ ? 0 : std::random_device{}());
   std::string scene = options_.scene;
   if (scene.empty())
@@ -250,59 +253,20 @@ void DesktopGame::pollEvents() {
   }
 }
 
-void DesktopGame::applyScriptTouches(const std::vector<Vec2>& touches) {
-  Vec2 size = outputSize();
-  auto scaled = [&](Vec2 p) { return Vec2{p.x * size.x / kScriptWidth, p.y * size.y / kScriptHeight}; };
-  // Fingers that are lifted count as releases where they were: a tap on a
-  // button, or on an overlay when one is open, as a real tap would be.
-  for (size_t i = touches.size(); i < scriptTouches_.size(); ++i) scriptReleases_.push_back(scaled(scriptTouches_[i]));
-  scriptTouches_ = touches;
-  std::vector<Touch> list;
-  for (size_t i = 0; i < touches.size(); ++i) list.push_back({static_cast<int>(i), scaled(touches[i])});
-  engine_->input().setTouches(std::move(list));
-}
-
 void DesktopGame::applyScript(long frameIndex) {
   using Kind = ScriptCommand::Kind;
-  while (nextCommand_ < script_.size() && script_[nextCommand_].frame <= frameIndex) {
-    const ScriptCommand& c = script_[nextCommand_++];
-    if (overlays_.modalOpen() && c.kind != Kind::Touch) {
+  while (const ScriptCommand* c = script_.nextDue(frameIndex)) {
+    if (overlays_.modalOpen() && c->kind != Kind::Touch) {
       // The game is held behind an overlay: taps go to the overlay, the back
       // key closes it, and nothing else reaches anything.
-      if (c.kind == Kind::Key && c.key == Key::Escape) overlays_.back();
-      else log_.write("script line " + std::to_string(c.line) + ": skipped while an overlay is open");
+      if (c->kind == Kind::Key && c->key == Key::Escape) overlays_.back();
+      else log_.write("script line " + std::to_string(c->line) + ": skipped while an overlay is open");
       continue;
     }
-    std::string where = "script line " + std::to_string(c.line) + ": ";
-    switch (c.kind) {
-      case Kind::Touch:
-        applyScriptTouches(c.touches);
-        if (!c.touches.empty()) scriptNavigated_ = false;
-        break;
-      case Kind::Axis: engine_->input().setAxis(c.name, c.value); break;
-      case Kind::Key: engine_->input().pressKey(c.key); break;
-      case Kind::TimeScale: engine_->time().timeScale = c.value; break;
-      case Kind::Click: {
-        GameObject* o = engine_->scene().findIncludingHidden(c.name);
-        if (!o) log_.write(where + "no object " + c.name + " to click");
-        else if (!engine_->click(*o)) log_.write(where + c.name + " is not an active, interactable button");
-        break;
-      }
-      case Kind::Send: {
-        GameObject* o = engine_->scene().findIncludingHidden(c.name);
-        if (!o) log_.write(where + "no object " + c.name + " to send to");
-        else engine_->send(*o, c.method, c.arg);
-        break;
-      }
-      case Kind::Navigate:
-        engine_->input().addNavigation(c.move);
-        scriptNavigated_ = true;
-        break;
-      case Kind::Submit:
-        engine_->input().pressSubmit();
-        scriptNavigated_ = true;
-        break;
-    }
+    script_.apply(*engine_, *c, log_);
+    // The focus ring shows while the script navigates, until a finger lands.
+    if (c->kind == Kind::Touch && !c->touches.empty()) scriptNavigated_ = false;
+    if (c->kind == Kind::Navigate || c->kind == Kind::Submit) scriptNavigated_ = true;
   }
 }
 
@@ -365,7 +329,7 @@ void DesktopGame::frame(double dt) {
     sound_->update(engine_->scene(), engine_->loads().size(), modal ? 0.0f : engine_->audio().masterVolume);
   // The focused button shows its ring while the keyboard or pad is in use.
   renderer2d_->setShowFocus(scripted_ ? scriptNavigated_ : input_->usingKeys());
-  renderer2d_->draw(*engine_, static_cast<float>(clock_), scripted_ ? scriptTouches_ : input_->pointers(),
+  renderer2d_->draw(*engine_, static_cast<float>(clock_), scripted_ ? script_.heldTouches() : input_->pointers(),
                     &overlays_);
   capture_->saveRequested(renderer_);
   if (!shotPath_.empty()) {

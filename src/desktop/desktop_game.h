@@ -26,7 +26,7 @@
 #include "platform/log.h"
 #include "platform/services/services.h"
 #include "platform/store_file.h"
-#include "sim/script.h"
+#include "game/script_player.h"
 
 namespace orbitrek {
 
@@ -66,7 +66,6 @@ class DesktopGame {
   void setUpServices();
   void pollEvents();
   void applyScript(long frameIndex);
-  void applyScriptTouches(const std::vector<Vec2>& touches);
   void toggleFullscreen();
   void dragSliders(const std::vector<Vec2>& pointers);
   Vec2 outputSize() const;
@@ -96,9 +95,7 @@ class DesktopGame {
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<FrameRenderer> renderer2d_;
 
-  std::vector<ScriptCommand> script_;
-  size_t nextCommand_ = 0;
-  std::vector<Vec2> scriptTouches_;
+  ScriptPlayer script_;
   std::vector<Vec2> scriptReleases_;
   bool scripted_ = false;
   bool scriptNavigated_ = false;
@@ -108,8 +105,5 @@ class DesktopGame {
   double clock_ = 0;
   bool quit_ = false;
 };
-
-// The content folder the game was built with.
-std::string builtInGameContent();
 
 }  // namespace orbitrek

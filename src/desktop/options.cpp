@@ -1,8 +1,5 @@
 #include "desktop/options.h"
 
-#include <cerrno>
-#include <cstdlib>
-
 namespace orbitrek {
 
 const char* const kGameUsage =
@@ -12,53 +9,29 @@ const char* const kGameUsage =
     "  F11 switches full screen; Escape is the back key; arrows or WASD fly, 1 and 2 fire\n"
     "  the shield and the turbo.\n";
 
-namespace {
-
-long wholeNumber(const std::string& flag, const std::string& value, long min, long max) {
-  char* end = nullptr;
-  errno = 0;
-  long v = std::strtol(value.c_str(), &end, 10);
-  if (value.empty() || end != value.c_str() + value.size() || errno != 0 || v < min || v > max)
-    throw GameOptionsError(flag + ": expected a whole number from " + std::to_string(min) + " to " +
-                           std::to_string(max) + ", got \"" + value + "\"");
-  return v;
-}
-
-}  // namespace
-
 GameOptions parseGameOptions(const std::vector<std::string>& args) {
   GameOptions o;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
-        throw GameOptionsError(flag + ": expected a value after it");
-      return args[++i];
-    };
-    if (flag == "--scene") o.scene = value();
-    else if (flag == "--content") o.contentDir = value();
-    else if (flag == "--store") o.storePath = value();
-    else if (flag == "--data") o.dataDir = value();
-    else if (flag == "--script") o.scriptPath = value();
-    else if (flag == "--screenshot") o.screenshot = value();
-    else if (flag == "--frames") o.frames = wholeNumber(flag, value(), 1, 10'000'000);
-    else if (flag == "--fullscreen") o.fullscreen = true;
-    else if (flag == "--help" || flag == "-h") o.help = true;
-    else if (flag == "--lang") {
-      o.lang = value();
-      if (o.lang != "en" && o.lang != "de") throw GameOptionsError("--lang: expected en or de, got \"" + o.lang + "\"");
-    } else if (flag == "--ads") {
-      const std::string& v = value();
+  CommandLine line(args);
+  while (line.next()) {
+    if (line.readShared(o)) continue;
+    if (line.is("--store")) o.storePath = line.value();
+    else if (line.is("--data")) o.dataDir = line.value();
+    else if (line.is("--screenshot")) o.screenshot = line.value();
+    else if (line.is("--frames")) o.frames = line.wholeNumber(1, 10'000'000);
+    else if (line.is("--fullscreen")) o.fullscreen = true;
+    else if (line.is("--help") || line.is("-h")) o.help = true;
+    else if (line.is("--ads")) {
+      const std::string& v = line.value();
       if (!parseAdvertFill(v, o.ads))
         throw GameOptionsError("--ads: expected fill, nofill or broken, got \"" + v + "\"");
-    } else if (flag == "--size") {
-      const std::string& v = value();
+    } else if (line.is("--size")) {
+      const std::string& v = line.value();
       size_t x = v.find('x');
       if (x == std::string::npos) throw GameOptionsError("--size: expected WIDTHxHEIGHT, got \"" + v + "\"");
-      o.width = static_cast<int>(wholeNumber("--size", v.substr(0, x), 320, 7680));
-      o.height = static_cast<int>(wholeNumber("--size", v.substr(x + 1), 240, 4320));
+      o.width = static_cast<int>(CommandLine::wholeNumber("--size", v.substr(0, x), 320, 7680));
+      o.height = static_cast<int>(CommandLine::wholeNumber("--size", v.substr(x + 1), 240, 4320));
     } else {
-      throw GameOptionsError("unknown argument \"" + flag + "\"");
+      line.unknown();
     }
   }
   bool checkMode = !o.screenshot.empty() || o.frames > 0 || !o.scriptPath.empty();

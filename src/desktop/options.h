@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "desktop/local_adverts.h"
+#include "game/command_line.h"
 
 namespace orbitrek {
 
-struct GameOptions {
-  std::string scene;       // empty: "MainMenu" when the content has it, else "Level901"
-  std::string contentDir;  // empty: the built-in content folder
+// scene (empty: "MainMenu" when the content has it, else "Level901"),
+// contentDir, scriptPath and lang (empty: the system's language) are read as
+// orbitrek-sim reads them (game/command_line.h).
+struct GameOptions : SharedOptions {
   std::string storePath;   // empty: progress.db in the data folder; ":memory:" keeps nothing
   std::string dataDir;     // empty: SDL's pref path for the game
-  std::string lang;        // empty: the system's language
   AdvertFill ads = AdvertFill::Normal;
   int width = 1280, height = 720;
   bool fullscreen = false;
@@ -27,14 +28,10 @@ struct GameOptions {
   // save the last frame to `screenshot` and end.
   std::string screenshot;
   long frames = 0;
-  std::string scriptPath;
   bool help = false;
 };
 
-class GameOptionsError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using GameOptionsError = CommandLineError;
 
 // argv[0] is the program name. Throws GameOptionsError naming the fault.
 GameOptions parseGameOptions(const std::vector<std::string>& args);

@@ -6,30 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "game/command_line.h"
 #include "platform/settings_store.h"
 
 namespace orbitrek {
 
-struct SimOptions {
-  std::string scene;
-  std::string contentDir;     // empty: the built-in content folder
+// scene, contentDir, scriptPath and lang are read as the desktop game reads
+// them (game/command_line.h); lang is "en" unless asked otherwise.
+struct SimOptions : SharedOptions {
+  SimOptions() { lang = "en"; }
   std::string storeIn;        // FILE.json, FILE.db or :memory:; empty: a fresh store
   std::string storeOut;       // FILE.json written at the end
   StoreSnapshot initialStore; // what a fresh store holds when storeIn is empty (tests)
-  std::string scriptPath;
   long frames = 1;
   double dt = 0.02;
-  std::string lang = "en";
   uint32_t seed = 0;
   std::vector<std::string> dumps;
   bool autopilot = false;
   std::string ads = "fill";   // fill, fail, skip, none: how the stand-in advert networks behave
 };
 
-class OptionsError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using OptionsError = CommandLineError;
 
 // argv[0] is the program name. Throws OptionsError naming the fault.
 SimOptions parseSimOptions(const std::vector<std::string>& args);

@@ -8,15 +8,9 @@
 #include "platform/store_json.h"
 #include "platform/ui.h"
 #include "sim/autopilot.h"
-#include "sim/game_engine.h"
+#include "game/game_engine.h"
 
 namespace orbitrek {
-
-#ifndef ORBITREK_CONTENT_DIR
-#define ORBITREK_CONTENT_DIR "content"
-#endif
-
-std::string builtInContentDir() { return ORBITREK_CONTENT_DIR; }
 
 namespace {
 
@@ -37,16 +31,16 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
     throw SimError("--scene: no scene \"" + pathForMessage(options_.scene) + "\" in " + pathForMessage(content) +
                    "/scenes");
 
+  std::vector<ScriptCommand> script;
   if (!options_.scriptPath.empty()) {
     try {
-      script_ = readScriptFile(options_.scriptPath);
+      script = readScriptFile(options_.scriptPath);
     } catch (const ScriptError& e) {
       throw SimError(e.what());
     }
   }
-  script_.insert(script_.end(), extraCommands.begin(), extraCommands.end());
-  std::stable_sort(script_.begin(), script_.end(),
-                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+  script.insert(script.end(), extraCommands.begin(), extraCommands.end());
+  script_ = ScriptPlayer(std::move(script));
 
   // Every fault that can stop the run is found before the store is opened:
   // a run that cannot start writes nothing and leaves a store file as it was.
@@ -90,43 +84,9 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
 
 SimRunner::~SimRunner() = default;
 
-void SimRunner::applyTouches(std::vector<Vec2> touches) {
-  // Fingers that are lifted count as releases where they were: a tap on a button.
-  for (size_t i = touches.size(); i < heldTouches_.size(); ++i) engine_->input().addRelease(heldTouches_[i]);
-  heldTouches_ = std::move(touches);
-  std::vector<Touch> list;
-  for (size_t i = 0; i < heldTouches_.size(); ++i) list.push_back({static_cast<int>(i), heldTouches_[i]});
-  engine_->input().setTouches(std::move(list));
-}
-
-void SimRunner::apply(const ScriptCommand& c) {
-  using Kind = ScriptCommand::Kind;
-  switch (c.kind) {
-    case Kind::Touch: applyTouches(c.touches); break;
-    case Kind::Axis: engine_->input().setAxis(c.name, c.value); break;
-    case Kind::Key: engine_->input().pressKey(c.key); break;
-    case Kind::TimeScale: engine_->time().timeScale = c.value; break;
-    case Kind::Navigate: engine_->input().addNavigation(c.move); break;
-    case Kind::Submit: engine_->input().pressSubmit(); break;
-    case Kind::Click: {
-      GameObject* o = engine_->scene().findIncludingHidden(c.name);
-      if (!o) log_.write("script line " + std::to_string(c.line) + ": no object " + c.name + " to click");
-      else if (!engine_->click(*o))
-        log_.write("script line " + std::to_string(c.line) + ": " + c.name + " is not an active, interactable button");
-      break;
-    }
-    case Kind::Send: {
-      GameObject* o = engine_->scene().findIncludingHidden(c.name);
-      if (!o) log_.write("script line " + std::to_string(c.line) + ": no object " + c.name + " to send to");
-      else engine_->send(*o, c.method, c.arg);
-      break;
-    }
-  }
-}
-
 void SimRunner::run(long frames) {
   for (long i = 0; i < frames; ++i) {
-    while (nextCommand_ < script_.size() && script_[nextCommand_].frame <= frame_) apply(script_[nextCommand_++]);
+    while (const ScriptCommand* c = script_.nextDue(frame_)) script_.apply(*engine_, *c, log_);
     if (autopilot_) autopilot_->steer();
     engine_->runFrame(options_.dt);
     ++frame_;

@@ -21,9 +21,11 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/services/fakes/fake_services.h"
+#include "game/content_folder.h"
 #include "platform/settings_store.h"
 #include "sim/options.h"
-#include "sim/script.h"
+#include "game/script.h"
+#include "game/script_player.h"
 
 namespace orbitrek {
 
@@ -61,9 +63,6 @@ class SimRunner {
   void finish();
 
  private:
-  void apply(const ScriptCommand& command);
-  void applyTouches(std::vector<Vec2> touches);
-
   SimOptions options_;
   Log log_;
   std::unique_ptr<SettingsStore> store_;
@@ -71,13 +70,8 @@ class SimRunner {
   std::unique_ptr<FakeServices> fakes_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Autopilot> autopilot_;
-  std::vector<ScriptCommand> script_;
-  size_t nextCommand_ = 0;
+  ScriptPlayer script_;
   long frame_ = 0;
-  std::vector<Vec2> heldTouches_;
 };
-
-// The built-in content folder (scenes, prefabs, config.json).
-std::string builtInContentDir();
 
 }  // namespace orbitrek

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "game_components.h"
+#include "game/game_components.h"
 #include "platform/engine.h"
-#include "sim/game_engine.h"
-#include "sim/runner.h"
+#include "game/content_folder.h"
+#include "game/game_engine.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/services/fakes/fake_services.h"

@@ -10,11 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "game_components.h"
+#include "game/game_components.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/services/services.h"
+#include "game/content_folder.h"
 
 namespace orbitrek::testing {
 
@@ -22,7 +23,7 @@ inline std::string desktopFixtures() {
   return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
 }
 
-inline std::string builtInContent() { return ORBITREK_CONTENT_DIR; }
+inline std::string builtInContent() { return builtInContentDir(); }
 
 // A folder of its own for one test, removed at the end.
 class ScratchDir {

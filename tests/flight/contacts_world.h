@@ -10,13 +10,13 @@
 #include <string>
 
 #include "flight/player.h"
-#include "game_components.h"
+#include "game/game_components.h"
 #include "platform/engine.h"
-#include "sim/game_engine.h"
+#include "game/game_engine.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/services/fakes/fake_services.h"
-#include "sim/build_order.h"
+#include "game/build_order.h"
 #include "sim/runner.h"
 
 namespace orbitrek::test {

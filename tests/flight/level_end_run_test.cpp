@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "landing_world.h"
-#include "sim/script.h"
+#include "game/script.h"
 
 namespace orbitrek::test {
 namespace {

@@ -13,11 +13,12 @@
 
 #include "flight/gravity.h"
 #include "flight/hoehle.h"
-#include "game_components.h"
+#include "game/game_components.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/physics.h"
+#include "game/content_folder.h"
 
 namespace orbitrek::test {
 
@@ -117,7 +118,7 @@ class LevelObjectsWorld {
  private:
   EngineSetup setup() {
     EngineSetup s;
-    s.content = Content(ORBITREK_TEST_FIXTURES "/flight/objects", ORBITREK_CONTENT_DIR);
+    s.content = Content(ORBITREK_TEST_FIXTURES "/flight/objects", builtInContentDir());
     s.store = &store_;
     s.log = &log_;
     return s;

@@ -14,6 +14,7 @@
 #include "platform/services/fakes/fake_services.h"
 #include "platform/ui.h"
 #include "sim/text_check.h"
+#include "game/content_folder.h"
 
 namespace orbitrek {
 namespace {
@@ -100,7 +101,7 @@ TEST(Texts, LabelsFollowTheControlsThePlayerPicksUp) {
 TEST(Texts, ComposedTextsTakeTheirNumbersInOrder) {
   Texts texts;
   std::vector<std::string> faults;
-  texts.loadFolder(std::string(ORBITREK_CONTENT_DIR) + "/texts", faults);
+  texts.loadFolder(builtInContentDir() + "/texts", faults);
   texts.setLanguage("de");
   EXPECT_EQ(texts.format("end.time_points", {"40", "3"}), "40 Zeitpunkte * 3 Sterne");
   texts.setLanguage("en");
@@ -148,7 +149,7 @@ TEST(ContentTexts, TheCheckListsEveryKeyALanguageLacks) {
   // The fixture is not the game's content: the keys the game's code asks
   // for are missing there, each listed.
   for (size_t i = 3; i < lines.size(); ++i) EXPECT_THAT(lines[i], HasSubstr("asked for by the code"));
-  EXPECT_THAT(checkContentTexts(ORBITREK_CONTENT_DIR), ::testing::IsEmpty());
+  EXPECT_THAT(checkContentTexts(builtInContentDir()), ::testing::IsEmpty());
 }
 
 }  // namespace

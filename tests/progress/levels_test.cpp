@@ -13,6 +13,7 @@
 #include "progress/keys.h"
 #include "progress/planets.h"
 #include "progress/scenes.h"
+#include "game/content_folder.h"
 
 namespace orbitrek {
 
@@ -104,7 +105,7 @@ TEST(Levels, StoredLevelOffTheTableMovesToTheNearestLevelOfThePlanet) {
 TEST(Levels, TitlesAndButtonCaptionsInThePlayersLanguage) {
   Texts texts;
   std::vector<std::string> faults;
-  texts.loadFolder(std::string(ORBITREK_CONTENT_DIR) + "/texts", faults);
+  texts.loadFolder(builtInContentDir() + "/texts", faults);
   ASSERT_TRUE(faults.empty()) << faults.front();
   struct Case {
     int planet, code;

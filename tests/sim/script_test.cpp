@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/options.h"
-#include "sim/script.h"
+#include "game/script.h"
 
 namespace orbitrek {
 

@@ -9,6 +9,7 @@
 
 #include "platform/log.h"
 #include "platform/services/web_address.h"
+#include "game/content_folder.h"
 
 namespace orbitrek {
 namespace {
@@ -41,7 +42,7 @@ class ConfigFiles : public testing::Test {
 TEST(Config, ShippedFileHoldsTheBuiltInValuesAndEveryAddressOpens) {
   // A content folder without config.json must behave as the shipped game.
   Config shipped = Config::defaults();
-  auto error = applyConfigFile(shipped, fs::path(ORBITREK_CONTENT_DIR) / "config.json");
+  auto error = applyConfigFile(shipped, fs::path(builtInContentDir()) / "config.json");
   ASSERT_FALSE(error) << *error;
   EXPECT_EQ(shipped, Config::defaults());
 

@@ -1,8 +1,8 @@
-#include "sim/game_engine.h"
+#include "game/game_engine.h"
 
-#include "game_components.h"
+#include "game/game_components.h"
 #include "platform/services/services.h"
-#include "sim/build_order.h"
+#include "game/build_order.h"
 
 namespace orbitrek {
 

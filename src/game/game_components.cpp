@@ -1,4 +1,4 @@
-#include "game_components.h"
+#include "game/game_components.h"
 
 #include "ads/ads_components.h"
 #include "flight/flight_components.h"

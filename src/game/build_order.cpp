@@ -1,4 +1,4 @@
-#include "sim/build_order.h"
+#include "game/build_order.h"
 
 #include "progress/levels.h"
 #include "progress/scenes.h"

@@ -1,4 +1,4 @@
-#include "sim/script.h"
+#include "game/script.h"
 
 #include <algorithm>
 #include <cerrno>
