@@ -321,6 +321,10 @@ void DesktopGame::frame(double dt) {
     for (Vec2 r : releases) in.addRelease(r);
   }
 
+  // The hints follow the device in the player's hands; a scripted run
+  // plays with the keyboard.
+  if (!scripted_) engine_->setControls(input_->controls());
+  else engine_->setControls(Controls::Keys);
   engine_->runFrame(modal ? 0.0 : dt);
   overlays_.advance(static_cast<float>(dt));
   clock_ += dt;

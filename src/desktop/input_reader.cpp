@@ -27,7 +27,25 @@ InputReader::~InputReader() {
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+void InputReader::noteDevice(const SDL_Event& e) {
+  // A stick resting near its centre drifts; only a real push counts.
+  constexpr Sint16 kStickPush = 16000;
+  switch (e.type) {
+    case SDL_KEYDOWN: controls_ = Controls::Keys; break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID) controls_ = Controls::Keys;
+      break;
+    case SDL_FINGERDOWN: controls_ = Controls::Touch; break;
+    case SDL_CONTROLLERBUTTONDOWN: controls_ = Controls::Pad; break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.value > kStickPush || e.caxis.value < -kStickPush) controls_ = Controls::Pad;
+      break;
+    default: break;
+  }
+}
+
 bool InputReader::handle(const SDL_Event& e, float w, float h) {
+  noteDevice(e);
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;

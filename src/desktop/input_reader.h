@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/input.h"
+#include "platform/texts.h"
 
 namespace orbitrek {
 
@@ -49,8 +50,12 @@ class InputReader {
   // Whether the keyboard or pad was used after the last tap or click: the
   // focused button then shows that it has the focus.
   bool usingKeys() const { return usingKeys_; }
+  // The device the player last picked up: keyboard and mouse, a game pad,
+  // or the touch screen; the game's hints name its controls.
+  Controls controls() const { return controls_; }
 
  private:
+  void noteDevice(const SDL_Event& event);
   float keyAxis(SDL_Scancode negative, SDL_Scancode negative2, SDL_Scancode positive, SDL_Scancode positive2) const;
   float padAxis(SDL_GameControllerAxis axis, SDL_GameControllerButton minus, SDL_GameControllerButton plus) const;
 
@@ -65,6 +70,7 @@ class InputReader {
   bool submit_ = false;
   bool arrowsNavigate_ = true;
   bool usingKeys_ = false;
+  Controls controls_ = Controls::Keys;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 

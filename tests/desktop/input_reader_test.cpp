@@ -36,6 +36,36 @@ SDL_Event key(SDL_Scancode code) {
   return e;
 }
 
+TEST(InputReader, TheDeviceLastPickedUpNamesTheControls) {
+  Log log;
+  InputReader reader(log);
+  EXPECT_EQ(reader.controls(), Controls::Keys);  // a desktop starts with the keyboard
+  SDL_Event pad{};
+  pad.type = SDL_CONTROLLERBUTTONDOWN;
+  pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+  SDL_Event drift{};
+  drift.type = SDL_CONTROLLERAXISMOTION;
+  drift.caxis.value = 3000;
+  SDL_Event push = drift;
+  push.caxis.value = -30000;
+  struct Case {
+    SDL_Event event;
+    Controls after;
+  };
+  const Case cases[] = {
+      {finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f), Controls::Touch},
+      {drift, Controls::Touch},  // a resting stick is not a pick-up
+      {push, Controls::Pad},
+      {key(SDL_SCANCODE_UP), Controls::Keys},
+      {pad, Controls::Pad},
+      {mouse(SDL_MOUSEBUTTONDOWN, 10, 10), Controls::Keys},
+  };
+  for (const Case& c : cases) {
+    reader.handle(c.event, 1280, 720);
+    EXPECT_EQ(reader.controls(), c.after) << c.event.type;
+  }
+}
+
 TEST(InputReader, TheMouseIsOneFingerAndItsReleaseATap) {
   Log log;
   InputReader reader(log);

@@ -1,7 +1,8 @@
 // Every scene of the content folder in both languages: after its start-up,
 // with its end panels and dialogs opened, no label shows a word that only
-// the other language's texts use. Words both languages share ("Tutorial",
-// "Highscore", "Bonus") pass. New scenes are walked as soon as they land.
+// the other language's texts use, whatever device the player steers with.
+// Words both languages share ("Tutorial", "Highscore", "Bonus") pass. New
+// scenes are walked as soon as they land.
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,12 @@ void walk(const std::string& scene, int planet, const std::string& language) {
              .lang = language});
   m.run(3);
   checkLabels(m.scene().root(), language, "after start-up");
+  // The desktop's hints for keyboard and game pad, then back to touch.
+  m.engine().setControls(Controls::Keys);
+  checkLabels(m.scene().root(), language, "keyboard hints");
+  m.engine().setControls(Controls::Pad);
+  checkLabels(m.scene().root(), language, "game pad hints");
+  m.engine().setControls(Controls::Touch);
 
   if (GameObject* lander = m.scene().findWithTag("Player"); lander && code && *code != 0) {
     Player* player = lander->get<Player>();
