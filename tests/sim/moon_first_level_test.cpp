@@ -7,7 +7,7 @@
 #include <string>
 
 #include "sim/runner.h"
-#include "sim/script.h"
+#include "game/script.h"
 
 namespace orbitrek {
 namespace {
