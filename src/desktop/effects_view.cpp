@@ -5,6 +5,7 @@
 
 #include "desktop/planet_look.h"
 #include "flight/player.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
 
@@ -69,11 +70,16 @@ Rgba dustColour(int planet) { return Rgba::mix(planetLook(planet).surface, Rgba{
 void EffectsView::update(Scene& scene, double now) {
   GameObject* lander = scene.findWithTag("Player");
   const Player* player = lander ? lander->get<Player>() : nullptr;
-  if (player != player_) {
-    // Another level (or none): its notes are counted from its own start.
+  // Another level (or none), or the same one loaded again, perhaps where
+  // the last one was: its notes are counted from its own start.
+  const size_t loads = scene.engine().loads().size();
+  if (player != player_ || loads != loads_ || (player && player->effects().count() < seen_)) {
     player_ = player;
+    loads_ = loads;
     seen_ = 0;
     running_.clear();
+    lastHit_ = -1e9;
+    shakeFrom_ = -1e9;
   }
   if (player_) {
     const FlightEffects& notes = player_->effects();

@@ -7,6 +7,7 @@
 // happened (flight/flight_effects.h) and age with the game's clock, so a
 // paused game holds them where they are.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,7 @@ class EffectsView {
 
   std::vector<Running> running_;
   const Player* player_ = nullptr;
+  size_t loads_ = 0;  // scene loads when player_ was taken
   uint64_t seen_ = 0;
   double lastHit_ = -1e9;
   double shakeFrom_ = -1e9;

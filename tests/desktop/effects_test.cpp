@@ -103,5 +103,25 @@ TEST_F(Effects, AHitFlashesTheLanderAndALaserMakesOneLongHit) {
   EXPECT_EQ(frame.world().effects().running(), 0);
 }
 
+TEST_F(Effects, ALevelLoadedAgainShowsItsOwnEffects) {
+  Level901 level;
+  Offscreen screen(1280, 720);
+  FrameRenderer frame(screen.renderer, level.rig.log);
+  for (int i = 0; i < 3; ++i) level.rig.engine->send(level.lander(), "Schaden", 1);
+  level.frames(1);
+  frame.draw(*level.rig.engine, 0, {}, nullptr);
+  ASSERT_EQ(frame.world().effects().running(), 1);
+  // The same level again: its first hit is its own first note.
+  ASSERT_TRUE(level.rig.engine->loadSceneNow("Level901"));
+  level.frames(1);
+  frame.draw(*level.rig.engine, 0, {}, nullptr);
+  EXPECT_EQ(frame.world().effects().running(), 0);
+  level.rig.engine->send(level.lander(), "Schaden", 1);
+  level.frames(1);
+  frame.draw(*level.rig.engine, 0, {}, nullptr);
+  EXPECT_EQ(frame.world().effects().running(), 1);
+  EXPECT_GT(frame.world().effects().hitFlash(level.now()), 0.5f);
+}
+
 }  // namespace
 }  // namespace orbitrek
