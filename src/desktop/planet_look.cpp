@@ -1,14 +1,125 @@
 #include "desktop/planet_look.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "desktop/art_kit.h"
 #include "progress/planets.h"
 
 namespace orbitrek {
 
 namespace {
 
-constexpr Rgba rgb(uint8_t r, uint8_t g, uint8_t b) { return {r, g, b, 255}; }
+constexpr Rgba rgb(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) { return {r, g, b, a}; }
+
+bool insideConvex(const std::vector<Vec2>& piece, Vec2 q) {
+  // The pieces may wind either way: inside is on the same side of every edge.
+  float sign = 0;
+  for (size_t i = 0; i < piece.size(); ++i) {
+    Vec2 a = piece[i], b = piece[(i + 1) % piece.size()];
+    float cross = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+    if (cross == 0) continue;
+    if (sign == 0) sign = cross;
+    else if ((cross > 0) != (sign > 0)) return false;
+  }
+  return true;
+}
+
+// Calls `draw` at scattered points of a grid `spacing` wide inside the
+// pieces, down to `depth` below each piece's top: things lying in the
+// ground near its surface, the same every frame.
+template <class Draw>
+void scatterNearSurface(const std::vector<std::vector<Vec2>>& pieces, float spacing, float depth,
+                        Draw draw) {
+  for (const auto& piece : pieces) {
+    if (piece.size() < 3) continue;
+    Vec2 lo = piece[0], hi = lo;
+    for (Vec2 q : piece) {
+      lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+      hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+    }
+    const float bottom = std::max(lo.y, hi.y - depth);
+    for (float gx = std::floor(lo.x / spacing) * spacing; gx <= hi.x; gx += spacing) {
+      for (float gy = std::floor(bottom / spacing) * spacing; gy <= hi.y; gy += spacing) {
+        const float seed = gx * 7.31f + gy * 3.17f;
+        Vec2 at{gx + spacing * art::hash01(seed), gy + spacing * art::hash01(seed + 1.7f)};
+        if (at.y < bottom || !insideConvex(piece, at)) continue;
+        draw(at, art::hash01(seed + 4.1f));
+      }
+    }
+  }
+}
+
+// Mars: dust hangs over the horizon in pale bands, and specks of it drift
+// higher up, lit by the low sun.
+void marsDust(Painter& p, Vec2 min, Vec2 max, float /*time*/) {
+  const float w = max.x - min.x, h = max.y - min.y;
+  for (int band = 0; band < 4; ++band) {
+    const float fb = static_cast<float>(band);
+    const float y = min.y + h * (0.16f + 0.11f * fb);
+    const float thick = h * (0.07f - 0.012f * fb);
+    const auto a = static_cast<uint8_t>(70 - 14 * band);
+    p.fillVerticalGradient({min.x, y - thick}, {max.x, y}, rgb(255, 220, 170, 0), rgb(255, 220, 170, a));
+    p.fillVerticalGradient({min.x, y}, {max.x, y + thick}, rgb(255, 220, 170, a), rgb(255, 220, 170, 0));
+  }
+  // Wind-blown streaks of dust, thinning out with height.
+  const int streaks = std::clamp(static_cast<int>(w * h / 9000), 20, 120);
+  const float pixel = 1.0f / std::max(p.pixelsPerUnit(), 0.0001f);
+  for (int i = 0; i < streaks; ++i) {
+    const float fi = static_cast<float>(i) + 900;
+    const float up = art::hash01(fi * 3.33f);
+    Vec2 at{min.x + w * art::hash01(fi * 1.91f), min.y + h * (0.08f + 0.8f * up * up)};
+    const float size = pixel * (1.0f + 1.6f * art::hash01(fi * 5.7f));
+    p.fillEllipse(at, size * (3.0f + 5.0f * art::hash01(fi * 7.9f)), size,
+                  rgb(255, 232, 196, static_cast<uint8_t>(36 + 60 * art::hash01(fi) * (1 - up))));
+  }
+}
+
+// Red rocks lie in Mars' dust, with a lit top and a shadow beneath.
+void marsRocks(Painter& p, const std::vector<std::vector<Vec2>>& pieces, Rgba tint) {
+  scatterNearSurface(pieces, 1.4f, 2.2f, [&](Vec2 at, float r) {
+    const float size = 0.1f + 0.16f * r;
+    p.fillEllipse(at + Vec2{0.03f, -0.04f}, size * 1.3f, size * 0.8f, tinted(rgb(70, 26, 16, 150), tint));
+    p.fillEllipse(at, size * 1.2f, size * 0.85f, tinted(rgb(128, 50, 30), tint));
+    p.fillEllipse(at + Vec2{-size * 0.25f, size * 0.3f}, size * 0.55f, size * 0.3f, tinted(rgb(196, 98, 60), tint));
+  });
+}
+
+// Merkur: a black sky and a huge white sun low on the horizon, its glare
+// spilling over the ridges.
+void merkurSun(Painter& p, Vec2 min, Vec2 max, float /*time*/) {
+  const float w = max.x - min.x, h = max.y - min.y;
+  const float r = h * 0.2f;
+  const Vec2 at{min.x + w * 0.78f, min.y + h * 0.1f};
+  p.glow(at, r * 3.2f, rgb(255, 244, 220, 70));
+  p.glow(at, r * 1.8f, rgb(255, 250, 235, 120));
+  p.fillCircle(at, r * 1.06f, rgb(255, 246, 226, 210));
+  p.fillCircle(at, r, rgb(255, 255, 250));
+  // Its own horizon cuts off the bottom of the disc.
+  p.fillVerticalGradient({min.x, min.y}, {max.x, min.y + h * 0.06f}, rgb(40, 34, 30, 255), rgb(40, 34, 30, 0));
+}
+
+// Merkur's ground is pocked with craters: a dark bowl under a lit far rim,
+// and scorch marks around the biggest.
+void merkurCraters(Painter& p, const std::vector<std::vector<Vec2>>& pieces, Rgba tint) {
+  scatterNearSurface(pieces, 1.7f, 2.6f, [&](Vec2 at, float r) {
+    const float rx = 0.22f + 0.5f * r, ry = rx * 0.42f;
+    if (r > 0.7f) p.fillEllipse(at, rx * 1.6f, ry * 1.5f, tinted(rgb(40, 34, 30, 70), tint));
+    p.fillEllipse(at + Vec2{0, ry * 0.25f}, rx * 1.08f, ry * 1.1f, tinted(rgb(168, 152, 134), tint));
+    p.fillEllipse(at, rx, ry, tinted(rgb(62, 54, 48), tint));
+    p.fillEllipse(at + Vec2{rx * 0.15f, -ry * 0.2f}, rx * 0.6f, ry * 0.45f, tinted(rgb(88, 78, 68), tint));
+  });
+}
+
+// Ice: frost crystals glint in it.
+void iceGlints(Painter& p, const std::vector<std::vector<Vec2>>& pieces, Rgba tint) {
+  scatterNearSurface(pieces, 0.9f, 3.0f, [&](Vec2 at, float r) {
+    const float s = 0.05f + 0.08f * r;
+    p.line(at - Vec2{s, 0}, at + Vec2{s, 0}, s * 0.35f, tinted(rgb(255, 255, 255, 170), tint));
+    p.line(at - Vec2{0, s}, at + Vec2{0, s}, s * 0.35f, tinted(rgb(255, 255, 255, 170), tint));
+  });
+}
 
 // Sky top, horizon, star fade; ground deep, surface, rim; details.
 const std::array<PlanetLook, kPlanetCount> kLooks = {{
@@ -19,16 +130,26 @@ const std::array<PlanetLook, kPlanetCount> kLooks = {{
     {rgb(4, 5, 12), rgb(22, 24, 40), 1, rgb(70, 72, 80), rgb(128, 130, 138), rgb(200, 202, 210)},
     // Pluto: violet dusk, reddish rock under pale ice.
     {rgb(6, 6, 22), rgb(40, 36, 70), 1, rgb(74, 60, 70), rgb(140, 118, 118), rgb(230, 220, 235)},
-    // Mars: a rust horizon over red rock.
-    {rgb(30, 14, 20), rgb(150, 80, 50), 1, rgb(96, 40, 26), rgb(160, 74, 44), rgb(230, 140, 90)},
-    // Merkur: a scorched brown horizon over grey-brown rock.
-    {rgb(6, 4, 8), rgb(70, 50, 40), 1, rgb(66, 58, 52), rgb(122, 110, 98), rgb(206, 190, 170)},
+    // Mars: a butterscotch sky, paler at the dusty horizon, that lets few
+    // stars through; red rock and red dust with rocks lying in it.
+    {rgb(168, 112, 66), rgb(226, 178, 118), 0.12f, rgb(104, 40, 24), rgb(178, 80, 46),
+     rgb(236, 150, 98), marsDust, marsRocks, 0},
+    // Merkur: a black sky with a huge white sun low on the horizon over
+    // scorched grey-brown rock full of craters.
+    {rgb(2, 2, 4), rgb(26, 22, 22), 1, rgb(52, 44, 38), rgb(124, 108, 92), rgb(214, 198, 176),
+     merkurSun, merkurCraters, 1},
 }};
+
+// Frozen ground, whichever planet it lies on: blue-white ice under a bright rim.
+const PlanetLook kIce = {rgb(0, 0, 0), rgb(0, 0, 0), 1, rgb(96, 140, 186), rgb(206, 232, 250),
+                         rgb(250, 254, 255), nullptr, iceGlints};
 
 }  // namespace
 
 const PlanetLook& planetLook(int planet) {
   return kLooks[isPlanet(planet) ? planet : kPlanetEarth];
 }
+
+const PlanetLook& iceLook() { return kIce; }
 
 }  // namespace orbitrek

@@ -26,10 +26,17 @@ struct PlanetLook {
   // craters, ice, stripes. `pieces` are the polygon's convex parts.
   void (*groundDetail)(Painter& painter, const std::vector<std::vector<Vec2>>& pieces,
                        Rgba tint) = nullptr;
+  // How much of the far backdrop's starfield shows through the sky: none
+  // through a bright daytime sky.
+  float backdropStars = 1;
 };
 
 // The planet's row; an index outside the table gets Earth's, as the game's
 // own planet table does.
 const PlanetLook& planetLook(int planet);
+
+// Ice, on whichever planet it lies (a polar cap, an ice cave): only its
+// ground colours and detail are used.
+const PlanetLook& iceLook();
 
 }  // namespace orbitrek

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "desktop/art_kit.h"
+#include "desktop/planet_look.h"
 
 namespace orbitrek {
 
@@ -45,7 +46,8 @@ constexpr NameRule kWords[] = {
     {"münze", Art::Coin},      {"fuel", Art::Fuel},        {"tank", Art::Fuel},
     {"benzin", Art::Fuel},     {"health", Art::Repair},    {"repair", Art::Repair},
     {"reparatur", Art::Repair}, {"schild", Art::ShieldPickup}, {"shield", Art::ShieldPickup},
-    {"turbo", Art::TurboPickup}, {"mine", Art::Mine},      {"hoehle", Art::Terrain},
+    {"turbo", Art::TurboPickup}, {"mine", Art::Mine},      {"ice", Art::Ice},
+    {"eis", Art::Ice},         {"hoehle", Art::Terrain},
     {"höhle", Art::Terrain},   {"cave", Art::Terrain},     {"terrain", Art::Terrain},
     {"ground", Art::Terrain},  {"boden", Art::Terrain},    {"rock", Art::Terrain},
     {"fels", Art::Terrain},    {"wall", Art::Terrain},     {"wand", Art::Terrain},
@@ -124,6 +126,12 @@ void drawArt(Painter& p, Art art, const ArtFrame& f) {
       Vec2 box[] = {b(-0.5f, -0.5f), b(0.5f, -0.5f), b(0.5f, 0.5f), b(-0.5f, 0.5f)};
       std::vector<std::vector<Vec2>> pieces{{box[0], box[1], box[2], box[3]}};
       drawTerrainPolygon(p, box, pieces, f.planet, f.tint);
+      break;
+    }
+    case Art::Ice: {
+      Vec2 box[] = {b(-0.5f, -0.5f), b(0.5f, -0.5f), b(0.5f, 0.5f), b(-0.5f, 0.5f)};
+      std::vector<std::vector<Vec2>> pieces{{box[0], box[1], box[2], box[3]}};
+      drawTerrainPolygon(p, box, pieces, iceLook(), f.tint);
       break;
     }
     case Art::DriftZone: driftZone(p, b, f, ink); break;

@@ -17,7 +17,7 @@ enum class Art {
   Flame, ShieldEffect, TurboEffect, LossEffect,
   Coin, Fuel, Repair, ShieldPickup, TurboPickup,
   Mine, Explosion,
-  Platform, TargetMark, Terrain,
+  Platform, TargetMark, Terrain, Ice,
   DriftZone, DamageZone, DisturbanceZone, Laser, FinishZone, RestartZone, ApproachZone,
   Earth, Moon, Pluto, Mars, Mercury,
   Star, Background,
@@ -50,6 +50,11 @@ void drawArt(Painter& painter, Art art, const ArtFrame& frame);
 // convexPieces of platform/polygon.h). Points in the painter's units.
 void drawTerrainPolygon(Painter& painter, std::span<const Vec2> outline,
                         const std::vector<std::vector<Vec2>>& pieces, int planet, Rgba tint);
+// The same in the ground colours of `look` (planet_look.h): ice, say.
+struct PlanetLook;
+void drawTerrainPolygon(Painter& painter, std::span<const Vec2> outline,
+                        const std::vector<std::vector<Vec2>>& pieces, const PlanetLook& look,
+                        Rgba tint);
 // An edge chain of terrain: a thick rocky line.
 void drawTerrainEdge(Painter& painter, std::span<const Vec2> points, int planet, Rgba tint, float width);
 

@@ -18,8 +18,12 @@ using namespace art;
 
 void drawTerrainPolygon(Painter& p, std::span<const Vec2> outline, const std::vector<std::vector<Vec2>>& pieces,
                         int planet, Rgba tint) {
+  drawTerrainPolygon(p, outline, pieces, planetLook(planet), tint);
+}
+
+void drawTerrainPolygon(Painter& p, std::span<const Vec2> outline, const std::vector<std::vector<Vec2>>& pieces,
+                        const PlanetLook& c, Rgba tint) {
   if (outline.size() < 3) return;
-  const PlanetLook& c = planetLook(planet);
   // Deep rock at the bottom, the planet's surface colour at the top.
   p.fillRows(pieces, tinted(c.deep, tint), tinted(c.surface, tint), 0.9f);
   if (c.groundDetail) c.groundDetail(p, pieces, tint);
@@ -64,8 +68,10 @@ void farHills(Painter& p, Vec2 min, Vec2 max, const PlanetLook& c, Rgba horizon)
 void drawBackdrop(Painter& p, Vec2 min, Vec2 max, int planet, float time) {
   float w = max.x - min.x, h = max.y - min.y;
   if (w <= 0 || h <= 0) return;
+  const PlanetLook& look = planetLook(planet);
   float pixel = 1.0f / std::max(p.pixelsPerUnit(), 0.0001f);
-  int count = std::clamp(static_cast<int>(w * h * 0.15f), 20, 400);
+  int count = static_cast<int>(static_cast<float>(std::clamp(static_cast<int>(w * h * 0.15f), 20, 400)) *
+                               look.backdropStars);
   for (int i = 0; i < count; ++i) {
     float fi = static_cast<float>(i) + 500;
     Vec2 at{min.x + w * hash01(fi * 1.37f), min.y + h * (0.3f + 0.7f * hash01(fi * 2.71f))};
@@ -74,7 +80,6 @@ void drawBackdrop(Painter& p, Vec2 min, Vec2 max, int planet, float time) {
     uint8_t v = static_cast<uint8_t>(150 + 105 * twinkle * hash01(fi * 5.1f));
     p.fillRect(at - Vec2{size, size} * 0.5f, at + Vec2{size, size} * 0.5f, rgb(v, v, static_cast<uint8_t>(v * 0.94f)));
   }
-  const PlanetLook& look = planetLook(planet);
   farHills(p, min, max, look, look.horizon);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/planet_look.h"
 #include "flight/gravity.h"
 #include "flight/player.h"
 #include "platform/engine.h"
@@ -79,7 +80,9 @@ Affine objectToWorld(const GameObject& o) {
   return Affine::scaling(s.x, s.y).then(Affine::rotation(o.rotation())).then(Affine::translate(p.xy()));
 }
 
-bool isTerrainArt(Art a) { return a == Art::Terrain; }
+bool isTerrainArt(Art a) { return a == Art::Terrain || a == Art::Ice; }
+// Ice keeps its own look; any other solid outline is the planet's ground.
+Art terrainArt(Art a) { return a == Art::Ice ? Art::Ice : Art::Terrain; }
 
 bool isLanderArt(Art a) {
   return a == Art::Lander1 || a == Art::Lander2 || a == Art::Lander3 || a == Art::Lander4;
@@ -114,11 +117,11 @@ void WorldView::addObject(GameObject& o, int& sequence) {
     if (item.art == Art::Background) item.order = kSkyOrder;
     bool terrain = isTerrainArt(item.art) || o.getByType("Hoehle");
     if (terrain && polygon && polygon->points.size() >= 3) {
-      item.art = Art::Terrain;
+      item.art = terrainArt(item.art);
       item.shape = Item::Shape::Polygon;
       item.collider = polygon;
     } else if (terrain && edge && edge->points.size() >= 2) {
-      item.art = Art::Terrain;
+      item.art = terrainArt(item.art);
       item.shape = Item::Shape::Edge;
       item.collider = edge;
     }
@@ -235,13 +238,14 @@ void WorldView::drawItem(DrawContext& dc, const Item& item, const Affine& worldT
     outline.reserve(pts.size());
     for (Vec2 q : pts) outline.push_back(q + off);
     p.setTransform(toScreen);
-    if (item.art == Art::Terrain) {
+    if (item.art == Art::Terrain || item.art == Art::Ice) {
       const auto& pieces = piecesOf(*item.collider, pts);
+      const PlanetLook& look = item.art == Art::Ice ? iceLook() : planetLook(planet);
       if (off.x == 0 && off.y == 0) {
-        drawTerrainPolygon(p, outline, pieces, planet, item.tint);
+        drawTerrainPolygon(p, outline, pieces, look, item.tint);
       } else {
         p.setTransform(Affine::translate(off).then(toScreen));
-        drawTerrainPolygon(p, pts, pieces, planet, item.tint);
+        drawTerrainPolygon(p, pts, pieces, look, item.tint);
       }
     } else {
       // A pickup or hazard with a polygon outline: its art in the bounding box.
