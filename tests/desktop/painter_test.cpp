@@ -79,5 +79,46 @@ TEST(Painter, BigTranslucentDiscsAndRectanglesBlendOnce) {
   EXPECT_NEAR(screen.pixel(10, 50).b, 128, 4);
 }
 
+TEST(Painter, AGlowAddsLightAndFadesSmoothlyToItsRim) {
+  // The night sky of a level; an engine's orange glow of a few sizes, the
+  // smooth ones and a large stacked one.
+  const SDL_Color sky{17, 40, 86, 255};
+  for (float radius : {12.0f, 30.0f, 46.0f, 90.0f}) {
+    SCOPED_TRACE(radius);
+    Offscreen screen(200, 200);
+    SDL_SetRenderDrawColor(screen.renderer, sky.r, sky.g, sky.b, 255);
+    SDL_RenderClear(screen.renderer);
+    {
+      Painter p(screen.renderer);
+      p.glow({100, 100}, radius, Rgba{255, 150, 60, 210});
+      EXPECT_FALSE(p.additive()) << "the painter's own mode is left as it was";
+    }
+    SDL_RenderFlush(screen.renderer);
+    // Nothing below it gets darker in any channel: light only adds.
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) {
+        SDL_Color c = screen.pixel(x, y);
+        ASSERT_TRUE(c.r >= sky.r && c.g >= sky.g && c.b >= sky.b) << x << "," << y;
+      }
+    EXPECT_GT(screen.pixel(100, 100).r, 150) << "bright at the centre";
+    EXPECT_EQ(testing::colourDistance(screen.pixel(100 + static_cast<int>(radius) + 2, 100), sky), 0);
+    // Towards the rim it only gets dimmer, and the small ones without a
+    // hard step: they read as light, not as a disc.
+    const SDL_Color centre = screen.pixel(100, 100);
+    const int drop = centre.r + centre.g + centre.b - (sky.r + sky.g + sky.b);
+    int last = 1000, biggestStep = 0;
+    for (int x = 100; x <= 100 + static_cast<int>(radius); ++x) {
+      SDL_Color c = screen.pixel(x, 100);
+      int v = c.r + c.g + c.b;
+      EXPECT_LE(v, last + 3) << x;
+      biggestStep = std::max(biggestStep, last == 1000 ? 0 : last - v);
+      last = v;
+    }
+    if (radius < 48) {
+      EXPECT_LT(biggestStep, drop / 4);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orbitrek
