@@ -7,6 +7,8 @@
 #include "platform/services/services.h"
 #include "platform/ui.h"
 #include "progress/counters.h"
+#include "progress/messages.h"
+#include "progress/tags.h"
 #include "progress/text_keys.h"
 #include "progress/keys.h"
 
@@ -106,13 +108,13 @@ void AdMob::HandleUserEarnedReward(const AdReward& reward) {
 void AdMob::HandleRewardedAdClosed() {
   engine().log().write("HandleRewardedAdClosed event received");
   int ursprung = engine().store().getInt(keys::kUrsprung);
-  const char* message = ursprung == keys::kUrsprungLevelEnd ? "CloseHighscore"
-                        : ursprung == keys::kUrsprungRunEnd ? "CloseHighscoreLander"
-                                                            : nullptr;
-  if (!message) return;
-  GameObject* player = scene().findWithTag("Player");
+  const std::string_view message = ursprung == keys::kUrsprungLevelEnd ? messages::kCloseHighscore
+                                   : ursprung == keys::kUrsprungRunEnd ? messages::kCloseHighscoreLander
+                                                                       : std::string_view();
+  if (message.empty()) return;
+  GameObject* player = scene().findWithTag(tags::kPlayer);
   if (!player) {
-    engine().log().write(std::string("AdMob: no object tagged Player for ") + message);
+    engine().log().write("AdMob: no object tagged Player for " + std::string(message));
     return;
   }
   engine().send(*player, message);

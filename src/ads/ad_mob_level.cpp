@@ -6,6 +6,8 @@
 #include "platform/game_object.h"
 #include "platform/services/services.h"
 #include "progress/keys.h"
+#include "progress/messages.h"
+#include "progress/tags.h"
 
 namespace orbitrek {
 
@@ -52,13 +54,13 @@ void AdMobLevel::ShowAdLevel() {
   CloseHighscoreLevel();
 }
 
-void AdMobLevel::CloseHighscore() { sendToPlayer("CloseHighscoreLander"); }
-void AdMobLevel::CloseHighscoreLevel() { sendToPlayer("CloseHighscore"); }
+void AdMobLevel::CloseHighscore() { sendToPlayer(messages::kCloseHighscoreLander); }
+void AdMobLevel::CloseHighscoreLevel() { sendToPlayer(messages::kCloseHighscore); }
 
-void AdMobLevel::sendToPlayer(const char* message) {
-  GameObject* player = scene().findWithTag("Player");
+void AdMobLevel::sendToPlayer(std::string_view message) {
+  GameObject* player = scene().findWithTag(tags::kPlayer);
   if (!player) {
-    engine().log().write(std::string("AdMobLevel: no object tagged Player for ") + message);
+    engine().log().write("AdMobLevel: no object tagged Player for " + std::string(message));
     return;
   }
   engine().send(*player, message);

@@ -11,6 +11,7 @@
 // waiting for the advert to close.
 
 #include <memory>
+#include <string_view>
 
 #include "platform/component.h"
 #include "platform/services/advert_network.h"
@@ -46,7 +47,7 @@ class AdMobLevel : public Component {
  private:
   void RequestInterstitial();
   void showOnceAndRelease();
-  void sendToPlayer(const char* message);
+  void sendToPlayer(std::string_view message);
 };
 
 }  // namespace orbitrek

@@ -6,6 +6,8 @@
 #include "platform/ui.h"
 #include "progress/counters.h"
 #include "progress/keys.h"
+#include "progress/messages.h"
+#include "progress/tags.h"
 
 namespace orbitrek {
 
@@ -48,8 +50,8 @@ void Werbung::HandleShowResult(Engine& engine, VideoResult result) {
   // In the menus ("Leben" 0 outside a run) the diamond label shows the new
   // balance; a scene without the menu controller has nothing to refresh.
   if (store.getInt(keys::kLeben) != 0 || !engine.hasScene()) return;
-  if (GameObject* menu = engine.scene().findWithTag("Menue2")) {
-    engine.send(*menu, "UpdateDiamanten");
+  if (GameObject* menu = engine.scene().findWithTag(tags::kMenue2)) {
+    engine.send(*menu, messages::kUpdateDiamanten);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "progress/tags.h"
 
 namespace orbitrek {
 
@@ -68,7 +69,7 @@ Rgba dustColour(int planet) { return Rgba::mix(planetLook(planet).surface, Rgba{
 }  // namespace
 
 void EffectsView::update(Scene& scene, double now) {
-  GameObject* lander = scene.findWithTag("Player");
+  GameObject* lander = scene.findWithTag(tags::kPlayer);
   const Player* player = lander ? lander->get<Player>() : nullptr;
   // Another level (or none), or the same one loaded again, perhaps where
   // the last one was: its notes are counted from its own start.

@@ -8,6 +8,7 @@
 
 #include "desktop/art_kit.h"
 #include "desktop/planet_look.h"
+#include "progress/tags.h"
 
 namespace orbitrek {
 
@@ -79,11 +80,20 @@ Art artForName(std::string_view name) {
 
 Art artForTag(std::string_view tag) {
   static constexpr NameRule kTags[] = {
-      {"Coin", Art::Coin},         {"Fuel", Art::Fuel},          {"Health", Art::Repair},
-      {"Schild", Art::ShieldPickup}, {"Turbo", Art::TurboPickup}, {"Mine", Art::Mine},
-      {"Laser", Art::Laser},       {"Schaden", Art::DamageZone},  {"Stoerung", Art::DisturbanceZone},
-      {"Gravity", Art::DriftZone}, {"Chest", Art::ApproachZone},  {"NextLevel", Art::FinishZone},
-      {"Plattform", Art::Platform}, {"ZielPlattform", Art::Platform},
+      {tags::kCoin, Art::Coin},
+      {tags::kFuel, Art::Fuel},
+      {tags::kHealth, Art::Repair},
+      {tags::kSchild, Art::ShieldPickup},
+      {tags::kTurbo, Art::TurboPickup},
+      {tags::kMine, Art::Mine},
+      {tags::kLaser, Art::Laser},
+      {tags::kSchaden, Art::DamageZone},
+      {tags::kStoerung, Art::DisturbanceZone},
+      {tags::kGravity, Art::DriftZone},
+      {tags::kChest, Art::ApproachZone},
+      {tags::kNextLevel, Art::FinishZone},
+      {tags::kPlattform, Art::Platform},
+      {tags::kZielPlattform, Art::Platform},
   };
   for (const auto& rule : kTags)
     if (tag == rule.word) return rule.art;

@@ -5,6 +5,7 @@
 
 #include "desktop/planet_look.h"
 #include "flight/gravity.h"
+#include "flight/lander_parts.h"
 #include "flight/player.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -13,6 +14,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "progress/scenes.h"
+#include "progress/tags.h"
 
 namespace orbitrek {
 
@@ -28,31 +30,29 @@ constexpr Vec2 kLossSize{1.2f, 1.2f};
 // The sky is drawn first whatever its order says.
 constexpr int kSkyOrder = -1'000'000;
 
-// A lander model: tagged "Player", or named "Lander1" to "Lander4" (not
-// their parent "Lander").
+bool isLanderArt(Art a) {
+  return a == Art::Lander1 || a == Art::Lander2 || a == Art::Lander3 || a == Art::Lander4;
+}
+
+// A lander model, as the scene says: it flies (a Player or a Move of its
+// own) or its sprite is a lander's.
 bool isLanderObject(const GameObject& o) {
-  const std::string& n = o.name();
-  bool named = n.size() == 7 && n.compare(0, 6, "Lander") == 0 && n[6] >= '1' && n[6] <= '4';
-  return o.compareTag("Player") || named;
+  if (o.getByType("Player") || o.getByType("Move")) return true;
+  const auto* sprite = o.get<SpriteRenderer>();
+  return sprite && isLanderArt(artForName(sprite->sprite));
 }
 
-int childIndex(const GameObject& o) {
-  const GameObject* parent = o.parent();
-  if (!parent) return -1;
-  for (size_t i = 0; i < parent->childCount(); ++i)
-    if (parent->child(i) == &o) return static_cast<int>(i);
-  return -1;
-}
-
-// The lander's children by their place: 0 loss, 1 to 3 flames, 4 shield, 5 turbo.
-Art landerChildArt(int index) {
-  switch (index) {
-    case 0: return Art::LossEffect;
-    case 1: case 2: case 3: return Art::Flame;
-    case 4: return Art::ShieldEffect;
-    case 5: return Art::TurboEffect;
-    default: return Art::Neutral;
+// The art of a lander's child that names no sprite of its own: what the
+// lander's parts say it is (flight/lander_parts.h).
+Art landerChildArt(const GameObject& lander, const GameObject& child) {
+  switch (landerPartOf(lander, child)) {
+    case LanderPart::LossEffect: return Art::LossEffect;
+    case LanderPart::Flame: return Art::Flame;
+    case LanderPart::ShieldEffect: return Art::ShieldEffect;
+    case LanderPart::TurboEffect: return Art::TurboEffect;
+    case LanderPart::None: break;
   }
+  return Art::Neutral;
 }
 
 Vec2 defaultSizeFor(Art art) {
@@ -84,10 +84,6 @@ bool isTerrainArt(Art a) { return a == Art::Terrain || a == Art::Ice; }
 // Ice keeps its own look; any other solid outline is the planet's ground.
 Art terrainArt(Art a) { return a == Art::Ice ? Art::Ice : Art::Terrain; }
 
-bool isLanderArt(Art a) {
-  return a == Art::Lander1 || a == Art::Lander2 || a == Art::Lander3 || a == Art::Lander4;
-}
-
 }  // namespace
 
 void WorldView::addObject(GameObject& o, int& sequence) {
@@ -112,7 +108,7 @@ void WorldView::addObject(GameObject& o, int& sequence) {
       // The shield and turbo effects may be named like their pickups.
       if (item.art == Art::ShieldPickup) item.art = Art::ShieldEffect;
       else if (item.art == Art::TurboPickup) item.art = Art::TurboEffect;
-      else if (item.art == Art::Neutral) item.art = landerChildArt(childIndex(o));
+      else if (item.art == Art::Neutral) item.art = landerChildArt(*parent, o);
     }
     if (item.art == Art::Background) item.order = kSkyOrder;
     bool terrain = isTerrainArt(item.art) || o.getByType("Hoehle");
@@ -129,8 +125,8 @@ void WorldView::addObject(GameObject& o, int& sequence) {
     return;
   }
 
-  // No sprite: the lander and its effects by their place, terrain and zones
-  // by their shapes, pickups by their tags.
+  // No sprite: the lander and its effects by the lander's parts, terrain
+  // and zones by their shapes, pickups by their tags.
   if (isLanderObject(o) && !o.get<Camera>() && o.childCount() > 0) {
     item.art = landerArtForName(o.name());
     item.size = kLanderSize;
@@ -138,9 +134,8 @@ void WorldView::addObject(GameObject& o, int& sequence) {
     return;
   }
   if (underLander) {
-    int index = childIndex(o);
-    if (index >= 0 && index <= 5) {
-      item.art = landerChildArt(index);
+    item.art = landerChildArt(*parent, o);
+    if (item.art != Art::Neutral) {
       item.size = defaultSizeFor(item.art);
       items_.push_back(item);
     }

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "progress/tags.h"
 
 namespace orbitrek {
 
@@ -10,7 +11,7 @@ void Collider::onTriggerEnter(GameObject& other) {
   engine().log().write("Kollision mit " + other.tag());
   // The reload happens at the end of the frame, after every contact of this
   // step has been heard.
-  if (other.compareTag("Player")) engine().loadScene(scene().name());
+  if (other.compareTag(tags::kPlayer)) engine().loadScene(scene().name());
 }
 
 }  // namespace orbitrek

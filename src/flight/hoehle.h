@@ -16,8 +16,6 @@ class Hoehle : public Component {
  public:
   static constexpr int kSchaden = 25;
   static constexpr int kSchutzKurzSteps = 40;
-  // Sent to the lander object with kSchaden as its argument.
-  static constexpr const char* kHitMessage = "HoehleHit";
 
   void onCollisionEnter(GameObject& other) override;
 };

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "progress/counters.h"
 #include "progress/keys.h"
+#include "progress/messages.h"
 #include "progress/scenes.h"
 
 namespace orbitrek {
@@ -27,12 +28,11 @@ constexpr int kLost = -1;
 // running 1 to 4; a laser takes 2 points every step.
 constexpr int kDamageZoneWrap = 5;
 constexpr int kLaserDamage = 2;
-constexpr size_t kShieldEffectChild = 4;
-constexpr size_t kTurboEffectChild = 5;
 
 }  // namespace
 
 void Move::start() {
+  parts_ = resolveLanderParts(gameObject());
   player = gameObject().get<Player>();
   rigid = gameObject().get<Rigidbody2D>();
   if (!player) engine().log().write("Move: the lander " + gameObject().path() + " has no Player");
@@ -50,8 +50,8 @@ void Move::start() {
 void Move::update() {
   if (!player) return;
   Input& input = engine().input();
-  if (input.keyDown(Key::Digit1)) engine().send(player->gameObject(), "SchildOn");
-  if (input.keyDown(Key::Digit2)) engine().send(player->gameObject(), "TurboOn");
+  if (input.keyDown(Key::Digit1)) engine().send(player->gameObject(), messages::kSchildOn);
+  if (input.keyDown(Key::Digit2)) engine().send(player->gameObject(), messages::kTurboOn);
 }
 
 void Move::fixedUpdate() {
@@ -63,12 +63,12 @@ void Move::fixedUpdate() {
   if (p.schutzKurz > 0) p.schutzKurz -= 1;
   if (p.isSchildaktiv > 0) {
     p.isSchildaktiv -= 1;
-    if (p.isSchildaktiv < 1) setActive(gameObject().child(kShieldEffectChild), false);
+    if (p.isSchildaktiv < 1) setActive(parts_.shieldEffect, false);
   }
   setText(p.schildLabel(), std::to_string(p.schilder));
   if (p.isTurbo > 0) {
     p.isTurbo -= 1;
-    if (p.isTurbo < 1) setActive(gameObject().child(kTurboEffectChild), false);
+    if (p.isTurbo < 1) setActive(parts_.turboEffect, false);
   }
   setText(p.turboLabel(), std::to_string(p.turbos));
 
@@ -138,13 +138,13 @@ void Move::lossSequence() {
 }
 
 void Move::showFlames(bool main, bool left, bool right) {
-  setActive(gameObject().child(1), main);
-  setActive(gameObject().child(2), left);
-  setActive(gameObject().child(3), right);
+  setActive(parts_.mainFlame, main);
+  setActive(parts_.leftFlame, left);
+  setActive(parts_.rightFlame, right);
 }
 
 void Move::stopEngineSound() {
-  AudioSource* engineSound = player->sounds.empty() ? nullptr : player->sounds[0];
+  AudioSource* engineSound = parts_.engineSound;
   if (engineSound && engineSound->isPlaying()) engineSound->stop();
 }
 

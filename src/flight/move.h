@@ -9,6 +9,7 @@
 // is limited, and levels itself out. Thrust against the current motion is
 // stronger, by a factor growing with the speed and the brake upgrade.
 
+#include "flight/lander_parts.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/physics.h"
@@ -51,6 +52,8 @@ class Move : public Component {
   void stopEngineSound();
   float rotation() const;
   void setRotation(float degrees);
+
+  LanderParts parts_;  // resolved at start
 };
 
 }  // namespace orbitrek

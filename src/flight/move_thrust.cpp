@@ -25,7 +25,6 @@ constexpr float kTiltLimit = 5;
 constexpr float kTutorialRiseY = -2;
 constexpr float kTutorialRightX = 0;
 constexpr int kTutorial = 0;
-constexpr size_t kMainFlame = 1;
 
 float brakeBoost(float velocity, int levelSteuerung) {
   return 1 + std::fabs(velocity / kBrakeDivisor) * static_cast<float>(levelSteuerung);
@@ -105,7 +104,7 @@ void Move::upwardThrust(float turbo) {
   } else {
     setActive(p.starPanel(), false);  // the best landing so far goes at the first thrust
   }
-  AudioSource* engineSound = p.sounds.empty() ? nullptr : p.sounds[0];
+  AudioSource* engineSound = parts_.engineSound;
   if (engineSound && !engineSound->isPlaying() && timerTod >= 0) engineSound->play();
 }
 
@@ -125,7 +124,7 @@ void Move::pushRight(float turbo) {
   rigid->addForce({force, 0});
   burnFuel();
 
-  if (lander == kLeaningLander) setActive(gameObject().child(kMainFlame), true);
+  if (lander == kLeaningLander) setActive(parts_.mainFlame, true);
   else showFlames(false, false, true);
   stopEngineSound();
 }
@@ -142,7 +141,7 @@ void Move::pushLeft(float turbo) {
   rigid->addForce({-force, 0});
   burnFuel();
 
-  if (lander == kLeaningLander) setActive(gameObject().child(kMainFlame), true);
+  if (lander == kLeaningLander) setActive(parts_.mainFlame, true);
   else showFlames(false, true, false);
   stopEngineSound();
 }

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "progress/keys.h"
 #include "progress/levels.h"
+#include "progress/tags.h"
 #include "progress/text_keys.h"
 
 namespace orbitrek {
@@ -33,8 +34,8 @@ AudioSource* Plattform::sound(size_t index) const {
 }
 
 void Plattform::onCollisionEnter(GameObject& other) {
-  if (!other.compareTag("Player")) return;
-  GameObject* lander = scene().findWithTag("Player");
+  if (!other.compareTag(tags::kPlayer)) return;
+  GameObject* lander = scene().findWithTag(tags::kPlayer);
   Player* player = lander ? lander->get<Player>() : nullptr;
   if (!player) return;
 

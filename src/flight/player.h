@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "flight/flight_effects.h"
+#include "flight/lander_parts.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/physics.h"
@@ -202,6 +203,8 @@ class Player : public Component {
   // Notes an effect at the lander's place (or `at`), now.
   void noteEffect(FlightEffectKind kind, float strength);
   void noteEffect(FlightEffectKind kind, float strength, Vec2 at);
+  // The lander's effect children and sounds, resolved at start.
+  const LanderParts& parts() const { return parts_; }
 
  private:
   // Level start, in its order.
@@ -261,6 +264,7 @@ class Player : public Component {
   std::array<GaugeBar, 3> gaugeBars_{};
 
   FlightEffects effects_;
+  LanderParts parts_;
   Vec2 velocityBeforeStep_;  // the body's velocity before this physics step, for the touchdown
   void showGauge(GaugeBar& bar, int gauge);
 };

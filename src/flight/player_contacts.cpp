@@ -17,6 +17,8 @@
 #include "platform/engine.h"
 #include "progress/counters.h"
 #include "progress/keys.h"
+#include "progress/messages.h"
+#include "progress/tags.h"
 #include "progress/text_keys.h"
 #include "progress/levels.h"
 #include "progress/planets.h"
@@ -32,11 +34,6 @@ constexpr int kRepairKit = 50;
 constexpr int kMineDamage = 50;
 
 // Slots of the lander's audio sources.
-constexpr size_t kTurboDelaySound = 0;  // its clip length times the turbo pickup's removal
-constexpr size_t kCoinSound = 2;
-constexpr size_t kRepairSound = 3;
-constexpr size_t kFuelSound = 4;
-constexpr size_t kStockSound = 5;  // shield and turbo pickups
 
 constexpr int kFirstEarthLevel = 901;
 // Tutorial tasks the coins move on.
@@ -48,8 +45,8 @@ constexpr int kHelpGoesAtCoinsLeft = 1;
 
 constexpr Color kTargetReady{0, 255, 0, 255};
 
-void play(const Player& p, size_t slot) {
-  if (slot < p.sounds.size() && p.sounds[slot]) p.sounds[slot]->play();
+void play(AudioSource* sound) {
+  if (sound) sound->play();
 }
 
 // A pickup can be touched once only: it is hidden and loses its colliders
@@ -101,54 +98,52 @@ void Player::onTriggerEnter(GameObject& other) {
   // second after the first has used it up. Only the first counts.
   if (switchedOff(other)) return;
   // The first tag that matches acts.
-  if (other.compareTag("Coin")) {
+  if (other.compareTag(tags::kCoin)) {
     collectCoin(other);
-  } else if (other.compareTag("Chest")) {
+  } else if (other.compareTag(tags::kChest)) {
     enterApproachZone();
-  } else if (other.compareTag("Fuel")) {
+  } else if (other.compareTag(tags::kFuel)) {
     consume(other);
-    play(*this, kFuelSound);
+    play(parts_.fuelSound);
     fuel = std::min(fuel + kFuelCan, fuelMax);
     refreshFuelBar();
-  } else if (other.compareTag("Health")) {
+  } else if (other.compareTag(tags::kHealth)) {
     consume(other);
-    play(*this, kRepairSound);
+    play(parts_.repairSound);
     // A wreck stays a wreck: the kit only mends a hull that still holds.
     if (health > 0) health += kRepairKit;
     health = std::min(health, healthMax);
     refreshHullBar();
-  } else if (other.compareTag("Schild")) {
+  } else if (other.compareTag(tags::kSchild)) {
     consume(other);
-    play(*this, kStockSound);
+    play(parts_.stockSound);
     if (schilder < schilderMax) schilder += 1;
     showStock(ButtonSchild, schildLabel_, schilder);
-  } else if (other.compareTag("Turbo")) {
+  } else if (other.compareTag(tags::kTurbo)) {
     // It stays in the scene as long as the lander's first clip, though
     // hidden and untouchable from now on.
-    const float delay = kTurboDelaySound < sounds.size() && sounds[kTurboDelaySound]
-                            ? sounds[kTurboDelaySound]->clipLength()
-                            : 0.0f;
+    const float delay = parts_.engineSound ? parts_.engineSound->clipLength() : 0.0f;
     consume(other, delay);
-    play(*this, kStockSound);
+    play(parts_.stockSound);
     if (turbos < turboMax) turbos += 1;
     showStock(ButtonTurbo, turboLabel_, turbos);
-  } else if (other.compareTag("Mine")) {
+  } else if (other.compareTag(tags::kMine)) {
     touchMine(other);
-  } else if (other.compareTag("NextLevel")) {
+  } else if (other.compareTag(tags::kNextLevel)) {
     enterFinishZone();
-  } else if (other.compareTag("Stoerung")) {
+  } else if (other.compareTag(tags::kStoerung)) {
     stoerung = 1;
-  } else if (other.compareTag("Gravity")) {
+  } else if (other.compareTag(tags::kGravity)) {
     if (const auto* zone = other.get<Gravity>()) {
       gravityNebel = zone->gravity;
       forwardNebel = zone->forward;
     } else {
       logMissingComponent(other, kWho);
     }
-  } else if (other.compareTag("Schaden")) {
+  } else if (other.compareTag(tags::kSchaden)) {
     schadenAktiv = 1;
     playZoneSound(other);
-  } else if (other.compareTag("Laser")) {
+  } else if (other.compareTag(tags::kLaser)) {
     laseraktiv = 1;
     playZoneSound(other);
   }
@@ -156,25 +151,25 @@ void Player::onTriggerEnter(GameObject& other) {
 
 void Player::onTriggerLeave(GameObject& other) {
   if (!chosen_) return;
-  if (other.compareTag("Stoerung")) {
+  if (other.compareTag(tags::kStoerung)) {
     stoerung = 0;
-  } else if (other.compareTag("Schaden")) {
+  } else if (other.compareTag(tags::kSchaden)) {
     if (auto* sound = other.get<AudioSource>()) sound->stop();
     schadenAktiv = 0;
-  } else if (other.compareTag("Gravity")) {
+  } else if (other.compareTag(tags::kGravity)) {
     // Zones do not stack: leaving one ends all drift, even inside another.
     gravityNebel = 0;
     forwardNebel = 0;
-  } else if (other.compareTag("Laser")) {
+  } else if (other.compareTag(tags::kLaser)) {
     // The laser's shot sound plays out.
     laseraktiv = 0;
   }
-  if (other.compareTag("Chest")) leaveApproachZone();
+  if (other.compareTag(tags::kChest)) leaveApproachZone();
 }
 
 void Player::onCollisionEnter(GameObject& other) {
   if (!chosen_) return;
-  if (other.compareTag("Plattform") || other.compareTag("ZielPlattform")) {
+  if (other.compareTag(tags::kPlattform) || other.compareTag(tags::kZielPlattform)) {
     isgrounded = true;
     // Resting on the platform at the start, or settling back onto it, is no touchdown.
     const float speed = velocityBeforeStep_.length();
@@ -186,14 +181,14 @@ void Player::onCollisionLeave(GameObject& other) {
   if (!chosen_) return;
   // One flag for every platform: stepping off one counts as off the ground,
   // even while the lander still rests on another.
-  if (other.compareTag("Plattform") || other.compareTag("ZielPlattform")) isgrounded = false;
+  if (other.compareTag(tags::kPlattform) || other.compareTag(tags::kZielPlattform)) isgrounded = false;
 }
 
 void Player::touchMine(GameObject& mine) {
-  engine().send(mine, "Explode");
+  engine().send(mine, messages::kExplode);
   // A protected lander still blows the mine up, but takes nothing.
   if (schutzKurz > 0 || isSchildaktiv != 0) return;
-  engine().send(gameObject(), "Schaden", kMineDamage);
+  engine().send(gameObject(), messages::kSchaden, kMineDamage);
 }
 
 void Player::collectCoin(GameObject& coin) {
@@ -217,7 +212,7 @@ void Player::collectCoin(GameObject& coin) {
     completeCoinsInTime();
     return;
   }
-  play(*this, kCoinSound);
+  play(parts_.coinSound);
   // The last coin came too late: no bonus, but the way to land is open.
   if (restCoin == 0) markTargetReady(scene());
 }

@@ -13,6 +13,7 @@
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
 #include "progress/counters.h"
+#include "progress/messages.h"
 #include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/levels.h"
@@ -130,7 +131,7 @@ void Player::ShowAd() {
     return;
   }
   try {
-    engine().send(*host, "ShowAd");
+    engine().send(*host, messages::kShowAd);
   } catch (const std::exception& e) {
     engine().log().write(std::string("Player: the rewarded video failed: ") + e.what());
   }

@@ -11,6 +11,7 @@
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
 #include "progress/counters.h"
+#include "progress/messages.h"
 #include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
@@ -81,7 +82,7 @@ void Player::LanderHighscore() {
     setText(bonusLabel,
             engine().texts().format(text_keys::kBonusCoins, {std::to_string(bonusCoins)}));
     // Only a new best goes to the lander's leaderboard.
-    if (runs.place == 1 && hudPanel_) engine().send(*hudPanel_, "SetHighscore", runs.table[0]);
+    if (runs.place == 1 && hudPanel_) engine().send(*hudPanel_, messages::kSetHighscore, runs.table[0]);
     AudioSource* fanfare = textPunkte ? textPunkte->gameObject().get<AudioSource>() : nullptr;
     if (fanfare) fanfare->play();
   } else if (bonusLabel) {

@@ -19,6 +19,7 @@
 #include "progress/landers.h"
 #include "progress/levels.h"
 #include "progress/planets.h"
+#include "progress/tags.h"
 #include "progress/text_keys.h"
 #include "progress/upgrades.h"
 
@@ -54,6 +55,7 @@ Player::Player()
       timeCoinErde(kCoinTimeEntries) {}
 
 void Player::start() {
+  parts_ = resolveLanderParts(gameObject());
   const bool german = isGermanLanguage(engine().services().appFacts().systemLanguage());
   isNotGerman = !german;
   if (german) sprache = "de";
@@ -94,7 +96,7 @@ void Player::start() {
   health = healthMax;
   fuel = fuelMax;
 
-  restCoin = static_cast<int>(scene().findAllWithTag("Coin").size());
+  restCoin = static_cast<int>(scene().findAllWithTag(tags::kCoin).size());
   bonus = coinBonus(restCoin);
   const bool bareBonus = engine().store().getInt(keys::kTod) >= kBonusCaptionLosses;
   setText(lookUp(scene(), "CoinBonus", kWho),

@@ -17,7 +17,6 @@ constexpr const char* kWho = "Player";
 // The big message counts down a fixed 0.02 per physics step: the game's
 // constants assume 50 steps per second of game time.
 constexpr float kBigInfoStep = 0.02f;
-constexpr size_t kLossEffectChild = 0;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void Player::update() {
     isGelandet = false;
     Gelandet();
   }
-  if (health <= 0) setActive(gameObject().child(kLossEffectChild), true);
+  if (health <= 0) setActive(parts_.lossEffect, true);
   if (ende == 0) highscore += engine().time().deltaTime;
   coinTimerFrame();
 }

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "progress/counters.h"
 #include "progress/keys.h"
+#include "progress/messages.h"
 
 namespace orbitrek {
 
@@ -19,9 +20,6 @@ namespace {
 constexpr const char* kWho = "Player";
 // Shields and turbos run for 700 physics steps, 14 seconds of game time.
 constexpr int kBoostSteps = 700;
-constexpr size_t kShieldEffectChild = 4;
-constexpr size_t kTurboEffectChild = 5;
-constexpr size_t kScrapeSound = 1;
 
 }  // namespace
 
@@ -36,9 +34,9 @@ void Player::Schaden(int schaden) {
 
 void Player::HoehleHit(int schaden) {
   if (health < 1 || !(fuel > 0) || schutzKurz > 0 || isSchildaktiv != 0) return;
-  AudioSource* scrape = sounds.size() > kScrapeSound ? sounds[kScrapeSound] : nullptr;
+  AudioSource* scrape = parts_.scrapeSound;
   if (scrape && !scrape->isPlaying()) scrape->play();
-  engine().send(gameObject(), "Schaden", schaden);
+  engine().send(gameObject(), messages::kSchaden, schaden);
   schutzKurz = Hoehle::kSchutzKurzSteps;
 }
 
@@ -51,7 +49,7 @@ void Player::SchildOn() {
     setText(schildLabel_, std::to_string(schilder));
   }
   isSchildaktiv = kBoostSteps;
-  setActive(gameObject().child(kShieldEffectChild), true);
+  setActive(parts_.shieldEffect, true);
   if (tooltipshild == 0 && level >= 1) {
     setActive(lookUpBelow(hudPanel_, "ButtonSchild/Tooltip", kWho), false);
     tooltipshild = 1;
@@ -68,7 +66,7 @@ void Player::TurboOn() {
     setText(turboLabel_, std::to_string(turbos));
   }
   isTurbo = kBoostSteps;
-  setActive(gameObject().child(kTurboEffectChild), true);
+  setActive(parts_.turboEffect, true);
   if (tooltipturbo == 0 && level >= 1) {
     setActive(lookUpBelow(hudPanel_, "ButtonTurbo/Tooltip", kWho), false);
     tooltipturbo = 1;

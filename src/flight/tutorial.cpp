@@ -8,6 +8,7 @@
 #include "platform/services/services.h"
 #include "progress/keys.h"
 #include "progress/scenes.h"
+#include "progress/tags.h"
 
 namespace orbitrek {
 
@@ -23,7 +24,7 @@ constexpr int kStockAfterTutorial = 1;
 }  // namespace
 
 void Tutorial::CloseAnleitung() {
-  GameObject* lander = scene().findWithTag("Player");
+  GameObject* lander = scene().findWithTag(tags::kPlayer);
   Player* player = lander ? lander->get<Player>() : nullptr;
   if (!player) {
     engine().log().write("Tutorial: no Player tagged \"Player\" to close the instructions for");

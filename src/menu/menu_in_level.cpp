@@ -5,16 +5,16 @@
 #include "menu/button_menu.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
+#include "progress/messages.h"
+#include "progress/tags.h"
 #include "progress/text_keys.h"
 
 namespace orbitrek {
 
 namespace {
 
-constexpr std::string_view kPlayerTag = "Player";
-
 void sendToPlayer(Engine& engine, std::string_view method) {
-  GameObject* player = engine.scene().findWithTag(kPlayerTag);
+  GameObject* player = engine.scene().findWithTag(tags::kPlayer);
   if (!player) {
     engine.log().write("ButtonMenu: no object tagged \"Player\" for " + std::string(method));
     return;
@@ -23,7 +23,7 @@ void sendToPlayer(Engine& engine, std::string_view method) {
 }
 
 Player* playerOf(Engine& engine) {
-  GameObject* o = engine.scene().findWithTag(kPlayerTag);
+  GameObject* o = engine.scene().findWithTag(tags::kPlayer);
   Player* player = o ? o->get<Player>() : nullptr;
   if (!player) engine.log().write("ButtonMenu: no Player tagged \"Player\" for the pause message");
   return player;
@@ -47,17 +47,17 @@ void ButtonMenu::Pause() {
   }
 }
 
-void ButtonMenu::SchildOn() { sendToPlayer(engine(), "SchildOn"); }
-void ButtonMenu::TurboOn() { sendToPlayer(engine(), "TurboOn"); }
-void ButtonMenu::CloseHighscore() { sendToPlayer(engine(), "CloseHighscoreLander"); }
-void ButtonMenu::CloseHighscoreLevel() { sendToPlayer(engine(), "CloseHighscore"); }
+void ButtonMenu::SchildOn() { sendToPlayer(engine(), messages::kSchildOn); }
+void ButtonMenu::TurboOn() { sendToPlayer(engine(), messages::kTurboOn); }
+void ButtonMenu::CloseHighscore() { sendToPlayer(engine(), messages::kCloseHighscoreLander); }
+void ButtonMenu::CloseHighscoreLevel() { sendToPlayer(engine(), messages::kCloseHighscore); }
 
 void ButtonMenu::ShowAd() {
-  sendToPlayer(engine(), "CloseHighscore");
-  sendToPlayer(engine(), "ShowAd");
+  sendToPlayer(engine(), messages::kCloseHighscore);
+  sendToPlayer(engine(), messages::kShowAd);
 }
 
-void ButtonMenu::NextLevel() { sendToPlayer(engine(), "NextLevel"); }
-void ButtonMenu::NextLevelEnd() { sendToPlayer(engine(), "NextLevelEnd"); }
+void ButtonMenu::NextLevel() { sendToPlayer(engine(), messages::kNextLevel); }
+void ButtonMenu::NextLevelEnd() { sendToPlayer(engine(), messages::kNextLevelEnd); }
 
 }  // namespace orbitrek

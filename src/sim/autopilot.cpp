@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "progress/tags.h"
 
 namespace orbitrek {
 
@@ -20,8 +21,8 @@ void Autopilot::steer() {
   input.setAxis("Vertical", 0);
   input.setAxis("Horizontal", 0);
   if (!engine_.hasScene()) return;
-  GameObject* lander = engine_.scene().findWithTag("Player");
-  GameObject* target = engine_.scene().findWithTag("ZielPlattform");
+  GameObject* lander = engine_.scene().findWithTag(tags::kPlayer);
+  GameObject* target = engine_.scene().findWithTag(tags::kZielPlattform);
   if (!lander || !target) return;
   auto* body = lander->get<Rigidbody2D>();
   if (!body) return;

@@ -72,7 +72,8 @@ class ContactsWorld {
   }
   Player& player() { return *lander().get<Player>(); }
   Rigidbody2D& body() { return *lander().get<Rigidbody2D>(); }
-  int sound(size_t slot) { return player().sounds.at(slot)->playCount(); }
+  // How often a sound of the lander played: sound(&LanderParts::coinSound).
+  int sound(AudioSource* LanderParts::*part) { return (player().parts().*part)->playCount(); }
 
   // The lander's trigger enters or leaves the object.
   void enter(const std::string& path) { player().onTriggerEnter(object(path)); }

@@ -19,6 +19,7 @@
 #include "platform/memory_store.h"
 #include "platform/physics.h"
 #include "game/content_folder.h"
+#include "progress/messages.h"
 
 namespace orbitrek::test {
 
@@ -84,7 +85,7 @@ class LevelObjectsWorld {
         .field("fuel", &DummyLander::fuel)
         .field("isSchildaktiv", &DummyLander::isSchildaktiv)
         .handler("Schaden", &DummyLander::takeSchaden)
-        .handler(Hoehle::kHitMessage, &DummyLander::hoehleHit);
+        .handler(std::string(messages::kHoehleHit), &DummyLander::hoehleHit);
     loaded_ = engine_.loadSceneNow(scene);
   }
 

@@ -30,7 +30,10 @@ Vec2 forceOfOneStep(FlightWorld& w, Vec2 velocity = {}) {
   return appliedForce(w.body(), before, w.body().velocity());
 }
 
-bool childShown(FlightWorld& w, size_t index) { return w.lander().child(index)->activeSelf(); }
+// Whether a part of the lander shows: childShown(w, &LanderParts::mainFlame).
+bool childShown(FlightWorld& w, GameObject* LanderParts::*part) {
+  return (w.player().parts().*part)->activeSelf();
+}
 
 TEST(Move, TouchHalvesChooseTheThrust) {
   enum Thrust { None, Up, Left, Right };
@@ -61,10 +64,10 @@ TEST(Move, TouchHalvesChooseTheThrust) {
                                               : Vec2{0, 0};
     EXPECT_NEAR(f.x, expected.x, 2);
     EXPECT_NEAR(f.y, expected.y, 2);
-    EXPECT_EQ(childShown(w, 1), c.thrust == Up);
-    EXPECT_EQ(childShown(w, 2), c.thrust == Left);
-    EXPECT_EQ(childShown(w, 3), c.thrust == Right);
-    EXPECT_EQ(w.player().sounds[0]->isPlaying(), c.thrust == Up);
+    EXPECT_EQ(childShown(w, &LanderParts::mainFlame), c.thrust == Up);
+    EXPECT_EQ(childShown(w, &LanderParts::leftFlame), c.thrust == Left);
+    EXPECT_EQ(childShown(w, &LanderParts::rightFlame), c.thrust == Right);
+    EXPECT_EQ(w.player().parts().engineSound->isPlaying(), c.thrust == Up);
   }
 }
 
@@ -122,8 +125,8 @@ TEST(Move, SidewaysPushTiltsUpToItsLimit) {
     EXPECT_NEAR(w.body().rotation(), -c.limit + 1, 0.51);
     // Lander 2 leans into its turn with the main engine; the others fire
     // their side flame.
-    EXPECT_EQ(childShown(w, 1), c.lander == 2);
-    EXPECT_EQ(childShown(w, 2), c.lander != 2);
+    EXPECT_EQ(childShown(w, &LanderParts::mainFlame), c.lander == 2);
+    EXPECT_EQ(childShown(w, &LanderParts::leftFlame), c.lander != 2);
   }
 }
 
@@ -234,7 +237,7 @@ TEST(Move, ThrustBurnsFuelExceptInTheTutorial) {
 TEST(Move, EngineSoundRunsOnlyWithTheMainEngine) {
   FlightWorld w = openSky();
   w.holdStill(kSky);
-  AudioSource& engineSound = *w.player().sounds[0];
+  AudioSource& engineSound = *w.player().parts().engineSound;
   w.bothHalves();
   w.step(3);
   EXPECT_TRUE(engineSound.isPlaying());
@@ -247,7 +250,7 @@ TEST(Move, EngineSoundRunsOnlyWithTheMainEngine) {
   w.release();
   w.step();
   EXPECT_FALSE(engineSound.isPlaying());
-  EXPECT_FALSE(childShown(w, 1));
+  EXPECT_FALSE(childShown(w, &LanderParts::mainFlame));
 }
 
 TEST(Move, DriftZonesPushWhateverTheControls) {
@@ -297,7 +300,7 @@ TEST(Move, DisturbanceKillsTheControlsAndDrainsTheTank) {
   const Vec2 f = forceOfOneStep(w);
   EXPECT_NEAR(f.y, 0, 1);
   EXPECT_NEAR(w.player().fuel, 100 - 0.01f, 1e-5);
-  EXPECT_FALSE(childShown(w, 1));
+  EXPECT_FALSE(childShown(w, &LanderParts::mainFlame));
   w.player().fuel = 0.015f;
   w.step(2);
   EXPECT_EQ(w.move().timerTod, 1);  // the tank ran dry inside: the loss counts down
@@ -323,8 +326,8 @@ TEST(Move, LanderIsLostIn401stStepAfterTankOrHullRanOut) {
       p.Schaden(60);
     }
     w.step();
-    EXPECT_FALSE(childShown(w, 1));  // the flames go out at once
-    EXPECT_EQ(childShown(w, 0), empty == Hull);  // the wreck shows while the hull is empty
+    EXPECT_FALSE(childShown(w, &LanderParts::mainFlame));  // the flames go out at once
+    EXPECT_EQ(childShown(w, &LanderParts::lossEffect), empty == Hull);  // the wreck shows while the hull is empty
     w.step(399);
     EXPECT_FALSE(p.isTod);
     EXPECT_EQ(w.store().getInt("Tod"), 6);
@@ -346,7 +349,7 @@ TEST(Move, LanderIsLostIn401stStepAfterTankOrHullRanOut) {
     w.step(600);
     EXPECT_EQ(w.store().getInt("Tod"), 7);
     EXPECT_NEAR(w.body().position().y, start.y, 1e-3);
-    EXPECT_FALSE(childShown(w, 1));
+    EXPECT_FALSE(childShown(w, &LanderParts::mainFlame));
   }
 }
 
@@ -366,23 +369,23 @@ TEST(Move, DigitKeysFireShieldAndTurboWhichRunOut) {
   w.step();
   EXPECT_EQ(p.isSchildaktiv, 700);
   EXPECT_EQ(p.schilder, 0);
-  EXPECT_TRUE(childShown(w, 4));
+  EXPECT_TRUE(childShown(w, &LanderParts::shieldEffect));
   EXPECT_FALSE(w.shown("ButtonSchild"));
   EXPECT_FALSE(w.shown("PanelOberflaeche/ButtonSchild/Tooltip"));
   EXPECT_EQ(w.store().getInt("tooltipshild"), 1);
   w.engine().input().pressKey(Key::Digit2);
   w.step();
   EXPECT_EQ(p.isTurbo, 700);
-  EXPECT_TRUE(childShown(w, 5));
+  EXPECT_TRUE(childShown(w, &LanderParts::turboEffect));
   EXPECT_EQ(p.isSchildaktiv, 699);
   w.step(698);
-  EXPECT_TRUE(childShown(w, 4));
+  EXPECT_TRUE(childShown(w, &LanderParts::shieldEffect));
   w.step();
   EXPECT_EQ(p.isSchildaktiv, 0);
-  EXPECT_FALSE(childShown(w, 4));
-  EXPECT_TRUE(childShown(w, 5));
+  EXPECT_FALSE(childShown(w, &LanderParts::shieldEffect));
+  EXPECT_TRUE(childShown(w, &LanderParts::turboEffect));
   w.step();
-  EXPECT_FALSE(childShown(w, 5));
+  EXPECT_FALSE(childShown(w, &LanderParts::turboEffect));
   EXPECT_FALSE(w.logged("no receiver"));
 }
 

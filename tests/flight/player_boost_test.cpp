@@ -87,7 +87,7 @@ TEST(PlayerBoosts, ShieldRunsOutAfter700StepsAndProtectsFromMinesMeanwhile) {
   EXPECT_EQ(p.health, health);
   w.step();
   EXPECT_EQ(p.isSchildaktiv, 0);
-  EXPECT_FALSE(w.lander().child(4)->activeSelf());
+  EXPECT_FALSE(w.player().parts().shieldEffect->activeSelf());
   // Now a second one can be fired.
   w.engine().send(w.lander(), "SchildOn");
   EXPECT_EQ(p.schilder, 0);

@@ -102,12 +102,12 @@ TEST(PlayerClockwork, CoinCountdownStopsForALostLanderOrWithEveryCoin) {
 TEST(PlayerClockwork, LossEffectShowsWhileTheHullIsEmpty) {
   FlightWorld w = earth();
   w.step();
-  EXPECT_FALSE(w.lander().child(0)->activeSelf());
+  EXPECT_FALSE(w.player().parts().lossEffect->activeSelf());
   w.player().Schaden(500);
   EXPECT_EQ(w.player().health, 0);
   EXPECT_FLOAT_EQ(w.player().ProgressBarHealth->value, 0);
   w.step();
-  EXPECT_TRUE(w.lander().child(0)->activeSelf());
+  EXPECT_TRUE(w.player().parts().lossEffect->activeSelf());
 }
 
 TEST(PlayerClockwork, BonusCoinsArePaidOnePerStep) {
@@ -166,7 +166,7 @@ TEST(PlayerClockwork, CaveWallScrapesThenProtectsForFortySteps) {
       ++steps;
     }
     EXPECT_EQ(p.health, c.healthAfter);
-    EXPECT_EQ(p.sounds[1]->playCount(), c.healthAfter == 25 ? 1 : 0);
+    EXPECT_EQ(p.parts().scrapeSound->playCount(), c.healthAfter == 25 ? 1 : 0);
     if (c.healthAfter != 25) continue;
     EXPECT_EQ(p.schutzKurz, 40);
     auto touchAgain = [&] {

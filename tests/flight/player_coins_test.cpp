@@ -15,7 +15,6 @@
 namespace orbitrek::test {
 namespace {
 
-constexpr size_t kCoinSound = 2;
 const Color kGreen{0, 255, 0, 255};
 
 const char* const kCoins[] = {"Coin1", "Coin2", "Coin3"};
@@ -53,7 +52,7 @@ TEST(PlayerCoins, LastCoinInTimePaysTheBonusAndShortensTheLimitOnMoonPlutoAndMar
     ASSERT_EQ(p.bonus, 50);
     w.enter("Coin1");
     w.enter("Coin2");
-    EXPECT_EQ(w.sound(kCoinSound), 2);
+    EXPECT_EQ(w.sound(&LanderParts::coinSound), 2);
     EXPECT_EQ(w.text("RestCoin"), "1");
     p.timerCoin = c.secondsLeft;  // Merkur has no timer of its own
     w.enter("Coin3");
@@ -62,7 +61,7 @@ TEST(PlayerCoins, LastCoinInTimePaysTheBonusAndShortensTheLimitOnMoonPlutoAndMar
     EXPECT_EQ(p.coinDazu, 50);
     EXPECT_EQ(p.coins, 3);
     EXPECT_EQ(p.coinsGesammelt, 3);
-    EXPECT_EQ(w.sound(kCoinSound), 2);  // the jingle instead of the coin sound
+    EXPECT_EQ(w.sound(&LanderParts::coinSound), 2);  // the jingle instead of the coin sound
     EXPECT_EQ(jingles(w), 1);
     EXPECT_EQ(w.text("RestCoin"), "50");
     EXPECT_FALSE(w.shown("ImageCoinsAnzahl/TimerCoin"));
@@ -96,7 +95,7 @@ TEST(PlayerCoins, LastCoinAfterTheTimeRanOutOnlyOpensTheWayToLand) {
   p.timerCoin = -0.01f;
   w.enter("Coin3");
   EXPECT_EQ(p.restCoin, 0);
-  EXPECT_EQ(w.sound(kCoinSound), 3);
+  EXPECT_EQ(w.sound(&LanderParts::coinSound), 3);
   EXPECT_EQ(jingles(w), 0);
   EXPECT_EQ(zielColour(w), kGreen);
   EXPECT_FALSE(p.coinsCollectInTime);
@@ -120,7 +119,7 @@ TEST(PlayerCoins, CoinBeyondTheLevelsCountOnlyAddsToTheBalance) {
   EXPECT_EQ(p.restCoin, 0);
   EXPECT_EQ(p.coinDazu, coinDazu);
   EXPECT_EQ(w.text("RestCoin"), "50");
-  EXPECT_EQ(w.sound(kCoinSound), 2);
+  EXPECT_EQ(w.sound(&LanderParts::coinSound), 2);
   EXPECT_EQ(jingles(w), 1);
   EXPECT_FLOAT_EQ(w.store().getFloat("timeCoin13"), stored);
   w.step();

@@ -16,10 +16,10 @@
 namespace orbitrek::test {
 namespace {
 
-constexpr size_t kCoinSound = 2;
-constexpr size_t kRepairSound = 3;
-constexpr size_t kFuelSound = 4;
-constexpr size_t kStockSound = 5;
+constexpr auto kCoinSound = &LanderParts::coinSound;
+constexpr auto kRepairSound = &LanderParts::repairSound;
+constexpr auto kFuelSound = &LanderParts::fuelSound;
+constexpr auto kStockSound = &LanderParts::stockSound;
 
 // A Moon level without presets: stock and upgrades come from the store.
 StoreSnapshot moonLevel(int code = 3) {
@@ -57,7 +57,7 @@ Stock stockOf(const Player& p) {
 struct PickupCase {
   const char* what;
   const char* object;
-  size_t sound;
+  AudioSource* LanderParts::*sound;
   void (*before)(Player&);
   void (*check)(ContactsWorld&);
 };

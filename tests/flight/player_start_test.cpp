@@ -33,6 +33,31 @@ TEST(PlayerStart, OnlyTheChosenLanderStaysAndTheCameraFollowsIt) {
   }
 }
 
+TEST(PlayerStart, EveryLanderModelHasItsPartsWhereTheGameLooks) {
+  for (int lander = 1; lander <= 4; ++lander) {
+    SCOPED_TRACE(lander);
+    StoreSnapshot s = earthLevel1();
+    s.ints["Lander"] = lander;
+    FlightWorld w({.store = s});
+    const LanderParts& parts = w.player().parts();
+    const std::pair<GameObject*, const char*> children[] = {
+        {parts.lossEffect, "Tod"},       {parts.mainFlame, "Flamme"},
+        {parts.leftFlame, "FlammeLinks"}, {parts.rightFlame, "FlammeRechts"},
+        {parts.shieldEffect, "Schild"},  {parts.turboEffect, "Turbo"}};
+    for (auto [child, name] : children) {
+      ASSERT_NE(child, nullptr) << name;
+      EXPECT_EQ(child->name(), name);
+    }
+    const std::pair<AudioSource*, const char*> sounds[] = {
+        {parts.engineSound, "engine"}, {parts.scrapeSound, "scrape"}, {parts.coinSound, "coin"},
+        {parts.repairSound, "repair"}, {parts.fuelSound, "fuel"},     {parts.stockSound, "pickup"}};
+    for (auto [sound, clip] : sounds) {
+      ASSERT_NE(sound, nullptr) << clip;
+      EXPECT_EQ(sound->clip, clip);
+    }
+  }
+}
+
 TEST(PlayerStart, FlightParametersForEveryPlanetAndLander) {
   struct Planet {
     float gravityScale, drag;
