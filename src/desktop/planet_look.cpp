@@ -92,8 +92,14 @@ void merkurSun(Painter& p, Vec2 min, Vec2 max, float /*time*/) {
   const float w = max.x - min.x, h = max.y - min.y;
   const float r = h * 0.2f;
   const Vec2 at{min.x + w * 0.78f, min.y + h * 0.1f};
-  p.glow(at, r * 3.2f, rgb(255, 244, 220, 70));
-  p.glow(at, r * 1.8f, rgb(255, 250, 235, 120));
+  // The glare in many thin layers, added up: fewer would show as rings.
+  p.setAdditive(true);
+  constexpr int kLayers = 24;
+  for (int i = 0; i < kLayers; ++i) {
+    const float k = 1 - static_cast<float>(i) / kLayers;
+    p.fillCircle(at, r * (1.05f + 2.6f * k), rgb(255, 244, 222, 9));
+  }
+  p.setAdditive(false);
   p.fillCircle(at, r * 1.06f, rgb(255, 246, 226, 210));
   p.fillCircle(at, r, rgb(255, 255, 250));
   // Its own horizon cuts off the bottom of the disc.
