@@ -103,8 +103,8 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
   }
 
   std::string language = options_.lang.empty() ? preferredSystemLanguage() : options_.lang;
+  // The store's notice comes in both languages from the store itself.
   german_ = isGermanLanguage(language);
-  card_.setGerman(german_);
 
   services_ = std::make_unique<Services>(log_);
   services_->setConfig(loadConfig(content, dataDir_.empty() ? std::nullopt : std::optional<fs::path>(dataDir_), log_));
@@ -198,13 +198,15 @@ void DesktopGame::setUpServices() {
   MainThreadQueue& queue = services_->mainThread();
   services_->setAdverts(std::make_unique<LocalAdvertNetwork>(card_, queue, log_, options_.ads));
   services_->setVideoAdverts(std::make_unique<LocalVideoAdvertNetwork>(card_, queue, log_, options_.ads));
-  auto game = std::make_unique<LocalGameServices>(*leaderboard_, queue, log_, localPlayerName(), german_);
+  const Texts& texts = engine_->texts();
+  card_.setTexts(&texts);
+  auto game = std::make_unique<LocalGameServices>(*leaderboard_, queue, log_, localPlayerName(), texts);
   gameServices_ = game.get();
   services_->setGameServices(std::move(game));
   if (!dataDir_.empty()) services_->setAnalytics(std::make_unique<FileAnalytics>(dataDir_ + "/analytics.jsonl", log_));
-  services_->setShareSheet(std::make_unique<ClipboardShare>(notices_, log_, german_));
+  services_->setShareSheet(std::make_unique<ClipboardShare>(notices_, log_, texts));
   if (scripted_) services_->setUrlOpener(std::make_unique<LoggingUrlOpener>(log_));
-  else services_->setUrlOpener(std::make_unique<SystemUrlOpener>(notices_, log_, german_));
+  else services_->setUrlOpener(std::make_unique<SystemUrlOpener>(notices_, log_, texts));
   auto capture = std::make_unique<PngScreenCapture>(log_);
   capture_ = capture.get();
   services_->setScreenCapture(std::move(capture));

@@ -89,14 +89,17 @@ void AdvertCard::release(Vec2 position, float width, float height) {
   if (closeButton(width, height).contains(position)) close();
 }
 
+std::string AdvertCard::text(std::string_view key, std::initializer_list<std::string> args) const {
+  return texts_ ? texts_->format(key, args) : std::string(key);
+}
+
 void AdvertCard::draw(DrawContext& dc) {
   float s = dc.uiScale();
   Rect card = centredCard(dc.width, dc.height, 720 * s, 470 * s);
   ui::panel(dc, card, ui::kCard);
   Painter& p = dc.painter;
 
-  const char* title = german_ ? "Werbung" : "Advertisement";
-  ui::label(dc, title, Rect{card.x + 24 * s, card.y + 14 * s, card.w - 120 * s, 50 * s},
+  ui::label(dc, text("desktop.advert.title"), Rect{card.x + 24 * s, card.y + 14 * s, card.w - 120 * s, 50 * s},
             static_cast<int>(22 * s), Rgba{170, 190, 230, 255}, ui::Align::Left);
 
   // The advert itself: a small animated poster for a made-up sequel.
@@ -124,7 +127,7 @@ void AdvertCard::draw(DrawContext& dc) {
   p.setTransform(shipAt);
   drawArt(p, Art::Lander3, ship);
   p.setTransform({});
-  ui::label(dc, german_ ? "Orbitrek: Neue Welten — jetzt abheben!" : "Orbitrek: New Worlds — lift off now!",
+  ui::label(dc, text("desktop.advert.poster"),
             Rect{poster.x, poster.y + poster.h * 0.72f, poster.w * 0.6f, poster.h * 0.25f},
             static_cast<int>(26 * s), ui::kText, ui::Align::Center, true);
 
@@ -133,14 +136,9 @@ void AdvertCard::draw(DrawContext& dc) {
   bool pays = kind_ != Kind::Interstitial;
   if (remaining_ > 0) {
     int left = static_cast<int>(std::ceil(remaining_));
-    if (pays)
-      status = german_ ? "Belohnung in " + std::to_string(left) + " s — jetzt schließen: keine Belohnung"
-                       : "Reward in " + std::to_string(left) + " s — closing now forfeits it";
-    else
-      status = german_ ? "Weiter in " + std::to_string(left) + " s" : "Continue in " + std::to_string(left) + " s";
+    status = text(pays ? "desktop.advert.reward_in" : "desktop.advert.continue_in", {std::to_string(left)});
   } else {
-    status = pays ? (german_ ? "Belohnung verdient! Schließen zum Fortfahren." : "Reward earned! Close to continue.")
-                  : (german_ ? "Schließen zum Fortfahren." : "Close to continue.");
+    status = text(pays ? "desktop.advert.reward_earned" : "desktop.advert.close_to_continue");
   }
   Rect progress{card.x + 24 * s, card.y + card.h - 100 * s, card.w - 48 * s, 16 * s};
   ui::bar(dc, progress, total_ > 0 ? 1 - remaining_ / total_ : 1,

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/texts.h"
 #include "desktop/overlay.h"
 #include "platform/log.h"
 #include "platform/services/advert_network.h"
@@ -36,8 +37,9 @@ class AdvertCard : public Overlay {
   using Closed = std::function<void(bool watchedToEnd)>;
   using Completed = std::function<void()>;
 
-  explicit AdvertCard(bool german = false) : german_(german) {}
-  void setGerman(bool german) { german_ = german; }
+  // The card's texts come from the game's texts; without them it shows
+  // their keys.
+  void setTexts(const Texts* texts) { texts_ = texts; }
   void setSeconds(Kind kind, float seconds);
   float seconds(Kind kind) const;
 
@@ -56,7 +58,9 @@ class AdvertCard : public Overlay {
   Rect closeButton(float width, float height) const;
 
  private:
-  bool german_;
+  std::string text(std::string_view key, std::initializer_list<std::string> args = {}) const;
+
+  const Texts* texts_ = nullptr;
   bool open_ = false;
   Kind kind_ = Kind::Rewarded;
   float total_ = 0;

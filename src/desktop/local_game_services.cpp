@@ -1,5 +1,8 @@
 #include "desktop/local_game_services.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <cstdlib>
 
 #include "desktop/ui_kit.h"
@@ -23,19 +26,22 @@ std::string localPlayerName() {
 namespace {
 
 // How a board is called on its screen.
-std::string boardTitle(const std::string& board, bool german) {
+std::string boardTitle(const std::string& board, const Texts& texts) {
   if (board.rfind("Lander", 0) == 0 && board.size() == 7) return "Lander " + board.substr(6);
-  if (!german) return board;
-  if (board == "Earth") return "Erde";
-  if (board == "Moon") return "Mond";
+  for (const char* planet : {"Earth", "Moon", "Pluto", "Mars"}) {
+    if (board != planet) continue;
+    std::string key = "desktop.board." + board;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    return texts.text(key);
+  }
   return board;
 }
 
 }  // namespace
 
 LocalGameServices::LocalGameServices(LeaderboardTable& table, MainThreadQueue& queue, Log& log,
-                                     std::string playerName, bool german)
-    : table_(table), queue_(queue), log_(log), playerName_(std::move(playerName)), german_(german) {}
+                                     std::string playerName, const Texts& texts)
+    : table_(table), queue_(queue), log_(log), playerName_(std::move(playerName)), texts_(texts) {}
 
 void LocalGameServices::signIn(SignInCompletion completion) {
   if (signedIn_) {
@@ -135,22 +141,21 @@ void LocalGameServices::draw(DrawContext& dc) {
   ui::panel(dc, l.card, ui::kCard);
   int big = static_cast<int>(30 * s), normal = static_cast<int>(22 * s);
   if (screen_ == Screen::SignIn) {
-    ui::label(dc, german_ ? "Anmelden" : "Sign in", Rect{l.card.x, l.card.y + 20 * s, l.card.w, 50 * s}, big,
+    ui::label(dc, texts_.text("desktop.sign_in.title"), Rect{l.card.x, l.card.y + 20 * s, l.card.w, 50 * s}, big,
               ui::kAccent, ui::Align::Center, true);
-    std::string body = german_ ? "Als „" + playerName_ + "“ anmelden? Deine Bestwerte kommen auf die Bestenlisten dieses Rechners."
-                               : "Sign in as \"" + playerName_ + "\"? Your best scores go on this computer's leaderboards.";
+    std::string body = texts_.format("desktop.sign_in.question", {playerName_});
     ui::label(dc, body, Rect{l.card.x + 30 * s, l.card.y + 80 * s, l.card.w - 60 * s, 100 * s}, normal, ui::kText);
     ui::button(dc, l.primary, Rgba{60, 160, 90, 255}, true, ui::pressedInside(dc, l.primary));
-    ui::label(dc, german_ ? "Anmelden" : "Sign in", l.primary, normal, ui::kText, ui::Align::Center, true);
+    ui::label(dc, texts_.text("desktop.sign_in.yes"), l.primary, normal, ui::kText, ui::Align::Center, true);
     ui::button(dc, l.secondary, Rgba{90, 96, 112, 255}, true, ui::pressedInside(dc, l.secondary));
-    ui::label(dc, german_ ? "Nicht jetzt" : "Not now", l.secondary, normal, ui::kText, ui::Align::Center, true);
+    ui::label(dc, texts_.text("desktop.sign_in.no"), l.secondary, normal, ui::kText, ui::Align::Center, true);
     return;
   }
-  std::string title = (german_ ? "Bestenliste: " : "Leaderboard: ") + boardTitle(board_, german_);
+  std::string title = texts_.format("desktop.board.title", {boardTitle(board_, texts_)});
   ui::label(dc, title, Rect{l.card.x, l.card.y + 18 * s, l.card.w, 56 * s}, big, ui::kAccent, ui::Align::Center, true);
   float rowH = 42 * s, y = l.card.y + 88 * s;
   if (entries_.empty())
-    ui::label(dc, german_ ? "Noch keine Einträge." : "No scores yet.", Rect{l.card.x, y, l.card.w, rowH}, normal,
+    ui::label(dc, texts_.text("desktop.board.empty"), Rect{l.card.x, y, l.card.w, rowH}, normal,
               Rgba{190, 200, 220, 255});
   for (size_t i = 0; i < entries_.size(); ++i) {
     Rect row{l.card.x + 30 * s, y + rowH * static_cast<float>(i), l.card.w - 60 * s, rowH - 4 * s};
@@ -166,7 +171,7 @@ void LocalGameServices::draw(DrawContext& dc) {
               ui::Align::Right, true);
   }
   ui::button(dc, l.primary, Rgba{255, 255, 255, 255}, true, ui::pressedInside(dc, l.primary));
-  ui::label(dc, german_ ? "Schließen" : "Close", l.primary, normal, ui::kText, ui::Align::Center, true);
+  ui::label(dc, texts_.text("desktop.board.close"), l.primary, normal, ui::kText, ui::Align::Center, true);
 }
 
 }  // namespace orbitrek

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/texts.h"
 #include "desktop/leaderboard_table.h"
 #include "desktop/overlay.h"
 #include "platform/services/game_services.h"
@@ -17,8 +18,9 @@ namespace orbitrek {
 
 class LocalGameServices : public GameServices, public Overlay {
  public:
+  // `texts` are the game's, for the cards' captions.
   LocalGameServices(LeaderboardTable& table, MainThreadQueue& queue, Log& log, std::string playerName,
-                    bool german);
+                    const Texts& texts);
 
   void signIn(SignInCompletion completion) override;
   bool isSignedIn() const override { return signedIn_; }
@@ -47,7 +49,7 @@ class LocalGameServices : public GameServices, public Overlay {
   MainThreadQueue& queue_;
   Log& log_;
   std::string playerName_;
-  bool german_;
+  const Texts& texts_;
   bool signedIn_ = false;
   Screen screen_ = Screen::None;
   std::string board_;

@@ -14,15 +14,15 @@ void ClipboardShare::share(std::string_view title, std::string_view text) {
   last_ = std::string(text);
   std::string all = title.empty() ? last_ : std::string(title) + "\n" + last_;
   if (SDL_SetClipboardText(all.c_str()) == 0) {
-    notices_.show(german_ ? "In die Zwischenablage kopiert" : "Copied to the clipboard");
+    notices_.show(texts_.text("desktop.share.copied"));
   } else {
     log_.write(std::string("Share: the clipboard cannot be reached (") + SDL_GetError() + ")");
-    notices_.show(german_ ? "Teilen ist hier nicht möglich" : "Sharing is not possible here");
+    notices_.show(texts_.text("desktop.share.impossible"));
   }
 }
 
-SystemUrlOpener::SystemUrlOpener(Notices& notices, Log& log, bool german, Open open)
-    : UrlOpener(log), notices_(notices), german_(german), open_(std::move(open)) {
+SystemUrlOpener::SystemUrlOpener(Notices& notices, Log& log, const Texts& texts, Open open)
+    : UrlOpener(log), notices_(notices), texts_(texts), open_(std::move(open)) {
   if (!open_) open_ = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
 }
 
@@ -30,10 +30,10 @@ void SystemUrlOpener::openWebAddress(std::string_view url) {
   std::string address(url);
   opened_.push_back(address);
   if (open_(address)) {
-    notices_.show(german_ ? "Im Browser geöffnet" : "Opened in your browser");
+    notices_.show(texts_.text("desktop.browser.opened"));
   } else {
     log().write("URL opener: the browser did not start for \"" + addressForLog(url) + "\"");
-    notices_.show(german_ ? "Der Browser ließ sich nicht öffnen" : "The browser could not be opened");
+    notices_.show(texts_.text("desktop.browser.failed"));
   }
 }
 

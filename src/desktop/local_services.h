@@ -17,19 +17,20 @@
 #include "platform/services/screen_capture.h"
 #include "platform/services/share_sheet.h"
 #include "platform/services/url_opener.h"
+#include "platform/texts.h"
 
 namespace orbitrek {
 
 class ClipboardShare : public ShareSheet {
  public:
-  ClipboardShare(Notices& notices, Log& log, bool german) : notices_(notices), log_(log), german_(german) {}
+  ClipboardShare(Notices& notices, Log& log, const Texts& texts) : notices_(notices), log_(log), texts_(texts) {}
   void share(std::string_view title, std::string_view text) override;
   const std::string& lastShared() const { return last_; }
 
  private:
   Notices& notices_;
   Log& log_;
-  bool german_;
+  const Texts& texts_;
   std::string last_;
 };
 
@@ -39,13 +40,13 @@ class ClipboardShare : public ShareSheet {
 class SystemUrlOpener : public UrlOpener {
  public:
   using Open = std::function<bool(const std::string& url)>;
-  SystemUrlOpener(Notices& notices, Log& log, bool german, Open open = {});
+  SystemUrlOpener(Notices& notices, Log& log, const Texts& texts, Open open = {});
   const std::vector<std::string>& opened() const { return opened_; }
 
  private:
   void openWebAddress(std::string_view url) override;
   Notices& notices_;
-  bool german_;
+  const Texts& texts_;
   Open open_;
   std::vector<std::string> opened_;
 };

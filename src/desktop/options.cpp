@@ -4,7 +4,7 @@ namespace orbitrek {
 
 const char* const kGameUsage =
     "usage: orbitrek [--scene NAME] [--content DIR] [--store PATH|:memory:] [--data DIR]\n"
-    "                [--lang en|de] [--ads fill|nofill|broken] [--size WIDTHxHEIGHT] [--fullscreen]\n"
+    "                [--lang en|de|...] [--ads fill|nofill|broken] [--size WIDTHxHEIGHT] [--fullscreen]\n"
     "                [--screenshot FILE.png --frames N [--script FILE]]\n"
     "  F11 switches full screen; Escape is the back key; arrows or WASD fly, 1 and 2 fire\n"
     "  the shield and the turbo.\n";

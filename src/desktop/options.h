@@ -2,7 +2,7 @@
 // The command line of the desktop game.
 //
 //   orbitrek [--scene NAME] [--content DIR] [--store PATH|:memory:] [--data DIR]
-//            [--lang en|de] [--ads fill|nofill|broken] [--size WxH] [--fullscreen]
+//            [--lang en|de|...] [--ads fill|nofill|broken] [--size WxH] [--fullscreen]
 //            [--screenshot FILE --frames N [--script FILE]]
 
 #include <optional>

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/texts.h"
+
 namespace orbitrek {
 
 namespace {
@@ -56,8 +58,11 @@ bool CommandLine::readShared(SharedOptions& shared) {
     shared.scriptPath = value();
   } else if (is("--lang")) {
     shared.lang = value();
-    if (shared.lang != "en" && shared.lang != "de")
-      throw CommandLineError("--lang: expected en or de, got \"" + shared.lang + "\"");
+    // Any language with a text file plays in it (texts/<code>.json); the
+    // others play English.
+    if (shared.lang.size() < 2 || shared.lang.size() > 3 || languageOf(shared.lang) != shared.lang)
+      throw CommandLineError("--lang: expected a language code such as en or de, got \"" +
+                             shared.lang + "\"");
   } else {
     return false;
   }

@@ -28,7 +28,7 @@ struct SharedOptions {
   std::string scene;
   std::string contentDir;  // empty: the built-in content folder
   std::string scriptPath;  // an input script (game/script.h); empty: none
-  std::string lang;        // "en" or "de"; empty: the program's own default
+  std::string lang;        // a language code ("en", "de"); empty: the program's own default
 };
 
 class CommandLine {

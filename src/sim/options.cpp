@@ -8,7 +8,7 @@ namespace orbitrek {
 const char* const kSimUsage =
     "usage: orbitrek-sim --scene NAME [--content DIR] [--store IN.json|FILE.db|:memory:]\n"
     "                    [--store-out OUT.json] [--script FILE] [--frames N] [--dt SECONDS]\n"
-    "                    [--lang en|de] [--seed N] [--dump OBJECT_PATH ...] [--autopilot]\n"
+    "                    [--lang en|de|...] [--seed N] [--dump OBJECT_PATH ...] [--autopilot]\n"
     "                    [--ads fill|fail|skip|none]\n";
 
 SimOptions parseSimOptions(const std::vector<std::string>& args) {

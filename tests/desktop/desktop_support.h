@@ -7,14 +7,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/game_components.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/services/services.h"
+#include "platform/texts.h"
 #include "game/content_folder.h"
 
 namespace orbitrek::testing {
@@ -24,6 +27,18 @@ inline std::string desktopFixtures() {
 }
 
 inline std::string builtInContent() { return builtInContentDir(); }
+
+// The game's own texts in one language, for the desktop's stand-in cards.
+inline const Texts& gameTexts(const std::string& language) {
+  static std::map<std::string, Texts> loaded;
+  Texts& texts = loaded[language];
+  if (texts.empty()) {
+    std::vector<std::string> faults;
+    texts.loadFolder(builtInContentDir() + "/texts", faults);
+    texts.setLanguage(language);
+  }
+  return texts;
+}
 
 // A folder of its own for one test, removed at the end.
 class ScratchDir {

@@ -190,7 +190,7 @@ TEST(GameScreenshot, BadCommandLinesEndWithAMessage) {
   ASSERT_TRUE(std::filesystem::exists(program));
   ScratchDir dir("bad-args");
   for (std::string args : {" --frames 10", " --scene NoSuchScene --store :memory: --screenshot x.png --frames 1",
-                           " --lang fr", " --size 10x10"}) {
+                           " --lang english", " --size 10x10"}) {
     std::string command = "cd '" + dir.str() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + program + "'" +
                           args + " --data '" + (dir / "data") + "' 2>'" + (dir / "err.txt") + "'";
     EXPECT_EQ(runProgram(command), 2) << args;

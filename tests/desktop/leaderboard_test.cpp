@@ -70,7 +70,7 @@ struct ServicesRig {
   Log log;
   LeaderboardTable table{":memory:", log};
   MainThreadQueue queue;
-  LocalGameServices services{table, queue, log, "ann", false};
+  LocalGameServices services{table, queue, log, "ann", testing::gameTexts("en")};
 };
 
 TEST(LocalGameServices, SignInAsksOnceAndIsRememberedOnThisMachine) {
@@ -89,7 +89,7 @@ TEST(LocalGameServices, SignInAsksOnceAndIsRememberedOnThisMachine) {
   EXPECT_FALSE(rig.services.isOpen());
 
   // The next start of the game signs in without asking.
-  LocalGameServices again(rig.table, rig.queue, rig.log, "ann", false);
+  LocalGameServices again(rig.table, rig.queue, rig.log, "ann", testing::gameTexts("en"));
   again.signIn([&](bool ok) { answers.push_back(ok); });
   EXPECT_FALSE(again.isOpen());
   rig.queue.drain();

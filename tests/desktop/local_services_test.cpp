@@ -16,7 +16,7 @@ TEST(SystemUrlOpener, OpensOnlyWebAddresses) {
   Log log;
   Notices notices;
   std::vector<std::string> handed;
-  SystemUrlOpener opener(notices, log, false, [&](const std::string& url) {
+  SystemUrlOpener opener(notices, log, testing::gameTexts("en"), [&](const std::string& url) {
     handed.push_back(url);
     return true;
   });
@@ -28,6 +28,27 @@ TEST(SystemUrlOpener, OpensOnlyWebAddresses) {
   EXPECT_EQ(handed, (std::vector<std::string>{"https://orbitrek.example/privacy",
                                               "http://orbitrek.example/feedback/en?level=Earth%2003"}));
   EXPECT_FALSE(notices.texts().empty());
+}
+
+TEST(SystemUrlOpener, TellsThePlayerInTheirLanguage) {
+  struct Case {
+    const char* language;
+    bool opens;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"en", true, "Opened in your browser"},
+      {"de", true, "Im Browser geöffnet"},
+      {"de", false, "Der Browser ließ sich nicht öffnen"},
+  };
+  for (const Case& c : cases) {
+    Log log;
+    Notices notices;
+    SystemUrlOpener opener(notices, log, testing::gameTexts(c.language),
+                           [&](const std::string&) { return c.opens; });
+    opener.open("https://orbitrek.example/privacy");
+    EXPECT_EQ(notices.texts(), std::vector<std::string>{c.notice});
+  }
 }
 
 TEST(FileAnalytics, WritesOneJsonLinePerEvent) {

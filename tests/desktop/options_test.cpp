@@ -46,7 +46,7 @@ TEST(GameOptions, BadLinesNameTheirFault) {
     const char* named;
   };
   const Case cases[] = {
-      {line({"--lang", "fr"}), "--lang"},
+      {line({"--lang", "english"}), "--lang"},
       {line({"--ads", "sometimes"}), "--ads"},
       {line({"--size", "big"}), "--size"},
       {line({"--size", "100x100"}), "--size"},

@@ -84,7 +84,7 @@ TEST(SimOptions, BadCommandLinesAreRefusedWithTheFault) {
       {{"sim", "--scene"}, "--scene: expected a value"},
       {{"sim", "--scene", "A", "--frames", "ten"}, "--frames"},
       {{"sim", "--scene", "A", "--dt", "0"}, "--dt"},
-      {{"sim", "--scene", "A", "--lang", "fr"}, "--lang"},
+      {{"sim", "--scene", "A", "--lang", "d3"}, "--lang"},
       {{"sim", "--scene", "A", "--ads", "maybe"}, "--ads"},
       {{"sim", "--scene", "A", "--dump"}, "--dump"},
       {{"sim", "--scene", "A", "--store-out", "out.txt"}, "--store-out"},
