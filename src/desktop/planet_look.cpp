@@ -127,6 +127,59 @@ void iceGlints(Painter& p, const std::vector<std::vector<Vec2>>& pieces, Rgba ti
   });
 }
 
+// Pluto: a black sky over a thin atmosphere whose haze shows only as a
+// few blue layers along the horizon, and the sun so far away that it is
+// just a bright star with a faint halo.
+void plutoHazeAndSun(Painter& p, Vec2 min, Vec2 max, float /*time*/) {
+  const float w = max.x - min.x, h = max.y - min.y;
+  // The haze, brightest low down, fading out half way up (the ground hides
+  // the lowest part), with a few thin brighter layers in it.
+  p.fillVerticalGradient(min, {max.x, min.y + h * 0.55f}, rgb(60, 110, 200, 110), rgb(60, 110, 200, 0));
+  const float layers[][2] = {{0.3f, 40}, {0.37f, 28}, {0.45f, 16}};
+  for (const auto& layer : layers) {
+    const float y = min.y + h * layer[0];
+    const float thick = h * 0.016f;
+    const auto a = static_cast<uint8_t>(layer[1]);
+    p.fillVerticalGradient({min.x, y - thick}, {max.x, y}, rgb(150, 195, 255, 0), rgb(150, 195, 255, a));
+    p.fillVerticalGradient({min.x, y}, {max.x, y + thick}, rgb(150, 195, 255, a), rgb(150, 195, 255, 0));
+  }
+  const float r = std::max(h * 0.005f, 1.5f / std::max(p.pixelsPerUnit(), 0.0001f));
+  const Vec2 at{min.x + w * 0.8f, min.y + h * 0.8f};
+  p.glow(at, r * 9, rgb(255, 236, 200, 36));
+  p.glow(at, r * 3, rgb(255, 244, 220, 90));
+  p.fillCircle(at, r, rgb(255, 252, 240));
+}
+
+// Pluto's pale ice is stained with dark reddish-brown patches near its
+// surface, and frost glints in the clean ice between them.
+void plutoStains(Painter& p, const std::vector<std::vector<Vec2>>& pieces, Rgba tint) {
+  for (const auto& piece : pieces) {
+    const std::vector<std::vector<Vec2>> one{piece};
+    scatterNearSurface(one, 2.4f, 2.0f, [&](Vec2 at, float r) {
+      if (r < 0.3f) return;
+      // A patch is a few flat smears lying along the surface.
+      for (int k = 0; k < 3; ++k) {
+        const float fk = static_cast<float>(k);
+        const float rx = 0.35f + 0.6f * art::hash01(at.x * 3.1f + fk), ry = rx * 0.32f;
+        const Vec2 c = at + Vec2{(fk - 1) * rx * 0.9f, (art::hash01(at.y * 5.3f + fk) - 0.5f) * ry};
+        bool inside = true;
+        for (Vec2 edge : {Vec2{rx, 0}, Vec2{-rx, 0}, Vec2{0, ry}, Vec2{0, -ry}})
+          inside = inside && insideConvex(piece, c + edge);
+        // Only smears lying wholly in the ground: none spills into the sky.
+        if (!inside) continue;
+        p.fillEllipse(c, rx, ry, tinted(rgb(126, 70, 50, 90), tint));
+        p.fillEllipse(c, rx * 0.7f, ry * 0.6f, tinted(rgb(100, 54, 40, 110), tint));
+      }
+    });
+  }
+  scatterNearSurface(pieces, 1.3f, 1.2f, [&](Vec2 at, float r) {
+    if (r > 0.35f) return;
+    const float s = 0.04f + 0.1f * r;
+    p.line(at - Vec2{s, 0}, at + Vec2{s, 0}, s * 0.4f, tinted(rgb(255, 255, 255, 150), tint));
+    p.line(at - Vec2{0, s}, at + Vec2{0, s}, s * 0.4f, tinted(rgb(255, 255, 255, 150), tint));
+  });
+}
+
 // Sky top, horizon, star fade; ground deep, surface, rim; details.
 const std::array<PlanetLook, kPlanetCount> kLooks = {{
     // Earth: a blue sky that hides most stars, brown earth under green grass.
@@ -134,8 +187,10 @@ const std::array<PlanetLook, kPlanetCount> kLooks = {{
      rgb(110, 190, 90)},
     // Moon: black sky, grey dust.
     {rgb(4, 5, 12), rgb(22, 24, 40), 1, rgb(70, 72, 80), rgb(128, 130, 138), rgb(200, 202, 210)},
-    // Pluto: violet dusk, reddish rock under pale ice.
-    {rgb(6, 6, 22), rgb(40, 36, 70), 1, rgb(74, 60, 70), rgb(140, 118, 118), rgb(230, 220, 235)},
+    // Pluto: a black sky with a faint, small sun and a hazy blue rim along
+    // the horizon; pale nitrogen ice over dark reddish-brown ground.
+    {rgb(1, 1, 4), rgb(8, 10, 22), 1, rgb(88, 50, 40), rgb(214, 206, 200), rgb(246, 248, 255),
+     plutoHazeAndSun, plutoStains, 1, rgb(6, 9, 20)},
     // Mars: a butterscotch sky, paler at the dusty horizon, that lets few
     // stars through; red rock and red dust with rocks lying in it.
     {rgb(168, 112, 66), rgb(226, 178, 118), 0.12f, rgb(104, 40, 24), rgb(178, 80, 46),

@@ -315,9 +315,10 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
     // The sky, in screen space below everything of the world.
     drawCachedSky(dc, clip, planet, !hasBackdrop_);
   } else {
-    // The corner view a little darker than its camera's colour, so that it
-    // reads as a window onto the level.
-    p.fillRect(min, max, toRgba(camera.background).scaled(0.65f));
+    // The corner view in its planet's night colour, or a little darker than
+    // its camera's colour, so that it reads as a window onto the level.
+    const Rgba corner = planetLook(planet).cornerSky;
+    p.fillRect(min, max, corner.a ? corner : toRgba(camera.background).scaled(0.65f));
   }
 
   Vec3 c = camera.gameObject().position();
