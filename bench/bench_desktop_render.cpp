@@ -1,4 +1,5 @@
-// Drawing one frame of Level901 at 1280 x 720 with SDL's software renderer:
+// Drawing one frame of Level901, and of a Mars scene under both of its skies,
+// at 1280 x 720 with SDL's software renderer:
 // the world through both cameras, the HUD's canvas, text from the cache.
 // The game's budget is 4 ms per frame (median), with an explosion on screen too. The peak memory of the
 // whole game is reported as a counter (getrusage), budget 150 MB.
@@ -39,16 +40,16 @@ struct Level {
   Services services{log};
   std::unique_ptr<Engine> engine;
 
-  explicit Level(const char* scene) {
+  explicit Level(const char* scene, int planet = 0, int code = 901) {
     EngineSetup setup;
     setup.content = Content(builtInContentDir());
     setup.store = &store;
     setup.log = &log;
     setup.services = &services;
     setup.buildOrder = sceneBuildOrder();
-    // A player past the tutorial, flying Earth's first level.
-    store.setInt(keys::kPlanet, 0);
-    store.setInt(keys::kLevel, 901);
+    // A player past the tutorial, flying the level on the planet.
+    store.setInt(keys::kPlanet, planet);
+    store.setInt(keys::kLevel, code);
     store.setInt(keys::kLander, 1);
     engine = std::make_unique<Engine>(std::move(setup));
     registerGameComponents(engine->registry());
@@ -71,18 +72,19 @@ double peakMegabytes() {
 // has just given out, so the blast is on screen at its fullest: the flash
 // fading, the fireball, the debris flying, the smoke rising, the camera
 // shaking.
-void renderLevel901(benchmark::State& state, bool explosion) {
+void renderLevel(benchmark::State& state, int planet, int code, bool explosion) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_Init(SDL_INIT_VIDEO);
-  Level level("Level901");
+  const std::string scene = "Level" + std::to_string(code);
+  Level level(scene.c_str(), planet, code);
   if (!level.engine->hasScene()) {
-    state.SkipWithError("Level901 did not load");
+    state.SkipWithError((scene + " did not load").c_str());
     return;
   }
   if (explosion) {
     GameObject* lander = level.engine->scene().findWithTag("Player");
     if (!lander) {
-      state.SkipWithError("Level901 has no lander");
+      state.SkipWithError((scene + " has no lander").c_str());
       return;
     }
     level.engine->send(*lander, "Schaden", 1000);
@@ -110,11 +112,19 @@ void renderLevel901(benchmark::State& state, bool explosion) {
   SDL_FreeSurface(target);
   SDL_Quit();
 }
-void BM_DesktopRenderLevel901(benchmark::State& state) { renderLevel901(state, false); }
+void BM_DesktopRenderLevel901(benchmark::State& state) { renderLevel(state, 0, 901, false); }
 BENCHMARK(BM_DesktopRenderLevel901)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_DesktopRenderLevel901Explosion(benchmark::State& state) { renderLevel901(state, true); }
+void BM_DesktopRenderLevel901Explosion(benchmark::State& state) { renderLevel(state, 0, 901, true); }
 BENCHMARK(BM_DesktopRenderLevel901Explosion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The Mars scene with the ice shelf under both of its skies: Mars' rocks and
+// dust, Merkur's craters and sun, the ice's glints.
+void BM_DesktopRenderMarsLevel206(benchmark::State& state) { renderLevel(state, 3, 206, false); }
+BENCHMARK(BM_DesktopRenderMarsLevel206)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_DesktopRenderMerkurLevel206(benchmark::State& state) { renderLevel(state, 4, 206, false); }
+BENCHMARK(BM_DesktopRenderMerkurLevel206)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 extern "C" char** environ;
 

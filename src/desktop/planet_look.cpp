@@ -80,7 +80,7 @@ void marsDust(Painter& p, Vec2 min, Vec2 max, float /*time*/) {
 void marsRocks(Painter& p, const std::vector<std::vector<Vec2>>& pieces, Rgba tint) {
   scatterNearSurface(pieces, 1.4f, 2.2f, [&](Vec2 at, float r) {
     const float size = 0.1f + 0.16f * r;
-    p.fillEllipse(at + Vec2{0.03f, -0.04f}, size * 1.3f, size * 0.8f, tinted(rgb(70, 26, 16, 150), tint));
+    p.fillEllipse(at + Vec2{0.03f, -0.04f}, size * 1.3f, size * 0.8f, tinted(rgb(96, 38, 22), tint));
     p.fillEllipse(at, size * 1.2f, size * 0.85f, tinted(rgb(128, 50, 30), tint));
     p.fillEllipse(at + Vec2{-size * 0.25f, size * 0.3f}, size * 0.55f, size * 0.3f, tinted(rgb(196, 98, 60), tint));
   });
