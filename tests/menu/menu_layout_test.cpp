@@ -62,9 +62,17 @@ void checkLayer(GameObject& layer, const ScreenShape& s) {
   }
   std::vector<GameObject*> labels;
   collectLabels(layer, labels);
-  for (GameObject* label : labels)
-    EXPECT_TRUE(onScreen(screenRectOf(*label, s.width, s.height), s))
-        << label->path() << " leaves the screen";
+  for (GameObject* label : labels) {
+    const Rect r = screenRectOf(*label, s.width, s.height);
+    EXPECT_TRUE(onScreen(r, s)) << label->path() << " leaves the screen";
+    // A label of its own (a title, a hint) keeps clear of every control.
+    bool onControl = false;
+    for (GameObject* control : controls) onControl = onControl || control == label || isBelow(label, control);
+    if (onControl) continue;
+    for (GameObject* control : controls)
+      EXPECT_FALSE(!isBelow(control, label) && overlap(r, screenRectOf(*control, s.width, s.height)))
+          << label->path() << " lies under " << control->path();
+  }
 }
 
 TEST(MenuLayout, ControlsFitEveryScreenShapeAndDoNotOverlap) {
