@@ -7,12 +7,21 @@
 
 namespace orbitrek {
 
+FrameRenderer::~FrameRenderer() {
+  if (glow_) SDL_DestroyTexture(glow_);
+}
+
 void FrameRenderer::draw(Engine& engine, float time, const std::vector<Vec2>& pointers, OverlayStack* overlays) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   Painter painter(renderer_);
+  if (!glowTried_) {
+    glowTried_ = true;
+    glow_ = makeGlowTexture(renderer_);
+  }
+  painter.setGlowTexture(glow_);
   DrawContext dc{painter, text_, static_cast<float>(w), static_cast<float>(h), time, pointers};
   if (engine.hasScene()) {
     Scene& scene = engine.scene();

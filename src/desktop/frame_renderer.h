@@ -16,6 +16,9 @@ class OverlayStack;
 class FrameRenderer {
  public:
   FrameRenderer(SDL_Renderer* renderer, Log& log) : renderer_(renderer), text_(renderer, log) {}
+  ~FrameRenderer();
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
 
   // `time` animates the art (real seconds); `pointers` are the fingers held.
   void draw(Engine& engine, float time, const std::vector<Vec2>& pointers, OverlayStack* overlays);
@@ -33,6 +36,8 @@ class FrameRenderer {
   CanvasView canvas_;
   Painter::Stats painterStats_;
   bool showFocus_ = false;
+  SDL_Texture* glow_ = nullptr;  // the painter's smooth disc for large glows
+  bool glowTried_ = false;
 };
 
 }  // namespace orbitrek

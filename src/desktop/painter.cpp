@@ -140,7 +140,22 @@ void Painter::glow(Vec2 center, float radius, Rgba inner) {
   // to a brown disc instead.
   const bool wasAdditive = additive_;
   additive_ = true;
-  if (radius * pixelsPerUnit() >= kLargeGlowPixels) {
+  const float pixels = radius * pixelsPerUnit();
+  if (pixels >= kLargeGlowPixels && glowTexture_ && transform_.b == 0 && transform_.c == 0) {
+    // One smooth copy of the glow disc, tinted and added.
+    flush();
+    const Vec2 c = transform_.apply(center);
+    const uint8_t a = opacity_ >= 1 ? inner.a : channel(inner.a * opacity_);
+    SDL_SetTextureBlendMode(glowTexture_, SDL_BLENDMODE_ADD);
+    SDL_SetTextureColorMod(glowTexture_, inner.r, inner.g, inner.b);
+    SDL_SetTextureAlphaMod(glowTexture_, a);
+    const SDL_FRect target{c.x - pixels, c.y - pixels, 2 * pixels, 2 * pixels};
+    SDL_RenderCopyF(renderer_, glowTexture_, nullptr, &target);
+    ++stats_.rects;
+    additive_ = wasAdditive;
+    return;
+  }
+  if (pixels >= kLargeGlowPixels) {
     // Stacked discs fall off towards the rim: a smooth fan this large
     // costs the software renderer too much. Added up, they are as bright
     // at the centre as the colour asks.
@@ -373,6 +388,26 @@ void Painter::flush() {
                                                         : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
+}
+
+SDL_Texture* makeGlowTexture(SDL_Renderer* renderer) {
+  // Its falloff: as bright as asked at the centre, about half that 40 % of
+  // the way out, nothing at the rim.
+  constexpr int kSize = 128;
+  SDL_Surface* disc = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!disc) return nullptr;
+  auto* pixels = static_cast<Uint32*>(disc->pixels);
+  const float middle = (kSize - 1) / 2.0f;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      float d = std::hypot(static_cast<float>(x) - middle, static_cast<float>(y) - middle) / (kSize / 2.0f);
+      float strength = d >= 1 ? 0 : std::pow(1 - d, 1.3f);
+      Uint32 alpha = static_cast<Uint32>(strength * 255 + 0.5f);
+      pixels[y * disc->pitch / 4 + x] = (alpha << 24) | 0x00FFFFFFu;
+    }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, disc);
+  SDL_FreeSurface(disc);
+  return texture;
 }
 
 }  // namespace orbitrek

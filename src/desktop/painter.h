@@ -55,6 +55,11 @@ class Painter {
   void setOpacity(float opacity) { opacity_ = opacity; }
   float opacity() const { return opacity_; }
 
+  // A white disc whose alpha falls off smoothly from its centre to its rim
+  // (see makeGlowTexture). With one, large glows are one smooth copy of it
+  // instead of stacked discs. The painter does not own it.
+  void setGlowTexture(SDL_Texture* texture) { glowTexture_ = texture; }
+
   // Additive drawing adds light to what is there instead of covering it:
   // glows, flashes and sparks. Everything drawn until it is switched off.
   void setAdditive(bool additive) { additive_ = additive; }
@@ -128,10 +133,15 @@ class Painter {
   float opacity_ = 1;
   bool batchOpaque_ = false;
   bool additive_ = false;
+  SDL_Texture* glowTexture_ = nullptr;
   bool batchAdditive_ = false;
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_FRect> rows_;
   Stats stats_;
 };
+
+// The texture a painter's large glows are copied from, made on `renderer`;
+// null where the renderer cannot make one. The caller destroys it.
+SDL_Texture* makeGlowTexture(SDL_Renderer* renderer);
 
 }  // namespace orbitrek
