@@ -1,17 +1,25 @@
 # Orbitrek — the two commands a player or developer needs:
 #   make test   install what is missing, build, run every test
 #   make play   install what is missing, build, open the game
-# and for developers: make build, make bench, make sim SCENE=Level901
+# and for developers: make build, make bench, make sim SCENE=Level901,
+#   make test PRESET=asan   the whole suite under AddressSanitizer and UBSan (clang)
+#   make fuzz [FUZZ_SECONDS=600]   every fuzz target for that long (default 30 s each)
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libsdl2-image-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libgtest-dev \
-            libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
+            libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth clang libclang-rt-dev
 PRESET  ?= $(if $(CI),ci,dev)
 BUILD   := build/$(PRESET)
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SCENE   ?= MainMenu
+FUZZ_SECONDS ?= 30
 
-.PHONY: deps configure build test play bench sim clean
+# The sanitizer build's tests stop at the first report, and leak reports
+# leave out what is not the game's (tests/sanitizers/lsan.supp).
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+
+.PHONY: deps configure build test play bench sim fuzz clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -30,7 +38,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD) && $(if $(filter asan,$(PRESET)),env $(SANITIZER_ENV)) ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" --benchmark_min_time=0.2 || exit 1; done
@@ -39,6 +47,10 @@ play: build
 	@if [ -x $(BUILD)/orbitrek ]; then $(BUILD)/orbitrek $(ARGS); \
 	else echo "The desktop game is not built yet; running orbitrek-sim on $(SCENE) instead."; \
 	  $(BUILD)/orbitrek-sim --scene $(SCENE) --frames 250 $(ARGS); fi
+
+fuzz:
+	$(MAKE) build PRESET=asan
+	tools/fuzz build/asan $(FUZZ_SECONDS) $(JOBS)
 
 sim: build
 	$(BUILD)/orbitrek-sim --scene $(SCENE) $(ARGS)

@@ -85,7 +85,7 @@ void Texts::loadFolder(const std::string& folder, std::vector<std::string>& faul
   if (!std::filesystem::is_directory(folder, error)) return;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (entry.is_regular_file(error) && entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const auto& path : files) {
     const std::string language = path.stem().string();

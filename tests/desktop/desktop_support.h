@@ -40,6 +40,13 @@ inline const Texts& gameTexts(const std::string& language) {
   return texts;
 }
 
+// The real desktop program, built beside the test binary.
+inline std::string gameProgramPath() {
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return (self.parent_path() / "orbitrek").string();
+}
+
 // A folder of its own for one test, removed at the end.
 class ScratchDir {
  public:

@@ -150,19 +150,13 @@ TEST(GameScreenshot, CheckRunShowsTheLanderAndTheHud) {
   expectRealContent(o.screenshot, e);
 }
 
-std::string programPath() {
-  std::error_code ec;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return (self.parent_path() / "orbitrek").string();
-}
-
 int runProgram(const std::string& command) {
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(GameScreenshot, TheProgramUnderXvfbDrawsTheSameScene) {
-  std::string program = programPath();
+  std::string program = testing::gameProgramPath();
   ASSERT_TRUE(std::filesystem::exists(program)) << "build the orbitrek target first: " << program;
   ScratchDir dir("check-program");
   GameOptions o = checkOptions(dir, dir / "expected.png");
@@ -186,7 +180,7 @@ TEST(GameScreenshot, TheProgramUnderXvfbDrawsTheSameScene) {
 }
 
 TEST(GameScreenshot, BadCommandLinesEndWithAMessage) {
-  std::string program = programPath();
+  std::string program = testing::gameProgramPath();
   ASSERT_TRUE(std::filesystem::exists(program));
   ScratchDir dir("bad-args");
   for (std::string args : {" --frames 10", " --scene NoSuchScene --store :memory: --screenshot x.png --frames 1",

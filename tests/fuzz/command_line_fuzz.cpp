@@ -1,6 +1,7 @@
-// Fuzzes the command lines of both programs: the input is split at line
-// ends into arguments, and each reader either takes them or refuses them
-// with its options error.
+// Fuzzes the command lines of both programs, read through the one shared
+// reader (game/command_line.h): the input is split at line ends into
+// arguments, and each program's options either take them or refuse them
+// with a CommandLineError.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!word.empty()) args.push_back(word);
   try {
     parseSimOptions(args);
-  } catch (const OptionsError&) {
+  } catch (const CommandLineError&) {
   }
   try {
     parseGameOptions(args);
-  } catch (const GameOptionsError&) {
+  } catch (const CommandLineError&) {
   }
   return 0;
 }

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "game_components.h"
+#include "game/content_folder.h"
+#include "game/game_components.h"
 #include "platform/engine.h"
 #include "platform/json_text.h"
 #include "platform/memory_store.h"
 #include "platform/scene_loader.h"
-#include "sim/runner.h"
 
 using namespace orbitrek;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sim/script.h"
+#include "game/script.h"
 
 using namespace orbitrek;
 
