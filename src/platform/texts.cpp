@@ -58,14 +58,27 @@ bool readTextFile(const std::string& file, Texts::Table& out, std::string& fault
   return true;
 }
 
-std::string replaceArguments(std::string text, std::initializer_list<std::string> args) {
-  size_t index = 0;
-  for (const std::string& arg : args) {
-    const std::string mark = "{" + std::to_string(index++) + "}";
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arg.size()))
-      text.replace(at, mark.size(), arg);
+// One pass from left to right, so that an argument that itself reads like
+// "{1}" (a player's name) is never replaced again.
+std::string replaceArguments(const std::string& text, std::initializer_list<std::string> args) {
+  const std::vector<std::string> values(args);
+  std::string out;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const size_t close = text[at] == '{' ? text.find('}', at) : std::string::npos;
+    if (close != std::string::npos && close > at + 1 && close - at <= 3) {
+      const std::string digits = text.substr(at + 1, close - at - 1);
+      if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const size_t index = std::stoul(digits);
+        if (index < values.size()) {
+          out += values[index];
+          at = close;
+          continue;
+        }
+      }
+    }
+    out += text[at];
   }
-  return text;
+  return out;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "menu/menu_sim.h"
 #include "platform/engine.h"
 #include "platform/memory_store.h"
 #include "platform/services/fakes/fake_services.h"
@@ -107,6 +108,15 @@ TEST(Texts, ComposedTextsTakeTheirNumbersInOrder) {
   texts.setLanguage("en");
   EXPECT_EQ(texts.format("exchange.missing_coins", {"200", "2"}),
             "You are missing 200 coins. Want to use 2 diamonds for the missing coins?");
+  // An argument is put in as it is, even when it reads like a placeholder.
+  EXPECT_EQ(texts.format("end.time_points", {"{1}", "3"}), "{1} Timepoints * 3 stars");
+  EXPECT_EQ(texts.format("end.points", {}), "{0} Points");
+}
+
+TEST(Texts, AThirdLanguagePlaysThroughTheRunner) {
+  test::MenuSim m({.scene = "Greeting", .lang = "fr", .content = kFixture});
+  EXPECT_EQ(m.text("Canvas/Hello"), "Bonjour");
+  EXPECT_EQ(m.text("Canvas/Bye"), "Goodbye");
 }
 
 TEST(Texts, AFaultyFileIsNamedWithItsPlaceAndNoneOfItsTextsIsTaken) {
