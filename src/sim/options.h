@@ -2,6 +2,7 @@
 // The command line of orbitrek-sim (see README.md for every flag).
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 
 namespace orbitrek {
 
+class Engine;
+class FakeServices;
+
 // scene, contentDir, scriptPath and lang are read as the desktop game reads
 // them (game/command_line.h); lang is "en" unless asked otherwise.
 struct SimOptions : SharedOptions {
@@ -18,6 +22,10 @@ struct SimOptions : SharedOptions {
   std::string storeIn;        // FILE.json, FILE.db or :memory:; empty: a fresh store
   std::string storeOut;       // FILE.json written at the end
   StoreSnapshot initialStore; // what a fresh store holds when storeIn is empty (tests)
+  // Tests: called once the engine is made, before the first scene is built,
+  // to register stand-in components or set up the fakes. An empty scene
+  // (never from the command line) loads none: the caller loads its own.
+  std::function<void(Engine&, FakeServices&)> prepare;
   long frames = 1;
   double dt = 0.02;
   uint32_t seed = 0;

@@ -27,7 +27,7 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
   std::string content = options_.contentDir.empty() ? builtInContentDir() : options_.contentDir;
   if (std::string fault = contentFolderFault(content); !fault.empty())
     throw SimError("--content: expected a folder with scenes/, got \"" + pathForMessage(content) + "\" (" + fault + ")");
-  if (!Content(content).hasScene(options_.scene))
+  if (!options_.scene.empty() && !Content(content).hasScene(options_.scene))
     throw SimError("--scene: no scene \"" + pathForMessage(options_.scene) + "\" in " + pathForMessage(content) +
                    "/scenes");
 
@@ -68,17 +68,21 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
 
   engine_ = makeGameEngine(Content(content, builtInContentDir()), *store_, log_, fakes_->services(),
                            options_.seed);
+  if (options_.prepare) options_.prepare(*engine_, *fakes_);
 
-  std::string fault;
-  auto scene = engine_->buildScene(options_.scene, fault);
-  if (!scene) throw SimError("loadScene: " + fault);
+  std::unique_ptr<Scene> scene;
+  if (!options_.scene.empty()) {
+    std::string fault;
+    scene = engine_->buildScene(options_.scene, fault);
+    if (!scene) throw SimError("loadScene: " + fault);
+  }
   if (storeFile) {
     OpenedStore opened = openStoreFile(in, log_);
     store_ = std::move(opened.store);
     storeNotice_ = opened.notice;
     engine_->setStore(*store_);
   }
-  engine_->enterScene(std::move(scene));
+  if (scene) engine_->enterScene(std::move(scene));
   if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(*engine_);
 }
 

@@ -53,6 +53,7 @@ class SimRunner {
   FakeServices& fakes() { return *fakes_; }
   SettingsStore& store() { return *store_; }
   Log& log() { return log_; }
+  const Log& log() const { return log_; }
   long frame() const { return frame_; }
   const std::string& storeNotice() const { return storeNotice_; }
 

@@ -47,7 +47,7 @@ void checkPanel(GameObject& panel, float width, float height) {
 }
 
 TEST(EndPanelsLayout, EveryOfferFitsOnTheScreen) {
-  LandingWorld w({.store = levelAt(1, 4)});
+  LandingWorld w({.store = levelStore(1, 4)});
   GameObject& levelEnd = *w.find("PanelOberflaeche/PanelHighscore");
   GameObject& runEnd = *w.find("PanelOberflaeche/PanelHighscoreLander");
   for (const ScreenShape& shape : kScreenShapes) {
@@ -69,7 +69,7 @@ TEST(EndPanelsLayout, EveryOfferFitsOnTheScreen) {
 }
 
 TEST(HudLayout, KeepsToTheCornersAndClearOfItselfOnEveryScreenShape) {
-  LandingWorld w({.store = levelAt(1, 4)});
+  LandingWorld w({.store = levelStore(1, 4)});
   const char* parts[] = {"TextLeben", "UI ProgressBarHealth", "TextTank", "UI ProgressBarFuel",
                          "ButtonPause", "TextLevel", "ImageCoinsAnzahl", "Punkte",
                          "ButtonSchild", "ButtonTurbo", "PanelLanden"};
@@ -93,7 +93,7 @@ TEST(HudLayout, KeepsToTheCornersAndClearOfItselfOnEveryScreenShape) {
 }
 
 TEST(EndPanelsLayout, TutorialPanelsAndHintsFitAndKeepClearOfTheDisplay) {
-  LandingWorld w({.scene = "Level0", .store = levelAt(0, 0), .fixture = false});
+  LandingWorld w({.scene = "Level0", .store = levelStore(0, 0), .fixture = false});
   GameObject& instructions = *w.find("Anleitungen");
   for (const ScreenShape& shape : kScreenShapes) {
     SCOPED_TRACE(shape.name());

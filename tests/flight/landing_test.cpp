@@ -15,7 +15,7 @@ constexpr Color kWhite{255, 255, 255, 255};
 constexpr Color kBlack{0, 0, 0, 255};
 
 // Moon level 4: a level without presets of its own.
-StoreSnapshot moon4(int lander = 1) { return levelAt(1, 4, lander); }
+StoreSnapshot moon4(int lander = 1) { return levelStore(1, 4, lander); }
 
 // Holds the lander at `at` moving at `v` for the coming physics step.
 void approach(LandingWorld& w, Vec2 at, Vec2 v) {
@@ -237,7 +237,7 @@ TEST(PlattformMusic, LoopsUntilTheTouchdownJingleUnlessSwitchedOffOrInTheTutoria
   const Case cases[] = {{0, 4, true}, {-1, 4, false}, {0, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.musikAus << " " << c.code);
-    StoreSnapshot s = levelAt(1, c.code);
+    StoreSnapshot s = levelStore(1, c.code);
     s.ints["MusikAus"] = c.musikAus;
     LandingWorld w({.scene = "Pad", .store = s});
     Plattform* platform = w.find("Plattform")->get<Plattform>();

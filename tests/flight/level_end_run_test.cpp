@@ -15,7 +15,7 @@ SimOptions flight(bool autopilot) {
   SimOptions o;
   o.scene = "Flight";  // start platform, target platform 9 units on, no coins
   o.contentDir = kLandingFixtures;
-  o.initialStore = levelAt(1, 4);
+  o.initialStore = levelStore(1, 4);
   o.initialStore.ints["Coins"] = 30;
   o.autopilot = autopilot;
   return o;
@@ -67,7 +67,7 @@ TEST(LevelEndRun, LostWreckBackToTheShipMenu) {
 TEST(LevelEndRun, Level901WithEveryCoinIsGradedByTheApproach) {
   SimOptions o;
   o.scene = "Level901";
-  o.initialStore = levelAt(0, 901);
+  o.initialStore = levelStore(0, 901);
   o.autopilot = true;
   SimRunner sim(o);
   sim.run(1);

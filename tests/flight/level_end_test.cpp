@@ -13,7 +13,7 @@ namespace {
 constexpr Color kWhite{255, 255, 255, 255};
 const std::string kPanel = "PanelOberflaeche/PanelHighscore";
 
-StoreSnapshot moon4(int lander = 1) { return levelAt(1, 4, lander); }
+StoreSnapshot moon4(int lander = 1) { return levelStore(1, 4, lander); }
 
 void setTimes(StoreSnapshot& s, int h1, int h2, int h3) {
   s.ints["High14"] = h1;

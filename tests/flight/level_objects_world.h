@@ -1,5 +1,5 @@
 #pragma once
-// A small world for the level-object tests: an engine with every game class
+// A small world for the level-object tests: the test world (tests/support)
 // over a fixture scene from tests/fixtures/flight/objects (prefabs come from
 // the game's own content), and a stand-in lander that the tests steer by
 // hand.
@@ -13,13 +13,10 @@
 
 #include "flight/gravity.h"
 #include "flight/hoehle.h"
-#include "game/game_components.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/memory_store.h"
 #include "platform/physics.h"
-#include "game/content_folder.h"
 #include "progress/messages.h"
+#include "progress/tags.h"
+#include "support/test_world.h"
 
 namespace orbitrek::test {
 
@@ -47,10 +44,10 @@ class DummyLander : public Component {
   }
   void onTriggerEnter(GameObject& other) override {
     entered.push_back(other.tag());
-    if (other.compareTag("Mine")) {
-      engine().send(other, "Explode");
-      if (schutzKurz <= 0 && isSchildaktiv == 0) engine().send(gameObject(), "Schaden", 50);
-    } else if (other.compareTag("Gravity")) {
+    if (other.compareTag(tags::kMine)) {
+      engine().send(other, messages::kExplode);
+      if (schutzKurz <= 0 && isSchildaktiv == 0) engine().send(gameObject(), messages::kSchaden, 50);
+    } else if (other.compareTag(tags::kGravity)) {
       if (auto* zone = other.get<Gravity>()) {
         gravityNebel = zone->gravity;
         forwardNebel = zone->forward;
@@ -58,7 +55,7 @@ class DummyLander : public Component {
     }
   }
   void onTriggerLeave(GameObject& other) override {
-    if (other.compareTag("Gravity")) gravityNebel = forwardNebel = 0;
+    if (other.compareTag(tags::kGravity)) gravityNebel = forwardNebel = 0;
   }
   void onCollisionEnter(GameObject& other) override { touched.push_back(other.tag()); }
   void onDestroy() override { engine().log().write("DummyLander destroyed"); }
@@ -70,65 +67,31 @@ class DummyLander : public Component {
   void hoehleHit(int amount) {
     ++hoehleHits;
     if (health < 1 || fuel <= 0 || schutzKurz > 0 || isSchildaktiv != 0) return;
-    engine().send(gameObject(), "Schaden", amount);
+    engine().send(gameObject(), messages::kSchaden, amount);
     schutzKurz = Hoehle::kSchutzKurzSteps;
   }
 };
 
-class LevelObjectsWorld {
+class LevelObjectsWorld : public TestWorld {
  public:
-  explicit LevelObjectsWorld(const std::string& scene) : engine_(setup()) {
-    registerGameComponents(engine_.registry());
-    engine_.registry()
+  // A fixture that does not load leaves loaded() false and says why in the log.
+  explicit LevelObjectsWorld(const std::string& scene)
+      : TestWorld({.content = testFixtures("flight/objects"), .prepare = addDummyLander}) {
+    engine().loadSceneNow(scene);
+  }
+
+  DummyLander& lander(const std::string& name = "Lander") { return component<DummyLander>(name); }
+
+ private:
+  static void addDummyLander(Engine& engine, FakeServices&) {
+    engine.registry()
         .add<DummyLander>("DummyLander")
         .field("health", &DummyLander::health)
         .field("fuel", &DummyLander::fuel)
         .field("isSchildaktiv", &DummyLander::isSchildaktiv)
-        .handler("Schaden", &DummyLander::takeSchaden)
+        .handler(std::string(messages::kSchaden), &DummyLander::takeSchaden)
         .handler(std::string(messages::kHoehleHit), &DummyLander::hoehleHit);
-    loaded_ = engine_.loadSceneNow(scene);
   }
-
-  bool loaded() const { return loaded_; }
-  Engine& engine() { return engine_; }
-  Log& log() { return log_; }
-
-  // One frame of 0.02 s: exactly one physics step.
-  void step(int count = 1) {
-    for (int i = 0; i < count; ++i) engine_.runFrame(0.02);
-  }
-
-  GameObject& object(const std::string& name) {
-    GameObject* o = engine_.scene().findIncludingHidden(name);
-    if (!o) throw std::runtime_error("no object " + name + " in the fixture");
-    return *o;
-  }
-  template <class T>
-  T& component(const std::string& name) {
-    T* c = object(name).get<T>();
-    if (!c) throw std::runtime_error("no such component on " + name);
-    return *c;
-  }
-  DummyLander& lander(const std::string& name = "Lander") { return component<DummyLander>(name); }
-
-  bool logHas(const std::string& line) const {
-    const auto& lines = log_.lines();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  }
-
- private:
-  EngineSetup setup() {
-    EngineSetup s;
-    s.content = Content(ORBITREK_TEST_FIXTURES "/flight/objects", builtInContentDir());
-    s.store = &store_;
-    s.log = &log_;
-    return s;
-  }
-
-  MemoryStore store_;
-  Log log_;
-  Engine engine_;
-  bool loaded_ = false;
 };
 
 }  // namespace orbitrek::test

@@ -42,7 +42,7 @@ TEST(PlayerBoosts, FiringTakesOneFromStockAndRetiresTheTooltipInRealLevels) {
     const std::string button = "PanelOberflaeche/Button" + kind;
     const std::string key = c.turbo ? "tooltipturbo" : "tooltipshild";
     const size_t effect = c.turbo ? 5 : 4;
-    StoreSnapshot s = contactStore(c.code == 0 ? 0 : 1, c.code);
+    StoreSnapshot s = levelStore(c.code == 0 ? 0 : 1, c.code);
     s.ints[c.turbo ? "Turbos" : "Schilder"] = c.stock;
     ContactsWorld w("Contacts", s);
     Player& p = w.player();
@@ -75,7 +75,7 @@ TEST(PlayerBoosts, FiringTakesOneFromStockAndRetiresTheTooltipInRealLevels) {
 }
 
 TEST(PlayerBoosts, ShieldRunsOutAfter700StepsAndProtectsFromMinesMeanwhile) {
-  StoreSnapshot s = contactStore(1, 3);
+  StoreSnapshot s = levelStore(1, 3);
   s.ints["Schilder"] = 2;
   ContactsWorld w("Contacts", s);
   Player& p = w.player();

@@ -46,7 +46,7 @@ TEST(PlayerCoins, LastCoinInTimePaysTheBonusAndShortensTheLimitOnMoonPlutoAndMar
   };
   for (const InTimeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    ContactsWorld w("Contacts", contactStore(c.planet, c.code, c.lander));
+    ContactsWorld w("Contacts", levelStore(c.planet, c.code, c.lander));
     Player& p = w.player();
     ASSERT_EQ(p.restCoin, 3);
     ASSERT_EQ(p.bonus, 50);
@@ -86,7 +86,7 @@ TEST(PlayerCoins, LastCoinInTimePaysTheBonusAndShortensTheLimitOnMoonPlutoAndMar
 }
 
 TEST(PlayerCoins, LastCoinAfterTheTimeRanOutOnlyOpensTheWayToLand) {
-  ContactsWorld w("Contacts", contactStore(1, 3));
+  ContactsWorld w("Contacts", levelStore(1, 3));
   Player& p = w.player();
   const Color red = zielColour(w);
   w.enter("Coin1");
@@ -106,7 +106,7 @@ TEST(PlayerCoins, LastCoinAfterTheTimeRanOutOnlyOpensTheWayToLand) {
 }
 
 TEST(PlayerCoins, CoinBeyondTheLevelsCountOnlyAddsToTheBalance) {
-  ContactsWorld w("Contacts", contactStore(1, 3));
+  ContactsWorld w("Contacts", levelStore(1, 3));
   Player& p = w.player();
   for (const char* coin : kCoins) w.enter(coin);
   const int coinDazu = p.coinDazu;
@@ -127,7 +127,7 @@ TEST(PlayerCoins, CoinBeyondTheLevelsCountOnlyAddsToTheBalance) {
 }
 
 TEST(PlayerCoins, CoinClearsTheMissingCoinsTooltip) {
-  ContactsWorld w("Contacts", contactStore(1, 3));
+  ContactsWorld w("Contacts", levelStore(1, 3));
   Player& p = w.player();
   p.isfehlendeCoins = -1;
   w.object("PanelOberflaeche/Tooltip").get<Text>()->text = "Collect all coins first";
@@ -139,14 +139,14 @@ TEST(PlayerCoins, CoinClearsTheMissingCoinsTooltip) {
 TEST(PlayerCoins, LandingHintInThePlayersLanguage) {
   for (auto [language, hint] : {std::pair{"en", "Landing now"}, std::pair{"de", "Lande jetzt"}}) {
     SCOPED_TRACE(language);
-    ContactsWorld w("Contacts", contactStore(1, 3), language);
+    ContactsWorld w("Contacts", levelStore(1, 3), language);
     for (const char* coin : kCoins) w.enter(coin);
     EXPECT_EQ(w.text("PanelOberflaeche/Tooltip"), hint);
   }
 }
 
 TEST(PlayerCoins, TutorialHidesItsHelpAtTheLastCoinOfTheSecondTask) {
-  ContactsWorld w("Contacts", contactStore(0, 0));
+  ContactsWorld w("Contacts", levelStore(0, 0));
   Player& p = w.player();
   p.aufgabe = 2;
   w.enter("Coin1");
@@ -156,7 +156,7 @@ TEST(PlayerCoins, TutorialHidesItsHelpAtTheLastCoinOfTheSecondTask) {
 }
 
 TEST(PlayerCoins, TutorialsLastCoinInTimeMovesOnTwoTasks) {
-  ContactsWorld w("Contacts", contactStore(0, 0));
+  ContactsWorld w("Contacts", levelStore(0, 0));
   Player& p = w.player();
   EXPECT_FLOAT_EQ(p.timerCoin, 999);
   p.aufgabe = 1;
@@ -168,7 +168,7 @@ TEST(PlayerCoins, TutorialsLastCoinInTimeMovesOnTwoTasks) {
 // A lander falling through a coin with two colliders and a mine with a box
 // and a polygon: each is touched twice in the same physics step.
 TEST(PlayerCoins, ObjectWithTwoCollidersCountsOnce) {
-  ContactsWorld w("DoubleColliders", contactStore(1, 3));
+  ContactsWorld w("DoubleColliders", levelStore(1, 3));
   Player& p = w.player();
   p.healthMax = p.health = 200;
   for (int frame = 0; frame < 300 && w.exists("Mine"); ++frame) w.step();

@@ -23,7 +23,7 @@ constexpr auto kStockSound = &LanderParts::stockSound;
 
 // A Moon level without presets: stock and upgrades come from the store.
 StoreSnapshot moonLevel(int code = 3) {
-  StoreSnapshot s = contactStore(1, code);
+  StoreSnapshot s = levelStore(1, code);
   s.ints["LevelSchilde1"] = 1;  // stock limits of 2
   s.ints["LevelTurbos1"] = 1;
   return s;
@@ -242,7 +242,7 @@ TEST(PlayerContacts, DamageNeverGoesBelowZeroAndTheTutorialDoesNoHarm) {
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << "level " << c.level << ", " << c.schaden << " at " << c.health);
-    ContactsWorld w("Contacts", c.level == 0 ? contactStore(0, 0) : moonLevel(c.level));
+    ContactsWorld w("Contacts", c.level == 0 ? levelStore(0, 0) : moonLevel(c.level));
     Player& p = w.player();
     p.health = c.health;
     p.healthMax = c.healthMax;

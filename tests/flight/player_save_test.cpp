@@ -14,7 +14,7 @@
 namespace orbitrek::test {
 namespace {
 
-StoreSnapshot moonLevel5(int lander = 1) { return contactStore(1, 5, lander); }
+StoreSnapshot moonLevel5(int lander = 1) { return levelStore(1, 5, lander); }
 
 TEST(PlayerPlatforms, LeavingOneOfTwoPlatformsCountsAsOffTheGround) {
   ContactsWorld w("TwoPlatforms", moonLevel5());

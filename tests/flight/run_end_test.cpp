@@ -12,7 +12,7 @@ namespace {
 
 const std::string kPanel = "PanelOberflaeche/PanelHighscoreLander";
 
-StoreSnapshot moon4(int lander = 1) { return levelAt(1, 4, lander); }
+StoreSnapshot moon4(int lander = 1) { return levelStore(1, 4, lander); }
 
 TEST(LanderHighscore, RunTableBonusFanfareAndLeaderboard) {
   struct Case {
@@ -137,7 +137,7 @@ TEST(LanderHighscore, OfferTextsInEnglishAndGerman) {
 }
 
 TEST(LanderHighscore, ALostTutorialLanderReloadsTheTutorial) {
-  StoreSnapshot s = levelAt(0, 0);
+  StoreSnapshot s = levelStore(0, 0);
   s.ints["High1Lander1"] = 4;
   LandingWorld w({.scene = "Level0", .store = s, .fixture = false});
   w.player().coinsGesammelt = 30;

@@ -14,7 +14,7 @@ namespace {
 const std::string kInstructions = "Anleitungen/PanelAnleitung";
 
 LandingWorld tutorial(const char* lang = "en", int aufgabe = 0, int lander = 1) {
-  StoreSnapshot s = levelAt(0, 0, lander);
+  StoreSnapshot s = levelStore(0, 0, lander);
   s.ints["Aufgabe"] = aufgabe;
   s.ints["Schilder"] = 3;
   s.ints["Turbos"] = 2;

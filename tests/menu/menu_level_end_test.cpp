@@ -12,7 +12,7 @@ namespace orbitrek::test {
 namespace {
 
 LandingWorld earth1(std::string ads = "fill") {
-  return LandingWorld({.scene = "Level901", .store = levelAt(0, 901), .fixture = false,
+  return LandingWorld({.scene = "Level901", .store = levelStore(0, 901), .fixture = false,
                        .ads = std::move(ads)});
 }
 
@@ -74,7 +74,7 @@ TEST(LevelEndButtons, EachReachesItsAction) {
 TEST(RunEndButtons, EachReachesItsAction) {
   const std::string panel = "PanelOberflaeche/PanelHighscoreLander";
   {
-    StoreSnapshot s = levelAt(0, 901);
+    StoreSnapshot s = levelStore(0, 901);
     s.ints["Tod"] = 7;  // not yet rated: the rating offer
     LandingWorld w({.scene = "Level901", .store = s, .fixture = false});
     w.player().LanderHighscore();
@@ -88,7 +88,7 @@ TEST(RunEndButtons, EachReachesItsAction) {
     EXPECT_EQ(w.store().getInt("Diamanten"), 3);  // the bonus is paid once
   }
   {
-    StoreSnapshot s = levelAt(0, 901);
+    StoreSnapshot s = levelStore(0, 901);
     s.ints["Tod"] = 8;  // the share offer
     LandingWorld w({.scene = "Level901", .store = s, .fixture = false});
     w.player().LanderHighscore();
