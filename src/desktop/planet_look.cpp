@@ -86,6 +86,53 @@ void marsRocks(Painter& p, const std::vector<std::vector<Vec2>>& pieces, Rgba ti
   });
 }
 
+// The Moon: the Earth hangs high in the black sky, a blue gibbous disc with
+// white cloud and brown-green land, its night side faintly lit.
+void moonEarth(Painter& p, Vec2 min, Vec2 max, float /*time*/) {
+  const float w = max.x - min.x, h = max.y - min.y;
+  const float r = h * 0.055f;
+  const Vec2 at{min.x + w * 0.7f, min.y + h * 0.74f};
+  p.glow(at, r * 1.35f, rgb(110, 170, 255, 40));
+  p.fillCircle(at, r, rgb(38, 92, 190));
+  // Land and cloud, placed on the disc so that they stay inside it.
+  const struct {
+    float x, y, rx, ry;
+    Rgba colour;
+  } marks[] = {
+      {-0.3f, 0.3f, 0.3f, 0.24f, rgb(96, 128, 70)},
+      {0.22f, -0.25f, 0.26f, 0.36f, rgb(150, 124, 82)},
+      {0.35f, 0.38f, 0.18f, 0.13f, rgb(88, 122, 66)},
+      {0.05f, 0.58f, 0.34f, 0.1f, rgb(245, 248, 255, 200)},
+      {-0.25f, -0.05f, 0.22f, 0.12f, rgb(245, 248, 255, 170)},
+      {0.48f, 0.05f, 0.16f, 0.2f, rgb(245, 248, 255, 170)},
+      {0.0f, -0.75f, 0.42f, 0.14f, rgb(250, 252, 255, 220)},
+  };
+  for (const auto& m : marks) p.fillEllipse(at + Vec2{m.x, m.y} * r, m.rx * r, m.ry * r, m.colour);
+  // The night side: the sun is off to the right, so the left third is dark.
+  p.fillEllipse(at + Vec2{-r * 0.62f, 0}, r * 0.42f, r * 0.93f, rgb(8, 12, 30, 200));
+  p.fillEllipse(at + Vec2{-r * 0.48f, 0}, r * 0.48f, r * 0.97f, rgb(8, 12, 30, 90));
+  p.ring(at, r, r * 0.05f, rgb(150, 200, 255, 90));
+}
+
+// The Moon's grey regolith: small craters with a dark floor and a lit far
+// rim, and boulders with a lit top and a shadow beneath.
+void moonRegolith(Painter& p, const std::vector<std::vector<Vec2>>& pieces, Rgba tint) {
+  scatterNearSurface(pieces, 1.3f, 2.4f, [&](Vec2 at, float r) {
+    if (r < 0.55f) {
+      const float rx = 0.14f + 0.42f * r, ry = rx * 0.38f;
+      p.fillEllipse(at + Vec2{0, ry * 0.3f}, rx * 1.1f, ry * 1.15f, tinted(rgb(176, 178, 186), tint));
+      p.fillEllipse(at, rx, ry, tinted(rgb(82, 84, 92), tint));
+      p.fillEllipse(at + Vec2{-rx * 0.2f, -ry * 0.15f}, rx * 0.55f, ry * 0.5f, tinted(rgb(100, 102, 110), tint));
+    } else {
+      const float size = 0.07f + 0.2f * (r - 0.55f);
+      p.fillEllipse(at + Vec2{0.04f, -0.03f}, size * 1.4f, size * 0.6f, tinted(rgb(50, 52, 58, 160), tint));
+      p.fillEllipse(at, size * 1.15f, size * 0.9f, tinted(rgb(112, 114, 122), tint));
+      p.fillEllipse(at + Vec2{-size * 0.3f, size * 0.3f}, size * 0.5f, size * 0.35f,
+                    tinted(rgb(176, 178, 188), tint));
+    }
+  });
+}
+
 // Merkur: a black sky and a huge white sun low on the horizon, its glare
 // spilling over the ridges.
 void merkurSun(Painter& p, Vec2 min, Vec2 max, float /*time*/) {
@@ -185,8 +232,11 @@ const std::array<PlanetLook, kPlanetCount> kLooks = {{
     // Earth: a blue sky that hides most stars, brown earth under green grass.
     {rgb(8, 20, 60), rgb(40, 90, 150), 0.45f, rgb(62, 48, 40), rgb(104, 84, 64),
      rgb(110, 190, 90)},
-    // Moon: black sky, grey dust.
-    {rgb(4, 5, 12), rgb(22, 24, 40), 1, rgb(70, 72, 80), rgb(128, 130, 138), rgb(200, 202, 210)},
+    // Moon: a black sky full of stars with the Earth in it, grey regolith
+    // pocked with craters and strewn with boulders under a thin lit edge;
+    // the corner view's sky as black.
+    {rgb(2, 2, 6), rgb(12, 13, 20), 1, rgb(66, 68, 76), rgb(134, 136, 144), rgb(182, 184, 192),
+     moonEarth, moonRegolith, 1, rgb(4, 5, 12)},
     // Pluto: a black sky with a faint, small sun and a hazy blue rim along
     // the horizon; pale nitrogen ice over dark reddish-brown ground.
     {rgb(1, 1, 4), rgb(8, 10, 22), 1, rgb(88, 50, 40), rgb(214, 206, 200), rgb(246, 248, 255),
