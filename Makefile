@@ -4,10 +4,13 @@
 # and for developers: make build, make bench, make sim SCENE=Level901,
 #   make test PRESET=asan   the whole suite under AddressSanitizer and UBSan (clang)
 #   make fuzz [FUZZ_SECONDS=600]   every fuzz target for that long (default 30 s each)
+#   make format          the C++ sources in the style of .clang-format
+#   make format-check    the files that are not in it (changes nothing)
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libsdl2-image-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libgtest-dev \
-            libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth clang libclang-rt-dev
+            libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth clang libclang-rt-dev \
+            clang-format
 PRESET  ?= $(if $(CI),ci,dev)
 BUILD   := build/$(PRESET)
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
@@ -19,7 +22,10 @@ FUZZ_SECONDS ?= 30
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
 
-.PHONY: deps configure build test play bench sim fuzz clean
+# Every C++ file of the game, its tests and benchmarks.
+FORMAT_FILES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 2>/dev/null)
+
+.PHONY: deps configure build test play bench sim fuzz format format-check clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -54,6 +60,13 @@ fuzz:
 
 sim: build
 	$(BUILD)/orbitrek-sim --scene $(SCENE) $(ARGS)
+
+format: deps
+	clang-format -i --style=file $(FORMAT_FILES)
+
+format-check: deps
+	@clang-format --dry-run --style=file $(FORMAT_FILES) 2>&1 | grep -o '^[^:]*:[0-9]*:[0-9]*: warning' \
+	  | cut -d: -f1 | sort -u; true
 
 clean:
 	rm -rf build
