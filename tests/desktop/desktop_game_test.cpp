@@ -61,6 +61,54 @@ TEST(DesktopGame, AnUnknownSceneOrABrokenScriptStopsTheStartWithItsName) {
   }
 }
 
+// Outside input that once stopped the game with an uncaught exception: it
+// either starts, naming the fault in its log, or stops with a message.
+TEST(DesktopGame, FaultyFilesAndPathsAreNamedNeverThrown) {
+  ScratchDir dir("faulty-input");
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data/config.json") << R"({"comment": 1e400})";
+  {
+    DesktopGame game(quiet(dir));
+    bool named = false;
+    for (const auto& line : game.log().lines())
+      named |= line.find("data/config.json: comment: expected a number a double can hold") != std::string::npos;
+    EXPECT_TRUE(named) << "the faulty config is logged and ignored";
+  }
+  std::filesystem::remove(dir / "data/config.json");
+
+  const std::string loop = dir / "loop";
+  std::filesystem::create_symlink(loop, loop);
+  std::filesystem::create_directories(dir / "broken/scenes");
+  std::ofstream(dir / "broken/scenes/Broken.json") << R"({"objects": [{"name": "Far", "position": [1e400, 0]}]})";
+  const std::string db = dir / "progress.db";
+  const std::string bytes = "the player's own file, which a failed start must not touch";
+  std::ofstream(db) << bytes;
+  struct Case {
+    std::string content, scene, says;
+  };
+  const Case cases[] = {
+      {std::string(300, 'c'), "", "File name too long"},
+      {loop, "", "Too many levels of symbolic links"},
+      {dir / "broken", "Broken", "Broken.json: objects[0].position[0]: expected a number a double can hold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    GameOptions o = quiet(dir);
+    o.contentDir = c.content;
+    o.scene = c.scene;
+    o.storePath = db;
+    try {
+      DesktopGame game(o);
+      ADD_FAILURE() << "started";
+    } catch (const GameStartError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+  std::ifstream in(db, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+  for (const char* beside : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(std::filesystem::exists(db + beside));
+}
+
 TEST(DesktopGame, ADamagedProgressFileIsPutAsideAndThePlayerToldOnce) {
   ScratchDir dir("damaged-store");
   std::string path = dir / "progress.db";
