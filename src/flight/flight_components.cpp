@@ -4,6 +4,7 @@
 #include "flight/move.h"
 #include "flight/player.h"
 #include "flight/player_landing_components.h"
+#include "flight/player_record.h"
 
 namespace orbitrek {
 
@@ -22,7 +23,7 @@ void cameraFields(ComponentType<C> type) {
 }  // namespace
 
 void registerFlightComponents(ComponentRegistry& r) {
-  r.add<Player>("Player")
+  registerPlayerRecord(r.add<Player>("Player")
       .field("id", &Player::id)
       .field("nextLevelEnd", &Player::nextLevelEnd)
       .field("nextLevel", &Player::nextLevel)
@@ -34,7 +35,7 @@ void registerFlightComponents(ComponentRegistry& r) {
       .handler("HoehleHit", &Player::HoehleHit)
       .handler("SchildOn", &Player::SchildOn)
       .handler("TurboOn", &Player::TurboOn)
-      .handler("SetAufgabe", &Player::SetAufgabe);
+      .handler("SetAufgabe", &Player::SetAufgabe));
   r.add<Move>("Move").field("turboBoost", &Move::turboBoost);
   cameraFields(r.add<Camera2DFollow>("Camera2DFollow"));
   cameraFields(r.add<Camera2DFollowMini>("Camera2DFollowMini"));

@@ -7,9 +7,28 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/utf8.h"
+
 namespace orbitrek {
 
 namespace {
+
+// The line as it can be shown in a message: bytes that are not UTF-8 as \xNN.
+std::string shownLine(const std::string& line) {
+  if (isValidUtf8(line)) return line;
+  std::string shown;
+  for (unsigned char c : line) {
+    if (c < 0x80) {
+      shown += static_cast<char>(c);
+    } else {
+      static const char* hex = "0123456789ABCDEF";
+      shown += "\\x";
+      shown += hex[c >> 4];
+      shown += hex[c & 15];
+    }
+  }
+  return shown;
+}
 
 bool parseFloat(const std::string& s, float& out) {
   if (s.empty()) return false;
@@ -56,7 +75,8 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty() || w[0][0] == '#') continue;
     auto fail = [&](const std::string& expected) -> void {
-      throw ScriptError(source + ":" + std::to_string(number) + ": expected " + expected + " in \"" + line + "\"");
+      throw ScriptError(source + ":" + std::to_string(number) + ": expected " + expected + " in \"" +
+                        shownLine(line) + "\"");
     };
     ScriptCommand c;
     c.line = number;
@@ -90,12 +110,15 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
       c.kind = ScriptCommand::Kind::Click;
       if (w.size() != 3) fail("click OBJECT_PATH");
       c.name = w[2];
+      // Paths end up in the log and the run's JSON, which hold UTF-8 only.
+      if (!isValidUtf8(c.name)) fail("an object path in UTF-8");
     } else if (cmd == "send") {
       c.kind = ScriptCommand::Kind::Send;
       if (w.size() != 4 && w.size() != 5) fail("send OBJECT_PATH METHOD [ARG]");
       c.name = w[2];
       c.method = w[3];
       if (w.size() == 5) c.arg = parseMessageArg(w[4]);
+      if (!isValidUtf8(line)) fail("an object path, a method and an argument in UTF-8");
     } else if (cmd == "timescale") {
       c.kind = ScriptCommand::Kind::TimeScale;
       if (w.size() != 3 || !parseFloat(w[2], c.value) || c.value < 0 || c.value > 100)

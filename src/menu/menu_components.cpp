@@ -17,6 +17,8 @@ void registerMenuComponents(ComponentRegistry& r) {
                if (fault.empty()) menu.menuId = static_cast<MenuId>(id);
                return fault;
              })
+      .reads("menuId", std::function<nlohmann::json(const M&)>(
+                           [](const M& menu) { return static_cast<int>(menu.menuId); }))
       // Planets, level select, scene changes.
       .handler("Planet0", &M::Planet0)
       .handler("Planet1", &M::Planet1)

@@ -1,5 +1,7 @@
 #include "platform/component_registry.h"
 
+#include "platform/game_object.h"
+
 #include <charconv>
 #include <algorithm>
 #include <cmath>
@@ -131,6 +133,23 @@ std::string readField(const nlohmann::json& j, std::vector<std::string>& out) {
 }
 std::string readField(const nlohmann::json& j, std::vector<Vec2>& out) {
   return readVector(j, out, "an array of [x, y] points");
+}
+
+nlohmann::json fieldJson(int v) { return v; }
+nlohmann::json fieldJson(float v) { return v; }
+nlohmann::json fieldJson(double v) { return v; }
+nlohmann::json fieldJson(bool v) { return v; }
+nlohmann::json fieldJson(const std::string& v) { return v; }
+nlohmann::json fieldJson(Vec2 v) { return {v.x, v.y}; }
+nlohmann::json fieldJson(Vec3 v) { return {v.x, v.y, v.z}; }
+nlohmann::json fieldJson(Color v) { return {v.r, v.g, v.b, v.a}; }
+nlohmann::json fieldJson(const GameObject* o) {
+  if (!o) return nullptr;
+  return o->name();
+}
+nlohmann::json fieldJson(const Component* c) {
+  if (!c) return nullptr;
+  return c->gameObject().name();
 }
 
 int messageArgAsInt(const MessageArg& arg) {

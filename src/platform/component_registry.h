@@ -1,11 +1,15 @@
 #pragma once
 // Every component type registers here by its name: a factory, the fields a
-// scene file may set, and the message handlers that `send` can call.
+// scene file may set, the fields that can be read back by name (every field
+// a scene may set, and what a class adds with `reads`: orbitrek-sim's
+// --dump Lander1:Player.fuel), and the message handlers that `send` can call.
 //
 //   registry.add<Mine>("Mine")
 //       .field("aus", &Mine::aus)
+//       .reads("timer", &Mine::timer)
 //       .handler("Explode", &Mine::explode);
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,15 +42,42 @@ std::string readField(const nlohmann::json& j, std::vector<float>& out);
 std::string readField(const nlohmann::json& j, std::vector<std::string>& out);
 std::string readField(const nlohmann::json& j, std::vector<Vec2>& out);
 
+// A field's value as JSON, as a scene file would give it; a reference to an
+// object or a component reads as the object's name (null when unset).
+nlohmann::json fieldJson(int v);
+nlohmann::json fieldJson(float v);
+nlohmann::json fieldJson(double v);
+nlohmann::json fieldJson(bool v);
+nlohmann::json fieldJson(const std::string& v);
+nlohmann::json fieldJson(Vec2 v);
+nlohmann::json fieldJson(Vec3 v);
+nlohmann::json fieldJson(Color v);
+nlohmann::json fieldJson(const GameObject* o);
+nlohmann::json fieldJson(const Component* c);
+template <class E>
+nlohmann::json fieldJson(const std::vector<E>& v) {
+  nlohmann::json array = nlohmann::json::array();
+  for (const E& e : v) array.push_back(fieldJson(e));
+  return array;
+}
+template <class E, size_t N>
+nlohmann::json fieldJson(const std::array<E, N>& v) {
+  nlohmann::json array = nlohmann::json::array();
+  for (const E& e : v) array.push_back(fieldJson(e));
+  return array;
+}
+
 struct ComponentInfo {
   using Factory = std::function<std::unique_ptr<Component>()>;
   // Returns what was expected when the value does not fit, else "".
   using FieldSetter = std::function<std::string(Component&, const nlohmann::json&)>;
   using Handler = std::function<void(Component&, const MessageArg&)>;
+  using FieldGetter = std::function<nlohmann::json(const Component&)>;
 
   std::string name;
   Factory create;
   std::map<std::string, FieldSetter, std::less<>> fields;
+  std::map<std::string, FieldGetter, std::less<>> readable;
   std::map<std::string, Handler, std::less<>> handlers;
 };
 
@@ -55,22 +86,39 @@ class ComponentType {
  public:
   explicit ComponentType(ComponentInfo& info) : info_(info) {}
 
-  // A field a scene file may set, with the member's own type.
+  // A field a scene file may set, with the member's own type. It reads
+  // back by the same name.
   template <class M, class Owner>
   ComponentType& field(const std::string& name, M Owner::*member) {
     static_assert(std::is_base_of_v<Owner, T>);
     info_.fields[name] = [member](Component& c, const nlohmann::json& j) {
       return readField(j, static_cast<Owner&>(static_cast<T&>(c)).*member);
     };
-    return *this;
+    return reads(name, member);
   }
 
   // A field with its own setter, for values that need more than a copy.
+  // Give it a `reads` of the same name so that it reads back.
   ComponentType& field(const std::string& name,
                        std::function<std::string(T&, const nlohmann::json&)> set) {
     info_.fields[name] = [set](Component& c, const nlohmann::json& j) {
       return set(static_cast<T&>(c), j);
     };
+    return *this;
+  }
+
+  // A field that reads back by name (and that no scene sets, unless `field`
+  // names it too).
+  template <class M, class Owner>
+  ComponentType& reads(const std::string& name, M Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    info_.readable[name] = [member](const Component& c) {
+      return fieldJson(static_cast<const Owner&>(static_cast<const T&>(c)).*member);
+    };
+    return *this;
+  }
+  ComponentType& reads(const std::string& name, std::function<nlohmann::json(const T&)> get) {
+    info_.readable[name] = [get](const Component& c) { return get(static_cast<const T&>(c)); };
     return *this;
   }
 
@@ -128,6 +176,7 @@ class ComponentRegistry {
     info.name = name;
     info.create = [] { return std::make_unique<T>(); };
     info.fields.clear();
+    info.readable.clear();
     info.handlers.clear();
     return ComponentType<T>(info);
   }

@@ -77,6 +77,28 @@ std::string readBodyType(Rigidbody2D& rb, const nlohmann::json& j) {
   return "";
 }
 
+nlohmann::json bodyTypeJson(const Rigidbody2D& rb) {
+  switch (rb.bodyType) {
+    case BodyType::Dynamic: return "dynamic";
+    case BodyType::Kinematic: return "kinematic";
+    case BodyType::Static: return "static";
+  }
+  return nullptr;
+}
+
+// The form readBindings reads.
+nlohmann::json bindingsJson(const std::vector<UiBinding>& bindings) {
+  nlohmann::json array = nlohmann::json::array();
+  for (const UiBinding& b : bindings) {
+    nlohmann::json j = {{"object", b.object}, {"method", b.method}};
+    if (auto* i = std::get_if<int>(&b.arg)) j["arg"] = *i;
+    else if (auto* f = std::get_if<float>(&b.arg)) j["arg"] = *f;
+    else if (auto* t = std::get_if<std::string>(&b.arg)) j["arg"] = *t;
+    array.push_back(std::move(j));
+  }
+  return array;
+}
+
 // [{"object": PATH, "method": NAME, "arg": VALUE}, ...]
 std::string readBindings(std::vector<UiBinding>& out, const nlohmann::json& j) {
   const char* expected = "an array of {\"object\": PATH, \"method\": NAME, \"arg\": VALUE}";
@@ -122,7 +144,10 @@ void colliderFields(ComponentType<C> type) {
   type.field("isTrigger", &C::isTrigger)
       .field("offset", vectorWithin<C>(&C::offset))
       .field("friction", numberFrom<C>(&C::friction, 0, kMaxBodyFactor))
-      .field("bounciness", numberFrom<C>(&C::bounciness, 0, kMaxBodyFactor));
+      .field("bounciness", numberFrom<C>(&C::bounciness, 0, kMaxBodyFactor))
+      .reads("offset", &C::offset)
+      .reads("friction", &C::friction)
+      .reads("bounciness", &C::bounciness);
 }
 
 }  // namespace
@@ -134,20 +159,27 @@ void registerEngineComponents(ComponentRegistry& r) {
       .field("gravityScale", numberFrom(&Rigidbody2D::gravityScale, -kMaxBodyFactor, kMaxBodyFactor))
       .field("drag", numberFrom(&Rigidbody2D::drag, 0, kMaxBodyFactor))
       .field("angularDrag", numberFrom(&Rigidbody2D::angularDrag, 0, kMaxBodyFactor))
-      .field("fixedRotation", &Rigidbody2D::fixedRotation);
+      .field("fixedRotation", &Rigidbody2D::fixedRotation)
+      .reads("bodyType", std::function<nlohmann::json(const Rigidbody2D&)>(bodyTypeJson))
+      .reads("mass", &Rigidbody2D::mass)
+      .reads("gravityScale", &Rigidbody2D::gravityScale)
+      .reads("drag", &Rigidbody2D::drag)
+      .reads("angularDrag", &Rigidbody2D::angularDrag);
 
   auto box = r.add<BoxCollider2D>("BoxCollider2D");
   colliderFields(box);
-  box.field("size", vectorWithin(&BoxCollider2D::size));
+  box.field("size", vectorWithin(&BoxCollider2D::size)).reads("size", &BoxCollider2D::size);
   auto circle = r.add<CircleCollider2D>("CircleCollider2D");
   colliderFields(circle);
-  circle.field("radius", numberFrom(&CircleCollider2D::radius, 0, kWorldExtent));
+  circle.field("radius", numberFrom(&CircleCollider2D::radius, 0, kWorldExtent))
+      .reads("radius", &CircleCollider2D::radius);
   auto polygon = r.add<PolygonCollider2D>("PolygonCollider2D");
   colliderFields(polygon);
-  polygon.field("points", pointsWithin(&PolygonCollider2D::points));
+  polygon.field("points", pointsWithin(&PolygonCollider2D::points))
+      .reads("points", &PolygonCollider2D::points);
   auto edge = r.add<EdgeCollider2D>("EdgeCollider2D");
   colliderFields(edge);
-  edge.field("points", pointsWithin(&EdgeCollider2D::points));
+  edge.field("points", pointsWithin(&EdgeCollider2D::points)).reads("points", &EdgeCollider2D::points);
 
   r.add<SpriteRenderer>("SpriteRenderer")
       .field("sprite", &SpriteRenderer::sprite)
@@ -160,7 +192,8 @@ void registerEngineComponents(ComponentRegistry& r) {
       .field("key", &Text::key)
       .field("fontSize", &Text::fontSize)
       .field("color", &Text::color)
-      .field("align", std::function<std::string(Text&, const nlohmann::json&)>(readAlign));
+      .field("align", std::function<std::string(Text&, const nlohmann::json&)>(readAlign))
+      .reads("align", &Text::align);
   r.add<Image>("Image")
       .field("sprite", &Image::sprite)
       .field("color", &Image::color)
@@ -168,12 +201,16 @@ void registerEngineComponents(ComponentRegistry& r) {
   r.add<Button>("Button")
       .field("interactable", &Button::interactable)
       .field("onClick", std::function<std::string(Button&, const nlohmann::json&)>(
-                            [](Button& b, const nlohmann::json& j) { return readBindings(b.onClick, j); }));
+                            [](Button& b, const nlohmann::json& j) { return readBindings(b.onClick, j); }))
+      .reads("onClick", std::function<nlohmann::json(const Button&)>(
+                            [](const Button& b) { return bindingsJson(b.onClick); }));
   r.add<Toggle>("Toggle")
       .field("interactable", &Toggle::interactable)
       .field("isOn", &Toggle::isOn)
       .field("onValueChanged", std::function<std::string(Toggle&, const nlohmann::json&)>(
-                                   [](Toggle& t, const nlohmann::json& j) { return readBindings(t.onValueChanged, j); }));
+                                   [](Toggle& t, const nlohmann::json& j) { return readBindings(t.onValueChanged, j); }))
+      .reads("onValueChanged", std::function<nlohmann::json(const Toggle&)>(
+                                   [](const Toggle& t) { return bindingsJson(t.onValueChanged); }));
   r.add<Slider>("Slider")
       .field("interactable", &Slider::interactable)
       .field("min", &Slider::min)
@@ -181,7 +218,9 @@ void registerEngineComponents(ComponentRegistry& r) {
       .field("value", &Slider::value)
       .field("wholeNumbers", &Slider::wholeNumbers)
       .field("onValueChanged", std::function<std::string(Slider&, const nlohmann::json&)>(
-                                   [](Slider& s, const nlohmann::json& j) { return readBindings(s.onValueChanged, j); }));
+                                   [](Slider& s, const nlohmann::json& j) { return readBindings(s.onValueChanged, j); }))
+      .reads("onValueChanged", std::function<nlohmann::json(const Slider&)>(
+                                   [](const Slider& s) { return bindingsJson(s.onValueChanged); }));
   r.add<ProgressBar>("ProgressBar").field("value", &ProgressBar::value).field("color", &ProgressBar::color);
   r.add<AudioSource>("AudioSource")
       .field("clip", &AudioSource::clip)

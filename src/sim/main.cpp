@@ -14,7 +14,10 @@ int main(int argc, char** argv) {
     SimRunner sim(parseSimOptions(args));
     sim.runAll();
     sim.finish();
-    std::cout << sim.result().dump(2) << "\n";
+    // Script and dump paths are checked for UTF-8 before the run; text from
+    // anywhere else that is not UTF-8 is printed with U+FFFD in its place
+    // rather than failing after the store has been written.
+    std::cout << sim.result().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     return 0;
   } catch (const OptionsError& e) {
     std::cerr << "orbitrek-sim: " << e.what() << "\n" << kSimUsage;

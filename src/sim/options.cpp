@@ -3,13 +3,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/utf8.h"
+
 namespace orbitrek {
 
 const char* const kSimUsage =
     "usage: orbitrek-sim --scene NAME [--content DIR] [--store IN.json|FILE.db|:memory:]\n"
     "                    [--store-out OUT.json] [--script FILE] [--frames N] [--dt SECONDS]\n"
     "                    [--lang en|de|...] [--seed N] [--dump OBJECT_PATH ...] [--autopilot]\n"
-    "                    [--ads fill|fail|skip|none]\n";
+    "                    [--ads fill|fail|skip|none] [--signed-in yes|no|fails]\n"
+    "                    [--existing-folders NAME ...]\n";
 
 SimOptions parseSimOptions(const std::vector<std::string>& args) {
   SimOptions o;
@@ -31,8 +34,19 @@ SimOptions parseSimOptions(const std::vector<std::string>& args) {
       o.ads = line.value();
       if (o.ads != "fill" && o.ads != "fail" && o.ads != "skip" && o.ads != "none")
         throw OptionsError("--ads: expected fill, fail, skip or none, got \"" + o.ads + "\"");
+    } else if (line.is("--signed-in")) {
+      o.signedIn = line.value();
+      if (o.signedIn != "yes" && o.signedIn != "no" && o.signedIn != "fails")
+        throw OptionsError("--signed-in: expected yes, no or fails, got \"" + o.signedIn + "\"");
+    } else if (line.is("--existing-folders")) {
+      for (std::string& folder : line.words("one or more folder names")) o.existingFolders.push_back(std::move(folder));
     } else if (line.is("--dump")) {
-      for (std::string& path : line.words("one or more object paths")) o.dumps.push_back(std::move(path));
+      for (std::string& path : line.words("one or more object paths")) {
+        // The paths are the keys of the output's "objects", which is UTF-8.
+        if (!isValidUtf8(path))
+          throw OptionsError("--dump: expected object paths in UTF-8, got one with other bytes");
+        o.dumps.push_back(std::move(path));
+      }
     } else if (line.is("--autopilot")) {
       o.autopilot = true;
     } else {

@@ -32,6 +32,11 @@ struct SimOptions : SharedOptions {
   std::vector<std::string> dumps;
   bool autopilot = false;
   std::string ads = "fill";   // fill, fail, skip, none: how the stand-in advert networks behave
+  // The stand-in game services: "yes" signed in from the start, "no" signed
+  // out (a sign-in succeeds), "fails" signed out with every sign-in failing.
+  std::string signedIn = "no";
+  // Folders the stand-in screen capture takes as existing already.
+  std::vector<std::string> existingFolders;
 };
 
 using OptionsError = CommandLineError;

@@ -1,7 +1,9 @@
 #include "sim/runner.h"
 
 #include <filesystem>
+#include <optional>
 
+#include "platform/audio.h"
 #include "platform/memory_store.h"
 #include "platform/services/config.h"
 #include "platform/store_file.h"
@@ -19,6 +21,38 @@ bool endsWith(const std::string& s, const std::string& suffix) {
 }
 
 nlohmann::json colorJson(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+// "Lander1:Player.fuel": an object path, a component type and one of its
+// readable fields. A plain object path has no ':'.
+struct FieldPath {
+  std::string object;
+  std::string component;
+  std::string field;
+};
+
+std::optional<FieldPath> fieldPath(const std::string& path) {
+  const auto colon = path.rfind(':');
+  if (colon == std::string::npos) return std::nullopt;
+  const auto dot = path.find('.', colon);
+  if (dot == std::string::npos) return FieldPath{path.substr(0, colon), path.substr(colon + 1), ""};
+  return FieldPath{path.substr(0, colon), path.substr(colon + 1, dot - colon - 1), path.substr(dot + 1)};
+}
+
+// Why a field dump cannot be read, or nothing when it can.
+std::optional<std::string> fieldPathFault(const std::string& path, const ComponentRegistry& registry) {
+  const std::optional<FieldPath> f = fieldPath(path);
+  if (!f) return std::nullopt;
+  const std::string start = "--dump \"" + path + "\": ";
+  if (f->object.empty() || f->component.empty() || f->field.empty())
+    return start + "expected OBJECT_PATH:Component.field";
+  const ComponentInfo* info = registry.find(f->component);
+  if (!info) return start + "no component type \"" + f->component + "\"";
+  if (info->readable.contains(f->field)) return std::nullopt;
+  std::string known;
+  for (const auto& [name, get] : info->readable) known += (known.empty() ? "" : ", ") + name;
+  return start + f->component + " has no readable field \"" + f->field + "\" (it has: " +
+         (known.empty() ? "none" : known) + ")";
+}
 
 }  // namespace
 
@@ -65,10 +99,15 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
     fakes_->videoAdverts().setMode(*mode);
   }
   fakes_->services().setConfig(loadConfig(content, std::nullopt, log_));
+  fakes_->gameServices().setSignedIn(options_.signedIn == "yes");
+  fakes_->gameServices().setSignInSucceeds(options_.signedIn != "fails");
+  for (const std::string& folder : options_.existingFolders) fakes_->screenCapture().addExistingDirectory(folder);
 
   engine_ = makeGameEngine(Content(content, builtInContentDir()), *store_, log_, fakes_->services(),
                            options_.seed);
   if (options_.prepare) options_.prepare(*engine_, *fakes_);
+  for (const std::string& path : options_.dumps)
+    if (auto fault = fieldPathFault(path, engine_->registry())) throw SimError(*fault);
 
   std::unique_ptr<Scene> scene;
   if (!options_.scene.empty()) {
@@ -90,6 +129,8 @@ SimRunner::~SimRunner() = default;
 
 void SimRunner::run(long frames) {
   for (long i = 0; i < frames; ++i) {
+    // What the script does before the frame belongs to the frame.
+    fakes_->journal().setFrame(frame_);
     while (const ScriptCommand* c = script_.nextDue(frame_)) script_.apply(*engine_, *c, log_);
     if (autopilot_) autopilot_->steer();
     engine_->runFrame(options_.dt);
@@ -98,6 +139,13 @@ void SimRunner::run(long frames) {
 }
 
 nlohmann::json SimRunner::dump(const std::string& path) const {
+  if (std::optional<FieldPath> f = fieldPath(path)) {
+    // Checked against the registry before the run.
+    GameObject* o = engine_->scene().findIncludingHidden(f->object);
+    Component* c = o ? o->getByType(f->component) : nullptr;
+    if (!c || !c->info()) return nullptr;
+    return c->info()->readable.at(f->field)(*c);
+  }
   GameObject* o = engine_->scene().findIncludingHidden(path);
   if (!o) return nullptr;
   Vec3 p = o->position();
@@ -125,6 +173,15 @@ nlohmann::json SimRunner::dump(const std::string& path) const {
     j["value"] = s->value;
   }
   if (auto* bar = o->get<ProgressBar>()) j["value"] = bar->value;
+  if (auto* img = o->get<Image>()) j["sprite"] = img->sprite;
+  if (auto* s = o->get<SpriteRenderer>()) j["sprite"] = s->sprite;
+  if (auto* camera = o->get<Camera>()) j["orthographicSize"] = camera->orthographicSize;
+  if (auto sources = o->getAll<AudioSource>(); !sources.empty()) {
+    nlohmann::json audio = nlohmann::json::array();
+    for (const AudioSource* a : sources)
+      audio.push_back({{"clip", a->clip}, {"playing", a->isPlaying()}, {"loop", a->loop}, {"volume", a->volume}});
+    j["audio"] = audio;
+  }
   return j;
 }
 
@@ -140,6 +197,10 @@ nlohmann::json SimRunner::result() const {
   j["objects"] = objects;
   j["log"] = log_.lines();
   j["analytics"] = fakes_->analytics().events();
+  j["services"] = fakes_->journal().entries();
+  j["timeScale"] = engine_->time().timeScale;
+  j["masterVolume"] = engine_->audio().masterVolume;
+  j["captureFramerate"] = engine_->time().captureFramerate;
   return j;
 }
 

@@ -122,6 +122,11 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
     std::ofstream f(badScript);
     f << "0 touch\n1 fly away\n";
   }
+  auto notUtf8 = tempPath("latin1.txt");
+  {
+    std::ofstream f(notUtf8);
+    f << "0 click Canvas/Gr\xfc\xdfe\n";
+  }
   std::string content = " --content " + kFixtures;
   auto loop = tempPath("loop");
   std::filesystem::remove(loop);
@@ -140,6 +145,14 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
       {"--scene Drop --content " + std::string(300, 'x'), "File name too long"},
       {"--scene Drop --content " + loop.string(), "Too many levels of symbolic links"},
       {"--scene Drop --content " + kFixtures + "/scenes/Drop.json", "it is not a folder"},
+      // What would reach the output as other bytes than UTF-8 is refused first.
+      {"--scene Drop --script " + notUtf8.string() + content, ":1: expected an object path in UTF-8"},
+      {"--scene Drop --dump 'Canvas/Gr\xfc\xdfe'" + content, "--dump: expected object paths in UTF-8"},
+      {"--scene Drop --dump Ball:Rigidbody2D.weight" + content,
+       "Rigidbody2D has no readable field \"weight\""},
+      {"--scene Drop --dump Ball:Wheel.size" + content, "no component type \"Wheel\""},
+      {"--scene Drop --dump Ball:Rigidbody2D" + content, "expected OBJECT_PATH:Component.field"},
+      {"--scene Drop --signed-in maybe" + content, "--signed-in: expected yes, no or fails"},
   };
   // A store file named for a run that cannot start is not made either.
   auto db = tempPath("never.db");
@@ -152,6 +165,7 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
     EXPECT_FALSE(std::filesystem::exists(db)) << c.args;
   }
   std::filesystem::remove(badScript);
+  std::filesystem::remove(notUtf8);
   std::filesystem::remove(loop);
 
   // A store file that exists is not opened for a run that cannot start: it
@@ -198,6 +212,151 @@ TEST(SimBinary, EarthsFirstLevelFliesFromAFreshStoreAndReportsTheHud) {
   EXPECT_GT(j["objects"]["Lander1"]["position"][1].get<double>(), 1.0) << "the main engine lifted it";
   EXPECT_TRUE(j["objects"]["PanelOberflaeche/Punkte"]["text"].is_string());
   EXPECT_TRUE(j["objects"]["TimerCoin"]["text"].is_string());
+}
+
+}  // namespace orbitrek
+
+namespace orbitrek {
+
+namespace {
+
+// The run's JSON, or a failure naming what went wrong.
+nlohmann::json simOutput(const std::string& args, const std::string& script = "") {
+  auto file = tempPath("script.txt");
+  std::ofstream(file) << script;
+  Exit e = runSim(args + (script.empty() ? "" : " --script " + file.string()));
+  std::filesystem::remove(file);
+  EXPECT_EQ(e.status, 0) << args << "\n" << e.out;
+  return e.status == 0 ? nlohmann::json::parse(e.out) : nlohmann::json::object();
+}
+
+// The entries of "services" with that call, in order.
+std::vector<nlohmann::json> calls(const nlohmann::json& run, const std::string& service, const std::string& call) {
+  std::vector<nlohmann::json> found;
+  for (const auto& e : run["services"])
+    if (e["service"] == service && e["call"] == call) found.push_back(e);
+  return found;
+}
+
+const std::string kLoss = "0 send Lander1 Schaden 1000\n";  // the run-end panel opens at frame 400
+const std::string kRunEnd = "PanelOberflaeche/PanelHighscoreLander";
+
+}  // namespace
+
+TEST(SimBinary, ServicesListEveryCallWithItsFrame) {
+  // Signed out with sign-in failing: the attempt and its answer (the click
+  // comes before its frame, the answer at that frame's start); then the
+  // other-games panel and the quit.
+  auto menu = simOutput("--scene MainMenu --signed-in fails --frames 8",
+                        "1 click Canvas/ButtonGameService\n3 click Canvas/ButtonQuit\n"
+                        "5 click Canvas/PanelGames/ButtonBeenden\n");
+  ASSERT_EQ(calls(menu, "gameServices", "signIn").size(), 1u);
+  EXPECT_EQ(calls(menu, "gameServices", "signIn")[0]["frame"], 1);
+  auto answer = calls(menu, "gameServices", "signInAnswer");
+  ASSERT_EQ(answer.size(), 1u);
+  EXPECT_EQ(answer[0]["frame"], 1);
+  EXPECT_EQ(answer[0]["success"], false);
+  ASSERT_EQ(calls(menu, "appFacts", "quit").size(), 1u);
+  EXPECT_EQ(calls(menu, "appFacts", "quit")[0]["frame"], 5);
+
+  // Signed in from the start: the leaderboard opens.
+  auto boards = simOutput("--scene MainMenu --signed-in yes --frames 3", "1 click Canvas/ButtonHighscore\n");
+  auto shown = calls(boards, "gameServices", "showLeaderboard");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]["board"], "Earth");
+  EXPECT_EQ(shown[0]["shown"], true);
+  EXPECT_TRUE(calls(boards, "gameServices", "signIn").empty());
+
+  // A loss with 50 coins in the run: the best run goes to the lander's
+  // board; the seventh loss offers the rating, which opens the store page.
+  auto store = tempPath("store.json");
+  std::ofstream(store) << R"({"ints": {"Planet": 0, "Level": 901, "Lander": 1, "Tod": 6, "CoinsGesammelt": 50}})";
+  auto rated = simOutput("--scene Level901 --signed-in yes --frames 432 --store " + store.string(),
+                         kLoss + "430 click " + kRunEnd + "/PanelBewerten/ButtonBewerten\n");
+  auto submitted = calls(rated, "gameServices", "submitScore");
+  ASSERT_EQ(submitted.size(), 1u);
+  EXPECT_EQ(submitted[0]["board"], "Lander1");
+  EXPECT_EQ(submitted[0]["score"], 50);
+  EXPECT_EQ(submitted[0]["frame"], 400);
+  EXPECT_EQ(calls(rated, "gameServices", "submitAnswer").at(0)["success"], true);
+  auto opened = calls(rated, "urlOpener", "open");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]["frame"], 430);
+  EXPECT_NE(opened[0]["address"].get<std::string>().find("/store/apps/details?id="), std::string::npos);
+  // The level's interstitial is asked for at the start and filled 9 frames later.
+  EXPECT_EQ(calls(rated, "adverts", "load").at(0)["advert"], "interstitial");
+  EXPECT_EQ(calls(rated, "adverts", "loaded").at(0)["frame"], 9);
+
+  // The eighth loss offers the share sheet.
+  std::ofstream(store) << R"({"ints": {"Planet": 0, "Level": 901, "Lander": 1, "Tod": 7}})";
+  auto shared = simOutput("--scene Level901 --frames 431 --store " + store.string(),
+                          kLoss + "430 click " + kRunEnd + "/PanelShare/Share\n");
+  auto share = calls(shared, "shareSheet", "share");
+  ASSERT_EQ(share.size(), 1u);
+  EXPECT_FALSE(share[0]["title"].get<std::string>().empty());
+  EXPECT_NE(share[0]["text"].get<std::string>().find("http"), std::string::npos);
+
+  // The first loss offers a rewarded video: asked for, loaded, shown,
+  // opened, paid and closed, each in its frame.
+  std::ofstream(store) << R"({"ints": {"Planet": 0, "Level": 901, "Lander": 1}})";
+  auto video = simOutput("--scene Level901 --frames 520 --store " + store.string(),
+                         kLoss + "430 click " + kRunEnd + "/PanelAd/ButtonOk\n");
+  std::vector<std::pair<std::string, long>> rewarded;
+  for (const auto& e : video["services"])
+    if (e.value("advert", "") == "rewarded") rewarded.emplace_back(e["call"], e["frame"]);
+  const std::vector<std::pair<std::string, long>> expected = {
+      {"load", 430}, {"loaded", 439}, {"show", 439}, {"opened", 440}, {"rewarded", 489}, {"closed", 489}};
+  EXPECT_EQ(rewarded, expected);
+  std::filesystem::remove(store);
+}
+
+TEST(SimBinary, ObjectsShowTheirLookAndSoundAndTheRunItsClock) {
+  // The recorder finds its folder taken and writes beside it, one shot a frame.
+  auto run = simOutput("--scene Recording --frames 3 --content " + kFixtures +
+                       " --existing-folders ScreenshotMovieOutput ScreenshotMovieOutputX"
+                       " --dump Ship 'Main Camera' Canvas/Icon Recorder:ScreenMovie.realFolder");
+  auto folders = calls(run, "screenCapture", "createFolder");
+  ASSERT_EQ(folders.size(), 1u);
+  EXPECT_EQ(folders[0]["folder"], "ScreenshotMovieOutput1");
+  EXPECT_EQ(folders[0]["created"], true);
+  auto shots = calls(run, "screenCapture", "capture");
+  ASSERT_EQ(shots.size(), 3u);
+  EXPECT_EQ(shots[2]["file"], "ScreenshotMovieOutput1/shot 0003.png");
+  EXPECT_EQ(shots[2]["frame"], 2);
+  EXPECT_EQ(run["objects"]["Recorder:ScreenMovie.realFolder"], "ScreenshotMovieOutput1");
+
+  const auto& ship = run["objects"]["Ship"];
+  EXPECT_EQ(ship["sprite"], "Lander2");
+  ASSERT_EQ(ship["audio"].size(), 2u);
+  EXPECT_EQ(ship["audio"][0], (nlohmann::json{{"clip", "engine"}, {"playing", true}, {"loop", true}, {"volume", 0.5}}));
+  EXPECT_EQ(ship["audio"][1]["playing"], false);
+  EXPECT_EQ(run["objects"]["Canvas/Icon"]["sprite"], "coin");
+  EXPECT_EQ(run["objects"]["Main Camera"]["orthographicSize"], 7.5);
+  EXPECT_FALSE(run["objects"]["Main Camera"].contains("audio"));
+  EXPECT_EQ(run["timeScale"], 1.0);
+  EXPECT_EQ(run["masterVolume"], 1.0);
+  EXPECT_EQ(run["captureFramerate"], 25.0);
+}
+
+TEST(SimBinary, FieldsReadByComponentAndName) {
+  auto store = tempPath("level.json");
+  std::ofstream(store) << R"({"ints": {"Planet": 0, "Level": 901, "Lander": 1}})";
+  auto run = simOutput("--scene Level901 --frames 10 --store " + store.string() +
+                       " --dump Lander1:Player.fuel Lander1:Player.level"
+                       " Lander1:Player.sounds Lander1:Player.ProgressBarFuel"
+                       " 'Main Camera:Camera2DFollow.damping' Lander1:Rigidbody2D.bodyType"
+                       " Lander1:Rigidbody2D.mass Lander2:Player.fuel 'Main Camera:Player.fuel'");
+  const auto& o = run["objects"];
+  EXPECT_GT(o["Lander1:Player.fuel"].get<double>(), 0);
+  EXPECT_EQ(o["Lander1:Player.level"], 901);
+  EXPECT_EQ(o["Lander1:Player.sounds"].at(0), "engine");
+  EXPECT_EQ(o["Lander1:Player.ProgressBarFuel"], "UI ProgressBarFuel");  // a reference: its object's name
+  EXPECT_NEAR(o["Main Camera:Camera2DFollow.damping"].get<double>(), 0.6, 1e-6);
+  EXPECT_EQ(o["Lander1:Rigidbody2D.bodyType"], "dynamic");
+  EXPECT_EQ(o["Lander1:Rigidbody2D.mass"], 400.0);
+  EXPECT_TRUE(o["Lander2:Player.fuel"].is_null());       // the models not flown are gone
+  EXPECT_TRUE(o["Main Camera:Player.fuel"].is_null());   // no Player there
+  std::filesystem::remove(store);
 }
 
 }  // namespace orbitrek

@@ -22,6 +22,7 @@ struct AdRun {
   void runFrames(int count) {
     for (int i = 0; i < count; ++i) {
       ++frame;
+      fakes.journal().setFrame(frame);
       fakes.advanceFrame();
     }
   }
@@ -50,9 +51,9 @@ std::vector<std::string> rewardedTimeline(FakeAdMode mode) {
   return run.events;
 }
 
-std::vector<std::string> interstitialTimeline(FakeAdMode mode) {
-  AdRun run;
-  run.fakes.adverts().setMode(mode);
+// Into a run that the caller looks at afterwards; the advert is released
+// at the end, as the game releases a shown one.
+void interstitialTimelineInto(AdRun& run) {
   auto ad = run.fakes.services().adverts().createInterstitial("test-interstitial-unit");
   ad->setEvents({
       .loaded =
@@ -67,6 +68,12 @@ std::vector<std::string> interstitialTimeline(FakeAdMode mode) {
   });
   ad->load();
   run.runFrames(200);
+}
+
+std::vector<std::string> interstitialTimeline(FakeAdMode mode) {
+  AdRun run;
+  run.fakes.adverts().setMode(mode);
+  interstitialTimelineInto(run);
   return run.events;
 }
 
@@ -212,6 +219,67 @@ TEST(FakeVideoAdvertNetwork, NothingIsReadyBeforeInitialiseAndAModeChangeRefetch
   EXPECT_FALSE(network.isReady("rewardedVideo"));
   run.runFrames(1);
   EXPECT_TRUE(network.isReady("rewardedVideo"));
+}
+
+// The journal's entries of one service as "FRAME call" (and the advert kind).
+Events journalOf(AdRun& run, const std::string& service) {
+  Events entries;
+  for (const auto& e : run.fakes.journal().entries()) {
+    if (e["service"] != service) continue;
+    std::string entry = std::to_string(e["frame"].get<long>()) + " " + e["call"].get<std::string>();
+    if (e.contains("advert")) entry += " " + e["advert"].get<std::string>();
+    if (e.contains("result")) entry += " " + e["result"].get<std::string>();
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+TEST(FakeServicesJournal, HoldsEveryCallAndEveryAnswerInItsFrame) {
+  {
+    // An interstitial loaded and shown: what the game asked and was told.
+    AdRun run;
+    interstitialTimelineInto(run);
+    EXPECT_EQ(journalOf(run, "adverts"),
+              (Events{"0 load interstitial", "10 loaded interstitial", "10 show interstitial",
+                      "11 opened interstitial", "60 closed interstitial"}));
+  }
+  {
+    // A load that fails, and a rewarded advert shown before it was loaded.
+    AdRun run;
+    run.fakes.adverts().setMode(FakeAdMode::Fail);
+    auto ad = run.fakes.services().adverts().createRewardedAd("unit");
+    ad->load();
+    ad->show();
+    run.runFrames(12);
+    EXPECT_EQ(journalOf(run, "adverts"), (Events{"0 load rewarded", "0 show rewarded", "1 failedToShow rewarded",
+                                                 "10 failedToLoad rewarded"}));
+  }
+  {
+    // The second network: ready, shown, finished.
+    AdRun run;
+    auto& video = run.fakes.services().videoAdverts();
+    video.initialize("game", true);
+    run.runFrames(10);
+    video.show("rewardedVideo", nullptr);
+    run.runFrames(50);
+    EXPECT_EQ(journalOf(run, "videoAdverts"),
+              (Events{"0 initialize", "10 ready", "10 show", "60 finished Finished"}));
+  }
+  {
+    // Signed out: a submission fails and a leaderboard shows nothing.
+    AdRun run;
+    run.fakes.services().gameServices().submitScore(120, "Earth", nullptr);
+    run.fakes.services().gameServices().showLeaderboard("Earth");
+    run.runFrames(1);
+    const auto& entries = run.fakes.journal().entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0]["call"], "submitScore");
+    EXPECT_EQ(entries[1]["call"], "showLeaderboard");
+    EXPECT_EQ(entries[1]["shown"], false);
+    EXPECT_EQ(entries[2]["call"], "submitAnswer");
+    EXPECT_EQ(entries[2]["frame"], 1);
+    EXPECT_EQ(entries[2]["error"], "NotSignedIn");
+  }
 }
 
 }  // namespace

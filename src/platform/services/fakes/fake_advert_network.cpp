@@ -9,11 +9,14 @@ namespace {
 
 enum class Phase { Idle, Loading, Loaded, Showing };
 
+constexpr const char* kNoFill = "No fill: the network had no advert for this request";
+
 // One advert's state, owned by its handle. The network ticks it through a
 // weak pointer, and posted events find it through one, so both end when the
 // game destroys the advert.
 struct AdState {
   bool rewardedKind = false;
+  std::string unit;
   RewardedAdEvents rewardedEvents;
   InterstitialEvents interstitialEvents;
   Phase phase = Phase::Idle;
@@ -21,6 +24,14 @@ struct AdState {
   bool loadFails = false;
   bool watchedToEnd = false;
 };
+
+void recordAdvert(ServiceJournal* j, const AdState& ad, std::string_view call, nlohmann::json details) {
+  if (!j) return;
+  if (!details.is_object()) details = nlohmann::json::object();
+  details["advert"] = ad.rewardedKind ? "rewarded" : "interstitial";
+  details["unit"] = ad.unit;
+  j->record("adverts", call, std::move(details));
+}
 
 }  // namespace
 
@@ -35,16 +46,26 @@ struct FakeAdvertNetwork::Shared {
   std::vector<std::string> rewardedUnits;
   std::vector<std::string> interstitialUnits;
   std::vector<std::weak_ptr<AdState>> adverts;
+  ServiceJournal* journal = nullptr;
 
-  // Delivers an event to the advert on the game thread, if it still exists.
-  void post(const std::shared_ptr<AdState>& ad, std::function<void(AdState&)> deliver) {
-    queue.post([weak = std::weak_ptr<AdState>(ad), deliver = std::move(deliver)] {
-      if (auto live = weak.lock()) deliver(*live);
+  void record(const AdState& ad, std::string_view call) { recordAdvert(journal, ad, call, {}); }
+
+  // Delivers an event to the advert on the game thread, if it still exists;
+  // the journal sees it when the game does.
+  void post(const std::shared_ptr<AdState>& ad, std::string_view event, nlohmann::json details,
+            std::function<void(AdState&)> deliver) {
+    queue.post([j = journal, weak = std::weak_ptr<AdState>(ad), event = std::string(event),
+                details = std::move(details), deliver = std::move(deliver)] {
+      if (auto live = weak.lock()) {
+        recordAdvert(j, *live, event, details);
+        deliver(*live);
+      }
     });
   }
 
   void load(const std::shared_ptr<AdState>& ad) {
     ++loadCount;
+    record(*ad, "load");
     if (ad->phase == Phase::Loading || ad->phase == Phase::Showing) return;
     ad->phase = Phase::Loading;
     ad->loadFails = mode == FakeAdMode::Fail;
@@ -53,9 +74,10 @@ struct FakeAdvertNetwork::Shared {
 
   void show(const std::shared_ptr<AdState>& ad) {
     ++showCount;
+    record(*ad, "show");
     if (ad->phase != Phase::Loaded) {
       if (ad->rewardedKind) {
-        post(ad, [](AdState& s) {
+        post(ad, "failedToShow", {{"error", "The advert is not loaded"}}, [](AdState& s) {
           auto& failed = s.rewardedEvents.failedToShow;
           if (failed) failed({"The advert is not loaded"});
         });
@@ -65,7 +87,7 @@ struct FakeAdvertNetwork::Shared {
     ad->phase = Phase::Showing;
     ad->watchedToEnd = mode != FakeAdMode::Skip;
     ad->framesLeft = ad->watchedToEnd ? kFakeAdWatchFrames : kFakeAdSkipFrames;
-    post(ad, [](AdState& s) {
+    post(ad, "opened", nlohmann::json::object(), [](AdState& s) {
       auto& opened = s.rewardedKind ? s.rewardedEvents.opened : s.interstitialEvents.opened;
       if (opened) opened();
     });
@@ -74,8 +96,8 @@ struct FakeAdvertNetwork::Shared {
   void finishLoad(const std::shared_ptr<AdState>& ad) {
     if (ad->loadFails) {
       ad->phase = Phase::Idle;
-      post(ad, [](AdState& s) {
-        AdError error{"No fill: the network had no advert for this request"};
+      post(ad, "failedToLoad", {{"error", kNoFill}}, [](AdState& s) {
+        AdError error{kNoFill};
         auto& failed =
             s.rewardedKind ? s.rewardedEvents.failedToLoad : s.interstitialEvents.failedToLoad;
         if (failed) failed(error);
@@ -83,7 +105,7 @@ struct FakeAdvertNetwork::Shared {
       return;
     }
     ad->phase = Phase::Loaded;
-    post(ad, [](AdState& s) {
+    post(ad, "loaded", nlohmann::json::object(), [](AdState& s) {
       auto& loaded = s.rewardedKind ? s.rewardedEvents.loaded : s.interstitialEvents.loaded;
       if (loaded) loaded();
     });
@@ -92,11 +114,11 @@ struct FakeAdvertNetwork::Shared {
   void finishShow(const std::shared_ptr<AdState>& ad) {
     ad->phase = Phase::Idle;
     if (ad->rewardedKind && ad->watchedToEnd) {
-      post(ad, [reward = reward](AdState& s) {
+      post(ad, "rewarded", {{"amount", reward.amount}, {"type", reward.type}}, [reward = reward](AdState& s) {
         if (s.rewardedEvents.rewarded) s.rewardedEvents.rewarded(reward);
       });
     }
-    post(ad, [](AdState& s) {
+    post(ad, "closed", nlohmann::json::object(), [](AdState& s) {
       auto& closed = s.rewardedKind ? s.rewardedEvents.closed : s.interstitialEvents.closed;
       if (closed) closed();
     });
@@ -156,12 +178,16 @@ FakeAdvertNetwork::FakeAdvertNetwork(MainThreadQueue& queue)
 
 FakeAdvertNetwork::~FakeAdvertNetwork() = default;
 
-void FakeAdvertNetwork::initialize() { ++shared_->initializeCount; }
+void FakeAdvertNetwork::initialize() {
+  ++shared_->initializeCount;
+  journal(shared_->journal, "adverts", "initialize");
+}
 
 std::unique_ptr<RewardedAd> FakeAdvertNetwork::createRewardedAd(std::string_view unitId) {
   shared_->rewardedUnits.emplace_back(unitId);
   auto ad = std::make_shared<AdState>();
   ad->rewardedKind = true;
+  ad->unit = unitId;
   shared_->adverts.push_back(ad);
   return std::make_unique<FakeRewardedAd>(shared_, std::move(ad));
 }
@@ -169,6 +195,7 @@ std::unique_ptr<RewardedAd> FakeAdvertNetwork::createRewardedAd(std::string_view
 std::unique_ptr<InterstitialAd> FakeAdvertNetwork::createInterstitial(std::string_view unitId) {
   shared_->interstitialUnits.emplace_back(unitId);
   auto ad = std::make_shared<AdState>();
+  ad->unit = unitId;
   shared_->adverts.push_back(ad);
   return std::make_unique<FakeInterstitial>(shared_, std::move(ad));
 }
@@ -176,6 +203,7 @@ std::unique_ptr<InterstitialAd> FakeAdvertNetwork::createInterstitial(std::strin
 void FakeAdvertNetwork::advanceFrame() { shared_->advanceFrame(); }
 void FakeAdvertNetwork::setMode(FakeAdMode mode) { shared_->mode = mode; }
 FakeAdMode FakeAdvertNetwork::mode() const { return shared_->mode; }
+void FakeAdvertNetwork::setJournal(ServiceJournal* journal) { shared_->journal = journal; }
 void FakeAdvertNetwork::setReward(AdReward reward) { shared_->reward = std::move(reward); }
 int FakeAdvertNetwork::initializeCount() const { return shared_->initializeCount; }
 const std::vector<std::string>& FakeAdvertNetwork::rewardedUnits() const {

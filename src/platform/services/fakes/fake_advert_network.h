@@ -18,6 +18,7 @@
 
 #include "platform/services/advert_network.h"
 #include "platform/services/fakes/fake_ad_mode.h"
+#include "platform/services/fakes/service_journal.h"
 #include "platform/services/frame_driven.h"
 #include "platform/services/main_thread_queue.h"
 
@@ -37,6 +38,7 @@ class FakeAdvertNetwork : public AdvertNetwork, public FrameDriven {
   void setMode(FakeAdMode mode);
   FakeAdMode mode() const;
   void setReward(AdReward reward);
+  void setJournal(ServiceJournal* journal);
 
   // What the game asked for.
   int initializeCount() const;

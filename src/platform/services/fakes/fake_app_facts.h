@@ -6,6 +6,7 @@
 
 #include "platform/services/app_facts.h"
 #include "platform/services/config.h"
+#include "platform/services/fakes/service_journal.h"
 
 namespace orbitrek {
 
@@ -14,19 +15,24 @@ class FakeAppFacts : public AppFacts {
   std::string systemLanguage() const override { return language_; }
   std::string versionString() const override { return version_; }
   std::string applicationId() const override { return applicationId_; }
-  void requestQuit() override { ++quitRequests_; }
+  void requestQuit() override {
+    ++quitRequests_;
+    journal(journal_, "appFacts", "quit");
+  }
   bool quitRequested() const override { return quitRequests_ > 0; }
 
   void setLanguage(std::string language) { language_ = std::move(language); }
   void setVersion(std::string version) { version_ = std::move(version); }
   void setApplicationId(std::string id) { applicationId_ = std::move(id); }
   int quitRequests() const { return quitRequests_; }
+  void setJournal(ServiceJournal* journal) { journal_ = journal; }
 
  private:
   std::string language_ = "en";
   std::string version_ = "1.0";
   std::string applicationId_ = Config::defaults().applicationId;
   int quitRequests_ = 0;
+  ServiceJournal* journal_ = nullptr;
 };
 
 }  // namespace orbitrek

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/fakes/service_journal.h"
 #include "platform/services/frame_driven.h"
 #include "platform/services/game_services.h"
 #include "platform/services/main_thread_queue.h"
@@ -37,6 +38,7 @@ class FakeGameServices : public GameServices, public FrameDriven {
   void setSignedIn(bool signedIn) { signedIn_ = signedIn; }
   // None lets submissions succeed; anything else makes them fail with it.
   void setSubmitError(GameServicesError error) { submitError_ = error; }
+  void setJournal(ServiceJournal* journal) { journal_ = journal; }
 
   // What the game asked for.
   int signInAttempts() const { return signInAttempts_; }
@@ -54,6 +56,7 @@ class FakeGameServices : public GameServices, public FrameDriven {
   std::vector<Score> scores_;
   std::vector<std::string> shownBoards_;
   std::vector<std::function<void()>> answers_;  // given at the next frame
+  ServiceJournal* journal_ = nullptr;
 };
 
 }  // namespace orbitrek

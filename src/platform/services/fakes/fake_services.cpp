@@ -26,6 +26,13 @@ FakeServices::FakeServices(Log& log) : services_(log) {
   urlOpener_ = install<FakeUrlOpener>(services_, &Services::setUrlOpener, log);
   screenCapture_ = install<FakeScreenCapture>(services_, &Services::setScreenCapture);
   appFacts_ = install<FakeAppFacts>(services_, &Services::setAppFacts);
+  adverts_->setJournal(&journal_);
+  videoAdverts_->setJournal(&journal_);
+  gameServices_->setJournal(&journal_);
+  shareSheet_->setJournal(&journal_);
+  urlOpener_->setJournal(&journal_);
+  screenCapture_->setJournal(&journal_);
+  appFacts_->setJournal(&journal_);
 }
 
 }  // namespace orbitrek

@@ -11,6 +11,7 @@
 #include "platform/services/fakes/fake_share_sheet.h"
 #include "platform/services/fakes/fake_url_opener.h"
 #include "platform/services/fakes/fake_video_advert_network.h"
+#include "platform/services/fakes/service_journal.h"
 #include "platform/services/services.h"
 
 namespace orbitrek {
@@ -30,8 +31,13 @@ class FakeServices {
   FakeUrlOpener& urlOpener() { return *urlOpener_; }
   FakeScreenCapture& screenCapture() { return *screenCapture_; }
   FakeAppFacts& appFacts() { return *appFacts_; }
+  // What the game asked of every fake, in order.
+  ServiceJournal& journal() { return journal_; }
+  const ServiceJournal& journal() const { return journal_; }
 
  private:
+  // Declared first so that it outlives the fakes that write to it.
+  ServiceJournal journal_;
   Services services_;
   // Owned by services_; valid as long as nobody installs another.
   FakeAdvertNetwork* adverts_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/fakes/service_journal.h"
 #include "platform/services/share_sheet.h"
 
 namespace orbitrek {
@@ -18,11 +19,14 @@ class FakeShareSheet : public ShareSheet {
 
   void share(std::string_view title, std::string_view text) override {
     shared_.push_back({std::string(title), std::string(text)});
+    journal(journal_, "shareSheet", "share", {{"title", title}, {"text", text}});
   }
   const std::vector<Shared>& shared() const { return shared_; }
+  void setJournal(ServiceJournal* journal) { journal_ = journal; }
 
  private:
   std::vector<Shared> shared_;
+  ServiceJournal* journal_ = nullptr;
 };
 
 }  // namespace orbitrek

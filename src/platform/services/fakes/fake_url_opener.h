@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/fakes/service_journal.h"
 #include "platform/services/url_opener.h"
 
 namespace orbitrek {
@@ -13,10 +14,15 @@ class FakeUrlOpener : public UrlOpener {
  public:
   explicit FakeUrlOpener(Log& log) : UrlOpener(log) {}
   const std::vector<std::string>& opened() const { return opened_; }
+  void setJournal(ServiceJournal* journal) { journal_ = journal; }
 
  private:
-  void openWebAddress(std::string_view url) override { opened_.emplace_back(url); }
+  void openWebAddress(std::string_view url) override {
+    opened_.emplace_back(url);
+    journal(journal_, "urlOpener", "open", {{"address", url}});
+  }
   std::vector<std::string> opened_;
+  ServiceJournal* journal_ = nullptr;
 };
 
 }  // namespace orbitrek

@@ -4,9 +4,19 @@
 
 namespace orbitrek {
 
+namespace {
+
+// Called from posted tasks: it holds on to the journal, never to the network.
+void recordFinish(ServiceJournal* j, const std::string& placement, VideoResult result) {
+  journal(j, "videoAdverts", "finished", {{"placement", placement}, {"result", videoResultName(result)}});
+}
+
+}  // namespace
+
 void FakeVideoAdvertNetwork::initialize(std::string_view gameId, bool testMode) {
   gameId_ = gameId;
   testMode_ = testMode;
+  journal(journal_, "videoAdverts", "initialize", {{"gameId", gameId}, {"testMode", testMode}});
   if (initialized_) return;  // a second initialise changes nothing, as on a real network
   initialized_ = true;
   startFetch();
@@ -22,13 +32,16 @@ bool FakeVideoAdvertNetwork::isReady(std::string_view) const { return phase_ == 
 
 void FakeVideoAdvertNetwork::show(std::string_view placementId, FinishHandler onFinish) {
   shown_.emplace_back(placementId);
+  journal(journal_, "videoAdverts", "show", {{"placement", placementId}});
   if (phase_ != Phase::Ready) {
-    queue_.post([onFinish = std::move(onFinish)] {
+    queue_.post([j = journal_, placement = std::string(placementId), onFinish = std::move(onFinish)] {
+      recordFinish(j, placement, VideoResult::Failed);
       if (onFinish) onFinish(VideoResult::Failed);
     });
     return;
   }
   phase_ = Phase::Playing;
+  playingPlacement_ = placementId;
   playing_ = mode_ == FakeAdMode::Skip ? VideoResult::Skipped : VideoResult::Finished;
   framesLeft_ = playing_ == VideoResult::Skipped ? kFakeAdSkipFrames : kFakeAdWatchFrames;
   onFinish_ = std::move(onFinish);
@@ -39,9 +52,12 @@ void FakeVideoAdvertNetwork::advanceFrame() {
   if (--framesLeft_ > 0) return;
   if (phase_ == Phase::Fetching) {
     phase_ = Phase::Ready;
+    journal(journal_, "videoAdverts", "ready");
     return;
   }
-  queue_.post([onFinish = std::move(onFinish_), result = playing_] {
+  queue_.post([j = journal_, placement = playingPlacement_, onFinish = std::move(onFinish_),
+               result = playing_] {
+    recordFinish(j, placement, result);
     if (onFinish) onFinish(result);
   });
   onFinish_ = nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/services/fakes/fake_ad_mode.h"
+#include "platform/services/fakes/service_journal.h"
 #include "platform/services/frame_driven.h"
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/video_advert_network.h"
@@ -32,6 +33,7 @@ class FakeVideoAdvertNetwork : public VideoAdvertNetwork, public FrameDriven {
   void setMode(FakeAdMode mode);
   FakeAdMode mode() const { return mode_; }
   void setSupported(bool supported) { supported_ = supported; }
+  void setJournal(ServiceJournal* journal) { journal_ = journal; }
 
   // What the game asked for.
   bool initialized() const { return initialized_; }
@@ -54,6 +56,8 @@ class FakeVideoAdvertNetwork : public VideoAdvertNetwork, public FrameDriven {
   VideoResult playing_ = VideoResult::Finished;
   FinishHandler onFinish_;
   std::vector<std::string> shown_;
+  std::string playingPlacement_;
+  ServiceJournal* journal_ = nullptr;
 };
 
 }  // namespace orbitrek
