@@ -28,7 +28,7 @@ StoreSnapshot levelStore(int planet, int code, int lander = 1) {
 struct SimRun {
   std::string scene;
   StoreSnapshot store;
-  std::string script;
+  std::string script = "";
   long frames = 1;
   std::vector<std::string> dumps = {};
   std::string content = "";  // empty: the game's own

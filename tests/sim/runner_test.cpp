@@ -125,7 +125,7 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
   auto notUtf8 = tempPath("latin1.txt");
   {
     std::ofstream f(notUtf8);
-    f << "0 click Canvas/Gr\xfc\xdfe\n";
+    f << "0 click Canvas/Gr\xfc\xdf" "e\n";
   }
   std::string content = " --content " + kFixtures;
   auto loop = tempPath("loop");
@@ -147,7 +147,7 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
       {"--scene Drop --content " + kFixtures + "/scenes/Drop.json", "it is not a folder"},
       // What would reach the output as other bytes than UTF-8 is refused first.
       {"--scene Drop --script " + notUtf8.string() + content, ":1: expected an object path in UTF-8"},
-      {"--scene Drop --dump 'Canvas/Gr\xfc\xdfe'" + content, "--dump: expected object paths in UTF-8"},
+      {"--scene Drop --dump 'Canvas/Gr\xfc\xdf" "e'" + content, "--dump: expected object paths in UTF-8"},
       {"--scene Drop --dump Ball:Rigidbody2D.weight" + content,
        "Rigidbody2D has no readable field \"weight\""},
       {"--scene Drop --dump Ball:Wheel.size" + content, "no component type \"Wheel\""},
