@@ -26,11 +26,11 @@ const PlanetLevel kLevels[] = {
     // Mines rise out of five vents in the dark highlands, one after another,
     // and fall back: each column is crossed above its top, where a coin
     // hangs, and the coins between them are taken low in the hollows; fuel
-    // waits in the middle one.
+    // waits in the last but one.
     {kPlanetPluto, 114, 10, "Geysirmine1",
      {{4.5, 0.8}, {7, 3.0}, {11, 3.0}, {12.5, -1.5}, {14, 3.0}, {16, 3.0}, {18, 3.0}, {19.5, -1.6},
-      {21, 3.0}, {23, 3.0}, {25, 3.0}, {26.5, -1.5}, {27.3, -1.5}, {28, 3.0}, {30, 3.0}, {32, 3.0},
-      {33.5, -1.6}, {35, 3.0}, {37, 3.0}, {39, 3.0}, {40, -0.3}, {42, 2.5}, {44, 3.0}}},
+      {21, 3.0}, {23, 3.0}, {25, 3.0}, {26.5, -1.5}, {28, 3.0}, {30, 3.0}, {32, 3.0}, {33.5, -1.6},
+      {34.3, -1.6}, {35, 3.0}, {37, 3.0}, {39, 3.0}, {40, -0.3}, {42, 2.5}, {44, 3.0}}},
     // Past the target and up a cliff into a head wind over the high plain,
     // down into a gorge with fog in its middle, coins around it and fuel on
     // the gorge's floor, a coin on the far side; back over the fog and home
