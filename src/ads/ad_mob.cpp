@@ -53,7 +53,7 @@ void AdMob::setCaption(const std::string& caption) const {
     engine().log().write("AdMob: no caption " + gameObject().path() + "/Text");
     return;
   }
-  text->text = caption;
+  text->write(caption);
 }
 
 void AdMob::UserChoseToWatchAd() {

@@ -44,7 +44,7 @@ Text* labelOf(GameObject* object) {
 void setText(GameObject* object, const std::string& text) { setText(labelOf(object), text); }
 
 void setText(Text* label, const std::string& text) {
-  if (label && label->text != text) label->text = text;
+  if (label && (label->text != text || !label->key.empty())) label->write(text);
 }
 
 void setTextKey(GameObject* object, std::string_view key, const Texts& texts) {

@@ -53,7 +53,7 @@ Text* ButtonMenu::label(std::string_view path) {
 }
 
 void ButtonMenu::setText(std::string_view path, const std::string& text) {
-  if (Text* t = label(path)) t->text = text;
+  if (Text* t = label(path)) t->write(text);
 }
 
 void ButtonMenu::hide(std::string_view path) {

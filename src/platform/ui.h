@@ -66,6 +66,13 @@ class Text : public EngineComponent {
   // The label's key in the text files (platform/texts.h); empty for a label
   // whose text the code writes or that is the same in every language.
   std::string key;
+
+  // The code writes the label from now on: a later localisation pass (a
+  // change of controls) leaves it as written.
+  void write(std::string value) {
+    text = std::move(value);
+    key.clear();
+  }
   int fontSize = 24;
   Color color{255, 255, 255, 255};
   std::string align = "center";  // "left", "center", "right"

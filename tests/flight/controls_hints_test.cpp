@@ -46,5 +46,13 @@ TEST(ControlsHints, FollowTheDeviceInUse) {
   }
 }
 
+TEST(ControlsHints, ASwitchLeavesWhatTheCodeWroteOnAKeyedLabel) {
+  // Many losses clear the hangar's hint; a new device must not bring it back.
+  MenuSim m({.scene = "ShipMenu", .ints = {{std::string(keys::kTod), 11}}});
+  ASSERT_EQ(m.text("TextHilfe"), "");
+  m.engine().setControls(Controls::Pad);
+  EXPECT_EQ(m.text("TextHilfe"), "");
+}
+
 }  // namespace
 }  // namespace orbitrek::test
