@@ -48,7 +48,7 @@ class Player : public Component {
   int statusFuel = 0;                      // whole fuel at touchdown, finish or loss
   int statusHealth = 0;                    // hull at that moment
   int welcherplatz = 0;                    // place 1 to 3 in a highscore table; 0 none
-  bool isNotGerman = true;                 // English texts everywhere
+  bool isNotGerman = true;                 // the system language is not German; texts come by key
   float highscore = 0;                     // level timer, seconds
   int health = 0;                          // hull, 0 to healthMax
   int healthMax = 0;                       // hull capacity

@@ -5,7 +5,6 @@
 #include "flight/player.h"
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
-#include "platform/services/services.h"
 #include "progress/keys.h"
 #include "progress/scenes.h"
 #include "progress/tags.h"
