@@ -1,8 +1,8 @@
 // The menu scenes' layout on every screen shape from 4:3 to 21:9: every
-// control the player can reach and every label lies on the screen, and no
-// two controls overlap, so a tap always reaches the button it is aimed at.
-// Dialogs are checked on their own, opened. And every control's binding
-// reaches an object that handles it.
+// control, panel, picture and label lies whole on the screen, no two
+// controls overlap and no title lies under a control, so a tap always
+// reaches the button it is aimed at. Dialogs are checked on their own,
+// opened. And every control's binding reaches an object that handles it.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,13 @@ void collectLabels(GameObject& o, std::vector<GameObject*>& out) {
   if (!o.activeSelf()) return;
   if (o.get<Text>() && o.get<RectTransform>()) out.push_back(&o);
   for (size_t i = 0; i < o.childCount(); ++i) collectLabels(*o.child(i), out);
+}
+
+// Panels and pictures: everything laid out on the canvas.
+void collectPlaced(GameObject& o, std::vector<GameObject*>& out) {
+  if (!o.activeSelf()) return;
+  if (o.get<RectTransform>() && o.name() != "Blocker") out.push_back(&o);
+  for (size_t i = 0; i < o.childCount(); ++i) collectPlaced(*o.child(i), out);
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -60,11 +67,14 @@ void checkLayer(GameObject& layer, const ScreenShape& s) {
           << controls[i]->path() << " overlaps " << controls[j]->path();
     }
   }
+  std::vector<GameObject*> placed;
+  collectPlaced(layer, placed);
+  for (GameObject* part : placed)
+    EXPECT_TRUE(onScreen(screenRectOf(*part, s.width, s.height), s)) << part->path() << " is cut off";
   std::vector<GameObject*> labels;
   collectLabels(layer, labels);
   for (GameObject* label : labels) {
     const Rect r = screenRectOf(*label, s.width, s.height);
-    EXPECT_TRUE(onScreen(r, s)) << label->path() << " leaves the screen";
     // A label of its own (a title, a hint) keeps clear of every control.
     bool onControl = false;
     for (GameObject* control : controls) onControl = onControl || control == label || isBelow(label, control);
