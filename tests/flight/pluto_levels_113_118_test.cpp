@@ -25,8 +25,8 @@ const PlanetLevel kLevels[] = {
       {39.5, 1.0}, {40, -1.5}, {40.5, 2.6}, {43, 2.6}, {44, 3.0}}},
     // Mines rise out of five vents in the dark highlands, one after another,
     // and fall back: each column is crossed above its top, where a coin
-    // hangs, and the coins between them are taken low in the hollows; fuel
-    // waits in the last but one.
+    // hangs, and the coins between them are taken low in the hollows; a
+    // shield before the first column, fuel in the last hollow but one.
     {kPlanetPluto, 114, 10, "Geysirmine1",
      {{4.5, 0.8}, {7, 3.0}, {11, 3.0}, {12.5, -1.5}, {14, 3.0}, {16, 3.0}, {18, 3.0}, {19.5, -1.6},
       {21, 3.0}, {23, 3.0}, {25, 3.0}, {26.5, -1.5}, {28, 3.0}, {30, 3.0}, {32, 3.0}, {33.5, -1.6},
@@ -42,9 +42,9 @@ const PlanetLevel kLevels[] = {
       {26, 3.5}, {23, 2.0}}},
     // Two galleries one above the other under the dark highlands, their
     // floors and roofs set with mines that swell and shrink: the way between
-    // them stays open at mid height and is flown straight and slowly. East
-    // along the lower, up a shaft to fuel, west along the upper, out at its
-    // end and over the highlands to the target.
+    // them stays open at mid height and is flown straight and slowly, a
+    // shield at the way in. East along the lower, up a shaft to fuel, west
+    // along the upper, out at its end and over the highlands to the target.
     {kPlanetPluto, 116, 14, "Pulsmine1",
      {{5, 1.0}, {8, -1.5}, {12, -1.5}, {18, -1.5}, {24, -1.5}, {30, -1.5}, {36, -1.5}, {38, -1.5},
       {38, 1.0}, {38, 2.9}, {38.5, 2.9}, {35, 2.9}, {29, 2.9}, {23, 2.9}, {17, 2.9}, {11.2, 3.0},
@@ -84,6 +84,7 @@ TEST(PlutoLevels113To118Encounters, EachNewThingActsWhereItIsDrawn) {
           {113, {18, -6.5}, 2, laserOn(0), "beneath the hanging laser"},
           {114, {9, 0.0}, 60, hullAt(0), "in a column of rising mines"},
           {114, {9, 3.3}, 25, hullAt(50), "above the column"},
+      {114, {7, 3.0}, 2, shieldsInStock(1), "shield before the first column"},
           {115, {36, 3.6}, 2, windAlong(-0.4f), "head wind over the high plain"},
           {115, {52, -2.5}, 2, disturbed(1), "fog in the gorge"},
           {115, {52, -5.2}, 2, disturbed(0), "beneath the fog"},
