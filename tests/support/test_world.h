@@ -48,13 +48,13 @@ inline std::string testFixtures(const std::string& name) {
 }
 
 struct WorldSetup {
-  std::string scene;       // empty: none yet, see load()
-  std::string content;     // empty: the game's own content
-  StoreSnapshot store;     // what the store holds when the scene starts
+  std::string scene = {};    // empty: none yet, see load()
+  std::string content = {};  // empty: the game's own content
+  StoreSnapshot store = {};  // what the store holds when the scene starts
   std::string lang = "en";
   std::string ads = "fill";  // how the stand-in advert networks behave
   uint32_t seed = 0;
-  std::function<void(Engine&, FakeServices&)> prepare;
+  std::function<void(Engine&, FakeServices&)> prepare = {};
 };
 
 class TestWorld {
