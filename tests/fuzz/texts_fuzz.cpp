@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,17 +15,27 @@
 
 using namespace orbitrek;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string folder = [] {
+namespace {
+
+// A scratch folder for the one text file, removed when the fuzzer ends.
+struct ScratchFolder {
+  std::string path;
+  ScratchFolder() {
     std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string dir = base + "/orbitrek-texts-fuzz-" + std::to_string(::getpid());
-    std::filesystem::create_directories(dir);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(folder, ec);
-    });
-    return dir;
-  }();
+    path = base + "/orbitrek-texts-fuzz-" + std::to_string(::getpid());
+    std::filesystem::create_directories(path);
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const ScratchFolder scratch;
+  const std::string& folder = scratch.path;
   {
     std::ofstream out(folder + "/en.json", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
