@@ -7,6 +7,7 @@
 #include <random>
 
 #include "game/content_folder.h"
+#include "menu/button_menu.h"
 #include "platform/audio.h"
 #include "platform/services/config.h"
 #include "platform/services/web_address.h"
@@ -88,8 +89,7 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
     throw GameStartError("--content: expected a folder with scenes/, got \"" + pathForMessage(content) + "\" (" +
                          fault + ")");
 
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    throw GameStartError(std::string("cannot start SDL video (") + SDL_GetError() + ")");
+  startVideo();
   openWindow();
 
   dataDir_ = options_.dataDir.empty() ? userDataDir(log_) : options_.dataDir;
@@ -174,6 +174,25 @@ DesktopGame::~DesktopGame() {
   SDL_Quit();
 }
 
+void DesktopGame::startVideo() {
+  // SDL falls back on its offscreen driver when there is no display, and
+  // the game would then run where nobody sees it. The dummy and offscreen
+  // drivers play only when asked for (SDL_VIDEODRIVER), as CI and the tests
+  // do.
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  bool askedHeadless = asked && (SDL_strcasecmp(asked, "dummy") == 0 || SDL_strcasecmp(asked, "offscreen") == 0);
+  const char* hint = " (SDL_VIDEODRIVER=offscreen runs the game without one)";
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw NoDisplayError(std::string("no display to open a window on: ") + SDL_GetError() + hint);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool headless = driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0);
+  if (headless && !askedHeadless) {
+    SDL_Quit();
+    throw NoDisplayError(std::string("no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY leads to one") +
+                         hint);
+  }
+}
+
 void DesktopGame::openWindow() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -239,8 +258,13 @@ void DesktopGame::pollEvents() {
       toggleFullscreen();
       continue;
     }
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
       input_->releaseAll();
+      // A player who looks away comes back to a paused level; the check
+      // mode plays its script whatever the window does.
+      if (!scripted_ && engine_->hasScene() && pauseLevelOnFocusLoss(engine_->scene()))
+        log_.write("The window lost focus: the level is paused");
       continue;
     }
     if (scripted_) continue;  // the check mode listens to its script only

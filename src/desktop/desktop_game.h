@@ -35,6 +35,13 @@ class GameStartError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// No display to open a window on, and no headless driver asked for: the
+// program ends with status 1.
+class NoDisplayError : public GameStartError {
+ public:
+  using GameStartError::GameStartError;
+};
+
 class DesktopGame {
  public:
   // Opens the window and everything behind it. Throws GameStartError naming
@@ -62,6 +69,7 @@ class DesktopGame {
   const std::string& storeNotice() const { return storeNotice_; }
 
  private:
+  void startVideo();
   void openWindow();
   void setUpServices();
   void pollEvents();

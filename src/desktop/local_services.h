@@ -111,6 +111,6 @@ class DesktopAppFacts : public AppFacts {
 std::string preferredSystemLanguage();
 
 // The version the game shows for itself.
-inline constexpr const char* kGameVersion = "1.0.0";
+inline constexpr const char* kGameVersion = ORBITREK_VERSION;  // project() in CMakeLists.txt
 
 }  // namespace orbitrek

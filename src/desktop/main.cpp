@@ -11,16 +11,23 @@ int main(int argc, char** argv) {
   try {
     options = parseGameOptions(std::vector<std::string>(argv, argv + argc));
   } catch (const GameOptionsError& e) {
-    std::cerr << "orbitrek: " << e.what() << "\n" << kGameUsage;
+    std::cerr << "orbitrek: " << e.what() << "\nTry 'orbitrek --help' for the options.\n";
     return 2;
   }
   if (options.help) {
     std::cout << kGameUsage;
     return 0;
   }
+  if (options.version) {
+    std::cout << versionLine("orbitrek") << "\n";
+    return 0;
+  }
   try {
     DesktopGame game(options);
     return options.screenshot.empty() ? game.run() : game.runCheck();
+  } catch (const NoDisplayError& e) {
+    std::cerr << "orbitrek: " << e.what() << "\n";
+    return 1;
   } catch (const GameStartError& e) {
     std::cerr << "orbitrek: " << e.what() << "\n";
     return 2;

@@ -3,7 +3,7 @@
 //
 //   orbitrek [--scene NAME] [--content DIR] [--store PATH|:memory:] [--data DIR]
 //            [--lang en|de|...] [--ads fill|nofill|broken] [--size WxH] [--fullscreen]
-//            [--screenshot FILE --frames N [--script FILE]]
+//            [--screenshot FILE --frames N [--script FILE]] [--help] [--version]
 
 #include <optional>
 #include <stdexcept>
@@ -28,7 +28,6 @@ struct GameOptions : SharedOptions {
   // save the last frame to `screenshot` and end.
   std::string screenshot;
   long frames = 0;
-  bool help = false;
 };
 
 using GameOptionsError = CommandLineError;

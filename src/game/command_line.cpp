@@ -5,6 +5,10 @@
 
 #include "platform/texts.h"
 
+#ifndef ORBITREK_VERSION
+#define ORBITREK_VERSION "unknown"
+#endif
+
 namespace orbitrek {
 
 namespace {
@@ -13,13 +17,35 @@ bool isFlag(const std::string& word) { return word.rfind("--", 0) == 0; }
 
 }  // namespace
 
+std::string versionLine(const std::string& program) { return program + " " + ORBITREK_VERSION; }
+
+void CommandLine::checkValueTaken() const {
+  if (inlineValue_) throw CommandLineError(flag_ + ": takes no value, got \"" + *inlineValue_ + "\"");
+}
+
 bool CommandLine::next() {
+  checkValueTaken();
   if (at_ + 1 >= args_.size()) return false;
-  ++at_;
+  const std::string& word = args_[++at_];
+  size_t eq = word.find('=');
+  if (isFlag(word) && eq != std::string::npos) {
+    flag_ = word.substr(0, eq);
+    inlineValue_ = word.substr(eq + 1);
+  } else {
+    flag_ = word;
+    inlineValue_.reset();
+  }
   return true;
 }
 
 const std::string& CommandLine::value() {
+  if (inlineValue_) {
+    if (inlineValue_->empty()) throw CommandLineError(flag() + ": expected a value after the equals sign");
+    // Kept so that the reference handed out stays good.
+    taken_ = std::move(*inlineValue_);
+    inlineValue_.reset();
+    return taken_;
+  }
   if (at_ + 1 >= args_.size() || isFlag(args_[at_ + 1]))
     throw CommandLineError(flag() + ": expected a value after it");
   return args_[++at_];
@@ -44,6 +70,10 @@ long CommandLine::wholeNumber(const std::string& flag, const std::string& text, 
 std::vector<std::string> CommandLine::words(std::string_view expected) {
   std::vector<std::string> found;
   const std::string name = flag();
+  if (inlineValue_) {
+    found.push_back(std::move(*inlineValue_));
+    inlineValue_.reset();
+  }
   while (at_ + 1 < args_.size() && !isFlag(args_[at_ + 1])) found.push_back(args_[++at_]);
   if (found.empty()) throw CommandLineError(name + ": expected " + std::string(expected));
   return found;
@@ -56,6 +86,10 @@ bool CommandLine::readShared(SharedOptions& shared) {
     shared.contentDir = value();
   } else if (is("--script")) {
     shared.scriptPath = value();
+  } else if (is("--help") || is("-h")) {
+    shared.help = true;
+  } else if (is("--version")) {
+    shared.version = true;
   } else if (is("--lang")) {
     shared.lang = value();
     // Any language with a text file plays in it (texts/<code>.json); the

@@ -34,6 +34,7 @@
 namespace orbitrek {
 
 class GameObject;
+class Scene;
 class Text;
 
 class ButtonMenu : public Component {
@@ -207,5 +208,11 @@ class ButtonMenu : public Component {
   // hold this token and reach the menu only while it is alive.
   std::shared_ptr<ButtonMenu*> alive_;
 };
+
+// The window lost focus or was minimised: a level in play pauses as its
+// pause button would, and stays paused until the player presses that button
+// again. False when there is nothing to pause: a menu scene, a level paused
+// already, or one whose pause button is not there to resume with.
+bool pauseLevelOnFocusLoss(Scene& scene);
 
 }  // namespace orbitrek

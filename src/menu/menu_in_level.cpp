@@ -4,6 +4,7 @@
 #include "flight/player.h"
 #include "menu/button_menu.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
 #include "platform/scene.h"
 #include "progress/messages.h"
 #include "progress/tags.h"
@@ -45,6 +46,24 @@ void ButtonMenu::Pause() {
     setText("ButtonPause/Text", ">");
     if (player) player->BigInfo(engine().texts().text(text_keys::kBigInfoPause), -1);
   }
+}
+
+bool pauseLevelOnFocusLoss(Scene& scene) {
+  ButtonMenu* menu = nullptr;
+  scene.forEachActiveBehaviour([&](Component& c) {
+    if (auto* m = dynamic_cast<ButtonMenu*>(&c); m && !menu && m->menuId == MenuId::InLevel) menu = m;
+  });
+  if (!menu || menu->isPause) return false;
+  // Only a flight the player can resume with the pause button: once the
+  // level has ended, its panels run on their own clock and lead out of the
+  // scene.
+  GameObject* button = scene.find("ButtonPause");
+  auto* b = button ? button->get<Button>() : nullptr;
+  GameObject* lander = scene.findWithTag(tags::kPlayer);
+  Player* player = lander ? lander->get<Player>() : nullptr;
+  if (!b || !b->interactable || !player || player->ende != 0) return false;
+  menu->Pause();
+  return true;
 }
 
 void ButtonMenu::SchildOn() { sendToPlayer(engine(), messages::kSchildOn); }

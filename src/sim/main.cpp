@@ -11,7 +11,16 @@ int main(int argc, char** argv) {
   using namespace orbitrek;
   std::vector<std::string> args(argv, argv + argc);
   try {
-    SimRunner sim(parseSimOptions(args));
+    SimOptions options = parseSimOptions(args);
+    if (options.help) {
+      std::cout << kSimUsage;
+      return 0;
+    }
+    if (options.version) {
+      std::cout << versionLine("orbitrek-sim") << "\n";
+      return 0;
+    }
+    SimRunner sim(std::move(options));
     sim.runAll();
     sim.finish();
     // Script and dump paths are checked for UTF-8 before the run; text from
@@ -20,7 +29,7 @@ int main(int argc, char** argv) {
     std::cout << sim.result().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     return 0;
   } catch (const OptionsError& e) {
-    std::cerr << "orbitrek-sim: " << e.what() << "\n" << kSimUsage;
+    std::cerr << "orbitrek-sim: " << e.what() << "\nTry 'orbitrek-sim --help' for the options.\n";
   } catch (const SimError& e) {
     std::cerr << "orbitrek-sim: " << e.what() << "\n";
   } catch (const std::exception& e) {

@@ -12,7 +12,32 @@ const char* const kSimUsage =
     "                    [--store-out OUT.json] [--script FILE] [--frames N] [--dt SECONDS]\n"
     "                    [--lang en|de|...] [--seed N] [--dump OBJECT_PATH ...] [--autopilot]\n"
     "                    [--ads fill|fail|skip|none] [--signed-in yes|no|fails]\n"
-    "                    [--existing-folders NAME ...]\n";
+    "                    [--existing-folders NAME ...] [--help] [--version]\n"
+    "Plays a scene without a window for a number of frames, fed by an input script, and\n"
+    "prints the result as JSON. A value goes after the option or after an equals sign:\n"
+    "--scene Level901 or --scene=Level901.\n"
+    "\n"
+    "  --scene NAME             the scene to play (required)\n"
+    "  --content DIR            the content folder (default: the installed one)\n"
+    "  --store IN               start from this store: a JSON snapshot, a SQLite file or\n"
+    "                           :memory: (default: a fresh store)\n"
+    "  --store-out OUT.json     write the store's end state there\n"
+    "  --script FILE            the input script, one FRAME COMMAND ARGS a line\n"
+    "  --frames N               frames to play (default 1)\n"
+    "  --dt SECONDS             each frame's real time, above 0 and at most 1 (default 0.02)\n"
+    "  --lang CODE              the language (default en)\n"
+    "  --seed N                 the random seed (default 0)\n"
+    "  --dump PATH ...          objects (PATH or PATH:Component.field) to report\n"
+    "  --autopilot              fly the lander to the target platform\n"
+    "  --ads MODE               the stand-in adverts: fill, fail, skip or none\n"
+    "  --signed-in MODE         the stand-in game services: yes, no or fails\n"
+    "  --existing-folders NAME ...  folders the screen capture takes as existing\n"
+    "  -h, --help               print this and end\n"
+    "  --version                print the version and end\n"
+    "\n"
+    "Script commands: touch X,Y ... (pixels of 1280x720; none lifts every finger),\n"
+    "axis Horizontal|Vertical V, key escape|1|2, click PATH, send PATH MESSAGE [ARG],\n"
+    "timescale S, navigate up|down|left|right|next|previous, submit.\n";
 
 SimOptions parseSimOptions(const std::vector<std::string>& args) {
   SimOptions o;
@@ -53,6 +78,7 @@ SimOptions parseSimOptions(const std::vector<std::string>& args) {
       line.unknown();
     }
   }
+  if (o.help || o.version) return o;
   if (o.scene.empty()) throw OptionsError("--scene: a scene name is required");
   if (!o.storeOut.empty() && (o.storeOut.size() < 5 || o.storeOut.substr(o.storeOut.size() - 5) != ".json"))
     throw OptionsError("--store-out: expected a FILE.json, got \"" + o.storeOut + "\"");
