@@ -157,8 +157,13 @@ class ButtonMenu : public Component {
   // unknown one becomes lander 1 and is written back.
   void settleLander();
 
-  // Planets: Earth, Moon and Pluto send the player to the tutorial first.
+  // Planets: a planet open from the start sends the player to the tutorial
+  // first; a locked one is offered as its row says (progress/planets.h).
+  void choosePlanet(int p);
   void choosePlanetAfterTutorial(int p);
+  // The record's availability field of the planet (mond, pluto, mars,
+  // merkur; -1 available), or none for Earth, which needs none.
+  int32_t* availability(int p);
 
   // Level select.
   void showLevelButton(int number);

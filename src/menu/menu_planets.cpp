@@ -52,53 +52,52 @@ void ButtonMenu::choosePlanetAfterTutorial(int p) {
   load(kTutorialScene);
 }
 
-void ButtonMenu::Planet0() { choosePlanetAfterTutorial(kPlanetEarth); }
-
-void ButtonMenu::Planet1() {
-  choosePlanetAfterTutorial(kPlanetMoon);
-  SetPlanet();
+int32_t* ButtonMenu::availability(int p) {
+  switch (p) {
+    case kPlanetMoon: return &mond;
+    case kPlanetPluto: return &pluto;
+    case kPlanetMars: return &mars;
+    case kPlanetMerkur: return &merkur;
+    default: return nullptr;
+  }
 }
 
-void ButtonMenu::Planet2() {
-  choosePlanetAfterTutorial(kPlanetPluto);
-  SetPlanet();
-}
-
-void ButtonMenu::Planet3() {
-  if (mars == keys::kUnlocked) {
-    planet = kPlanetMars;
+void ButtonMenu::choosePlanet(int p) {
+  const PlanetInfo& info = planetInfo(p);
+  if (info.unlockKey.empty()) {
+    choosePlanetAfterTutorial(p);
+  } else if (*availability(p) == keys::kUnlocked) {
+    planet = p;
     engine().store().setInt(keys::kPlanet, planet);
     load(kShipMenuScene);
   } else {
-    ausgleichId = kPlanetMars;
-    kostenDiamanten = planetInfo(kPlanetMars).diamondPrice;
-    if (GameObject* panel = canvasChild("PanelMars")) panel->setActive(true);
-    panelMars = true;  // the back key now closes the panel
+    ausgleichId = p;
+    kostenDiamanten = info.diamondPrice;
+    if (info.lockedOffer == LockedOffer::Panel) {
+      if (GameObject* panel = canvasChild("PanelMars")) panel->setActive(true);
+      panelMars = true;  // the back key now closes the panel
+    } else {
+      DiamantenZahlen();
+    }
   }
-  SetPlanet();
+  // Earth's button leaves the buttons' colours as they are.
+  if (p != kPlanetEarth) SetPlanet();
 }
 
-void ButtonMenu::Planet4() {
-  if (merkur == keys::kUnlocked) {
-    planet = kPlanetMerkur;
-    engine().store().setInt(keys::kPlanet, planet);
-    load(kShipMenuScene);
-  } else {
-    ausgleichId = kPlanetMerkur;
-    kostenDiamanten = planetInfo(kPlanetMerkur).diamondPrice;
-    DiamantenZahlen();
-  }
-  SetPlanet();
-}
+// The main menu's planet buttons, bound by the scene.
+void ButtonMenu::Planet0() { choosePlanet(kPlanetEarth); }
+void ButtonMenu::Planet1() { choosePlanet(kPlanetMoon); }
+void ButtonMenu::Planet2() { choosePlanet(kPlanetPluto); }
+void ButtonMenu::Planet3() { choosePlanet(kPlanetMars); }
+void ButtonMenu::Planet4() { choosePlanet(kPlanetMerkur); }
 
 void ButtonMenu::SetPlanet() {
-  setImageColor("ButtonPlanet0", planet == kPlanetEarth ? kChosen : kNotChosen);
-  setImageColor("ButtonPlanet1",
-                mond == keys::kUnlocked && planet == kPlanetMoon ? kChosen : kNotChosen);
-  setImageColor("ButtonPlanet2",
-                pluto == keys::kUnlocked && planet == kPlanetPluto ? kChosen : kNotChosen);
-  setImageColor("ButtonPlanet3",
-                mars == keys::kUnlocked && planet == kPlanetMars ? kChosen : kNotChosen);
+  for (int p = 0; p < kPlanetCount; ++p) {
+    if (!planetInfo(p).litWhenChosen) continue;
+    const int32_t* open = availability(p);
+    const bool lit = (!open || *open == keys::kUnlocked) && planet == p;
+    setImageColor("ButtonPlanet" + std::to_string(p), lit ? kChosen : kNotChosen);
+  }
 }
 
 void ButtonMenu::Play() {

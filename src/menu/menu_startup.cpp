@@ -98,10 +98,10 @@ void ButtonMenu::startMainMenu() {
 
   engine().setFocus(object("ButtonPlanet" + std::to_string(planet)));
 
-  mond = keys::kUnlocked;
-  pluto = keys::kUnlocked;
-  mars = store.getInt(keys::kMars);
-  merkur = store.getInt(keys::kMerkur);
+  for (int p = 0; p < kPlanetCount; ++p) {
+    const std::string_view key = planetInfo(p).unlockKey;
+    if (int32_t* open = availability(p)) *open = key.empty() ? keys::kUnlocked : store.getInt(key);
+  }
 
   hide("Panel/ButtonPlanet1/TextKosten");
   hide("Panel/ButtonPlanet2/TextKosten");

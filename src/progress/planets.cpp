@@ -43,9 +43,9 @@ constexpr std::array<PlanetInfo, kPlanetCount> kPlanets = {{
      kPlutoCoinTimes, {{{16, 0}, {16, 999}}}, true},
     {kPlanetMars, "Mars", 200, "mars", keys::kMars, 50, text_keys::kTitleMars, false,
      keys::kPunkteMars, LeaderboardNames::Mars, keys::kTimeCoinMars, kMarsFlight, kMarsCoinTimes,
-     {{{17, 0}, {16, 999}}}, true},
+     {{{17, 0}, {16, 999}}}, true, LockedOffer::Panel},
     {kPlanetMerkur, "Merkur", 200, "", keys::kMerkur, 100, text_keys::kTitleMerkur, true, "",
-     std::nullopt, "", kMerkurFlight, {}, {}, false},
+     std::nullopt, "", kMerkurFlight, {}, {}, false, LockedOffer::Question, false},
 }};
 
 }  // namespace

@@ -51,6 +51,10 @@ struct UnsetMark {
   float value = 0;
 };
 
+// How the main menu offers a planet that is still locked: Mars on a panel of
+// its own, any other with the diamond question.
+enum class LockedOffer { Question, Panel };
+
 // An empty text means the planet has no such thing, or that the scene's own
 // image stays. The captions of the planet buttons are the main menu's texts
 // (content/texts).
@@ -74,6 +78,10 @@ struct PlanetInfo {
   // Collecting every coin in time shortens the level's limit for the next
   // attempt.
   bool coinTimesShrink;
+  // The main menu: how it offers the planet while locked, and whether its
+  // button is lit while the planet is the chosen one.
+  LockedOffer lockedOffer = LockedOffer::Question;
+  bool litWhenChosen = true;
 };
 
 bool isPlanet(int planet);
