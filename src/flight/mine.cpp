@@ -13,6 +13,9 @@ namespace orbitrek {
 
 namespace {
 
+// The mine prefab's first child, "Explosion", shows when it blows up.
+constexpr size_t kExplosionChild = 0;
+
 // Rises linearly from 0 to `length` and falls back, repeating every
 // 2 × `length`.
 double pingPong(double v, double length) {
@@ -186,7 +189,7 @@ void Mine::explode() {
   exploded_ = true;
   switchTo(false);
   GameObject& o = gameObject();
-  if (GameObject* effect = o.child(0)) effect->setActive(true);
+  if (GameObject* effect = o.child(kExplosionChild)) effect->setActive(true);
   float delay = 0;
   if (auto* sound = o.get<AudioSource>()) {
     sound->play();

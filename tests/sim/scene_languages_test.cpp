@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "flight/player.h"
+#include "game/content_folder.h"
 #include "menu/menu_sim.h"
 #include "platform/content.h"
 #include "platform/texts.h"
@@ -49,7 +50,7 @@ const Vocabulary& vocabulary() {
   static const Vocabulary v = [] {
     Texts texts;
     std::vector<std::string> faults;
-    texts.loadFolder(std::string(ORBITREK_CONTENT_DIR) + "/texts", faults);
+    texts.loadFolder(builtInContentDir() + "/texts", faults);
     Vocabulary out;
     for (const auto& [key, text] : *texts.table("en"))
       for (auto& w : wordsOf(text)) out.en.insert(w);
@@ -83,7 +84,7 @@ void checkLabels(GameObject& o, const std::string& language, const std::string& 
 std::vector<std::string> contentScenes() {
   std::vector<std::string> names;
   for (const auto& entry :
-       std::filesystem::directory_iterator(std::string(ORBITREK_CONTENT_DIR) + "/scenes"))
+       std::filesystem::directory_iterator(builtInContentDir() + "/scenes"))
     if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
