@@ -9,7 +9,7 @@
 #include "platform/store_file.h"
 #include "platform/store_json.h"
 #include "platform/ui.h"
-#include "sim/autopilot.h"
+#include "pilot/pilot.h"
 #include "game/game_engine.h"
 
 namespace orbitrek {
@@ -52,6 +52,19 @@ std::optional<std::string> fieldPathFault(const std::string& path, const Compone
   for (const auto& [name, get] : info->readable) known += (known.empty() ? "" : ", ") + name;
   return start + f->component + " has no readable field \"" + f->field + "\" (it has: " +
          (known.empty() ? "none" : known) + ")";
+}
+
+// The autopilot's plan of the scene as it started: the goals in the order it
+// takes them and the waypoints it flies through.
+nlohmann::json planJson(const RoutePlan& plan) {
+  nlohmann::json goals = nlohmann::json::array();
+  for (const Goal& g : plan.goals)
+    goals.push_back({{"kind", goalName(g.kind)}, {"position", {g.at.x, g.at.y}}, {"waypoint", g.waypoint}});
+  nlohmann::json waypoints = nlohmann::json::array();
+  for (const Waypoint& w : plan.waypoints) waypoints.push_back({w.at.x, w.at.y});
+  nlohmann::json j = {{"goals", goals}, {"waypoints", waypoints}};
+  if (!plan.fault.empty()) j["fault"] = plan.fault;
+  return j;
 }
 
 }  // namespace
@@ -122,7 +135,7 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
     engine_->setStore(*store_);
   }
   if (scene) engine_->enterScene(std::move(scene));
-  if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>(*engine_);
+  if (options_.autopilot) autopilot_ = std::make_unique<Pilot>(*engine_);
 }
 
 SimRunner::~SimRunner() = default;
@@ -201,6 +214,10 @@ nlohmann::json SimRunner::result() const {
   j["timeScale"] = engine_->time().timeScale;
   j["masterVolume"] = engine_->audio().masterVolume;
   j["captureFramerate"] = engine_->time().captureFramerate;
+  if (autopilot_) {
+    j["plan"] = planJson(autopilot_->firstPlan());
+    j["plan"]["plansMade"] = autopilot_->plansMade();
+  }
   return j;
 }
 

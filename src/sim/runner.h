@@ -34,7 +34,7 @@ class SimError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class Autopilot;
+class Pilot;
 
 class SimRunner {
  public:
@@ -50,6 +50,8 @@ class SimRunner {
   void runAll() { run(options_.frames); }
 
   Engine& engine() { return *engine_; }
+  // The pilot of --autopilot; null without it.
+  const Pilot* pilot() const { return autopilot_.get(); }
   FakeServices& fakes() { return *fakes_; }
   SettingsStore& store() { return *store_; }
   Log& log() { return log_; }
@@ -70,7 +72,7 @@ class SimRunner {
   std::string storeNotice_;
   std::unique_ptr<FakeServices> fakes_;
   std::unique_ptr<Engine> engine_;
-  std::unique_ptr<Autopilot> autopilot_;
+  std::unique_ptr<Pilot> autopilot_;
   ScriptPlayer script_;
   long frame_ = 0;
 };

@@ -1,0 +1,240 @@
+#include "pilot/pilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flight/move.h"
+#include "flight/player.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "platform/time.h"
+#include "progress/tags.h"
+
+namespace orbitrek {
+
+namespace {
+
+// A waypoint counts as passed this near.
+constexpr float kReach = 0.35f;
+// How hard the pilot pulls back onto its line, per unit off it.
+constexpr float kLinePull = 2.0f;
+// Knocked this far off the way, or no nearer the next waypoint for this
+// many steps (ten seconds), the pilot plans afresh from where it is.
+constexpr float kLostDistance = 2.0f;
+constexpr int kStuckSteps = 500;
+constexpr int kMostPlans = 30;
+// The descent onto the target: over the mark it sinks at this rate near the
+// platform (well inside the gentle-landing gauges), faster higher up.
+constexpr float kTouchdownSink = 0.3f;
+// A mine is waited out while it would come this near the lander's centre.
+constexpr float kMineRoom = 0.95f;
+
+Vec2 closestOnSegment(Vec2 p, Vec2 a, Vec2 b, float& t) {
+  const Vec2 ab = b - a;
+  const float len2 = ab.x * ab.x + ab.y * ab.y;
+  t = len2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f) : 1;
+  return a + ab * t;
+}
+
+}  // namespace
+
+std::string Pilot::status() const {
+  switch (phase_) {
+    case Phase::Waiting: return "waiting for the level";
+    case Phase::Landing: return "landing";
+    case Phase::Route: break;
+  }
+  for (const Goal& g : plan_.goals)
+    if (g.waypoint >= next_) return std::string("flying to the ") + goalName(g.kind) + " at " +
+                                    std::to_string(g.at.x) + ", " + std::to_string(g.at.y);
+  return "flying";
+}
+
+void Pilot::steer() {
+  Input& input = engine_.input();
+  input.setAxis("Vertical", 0);
+  input.setAxis("Horizontal", 0);
+  if (!engine_.hasScene()) return;
+  if (engine_.loads().size() != loadsSeen_) {
+    loadsSeen_ = engine_.loads().size();
+    phase_ = Phase::Waiting;
+    plansMade_ = 0;
+    firstPlan_ = {};
+  }
+  GameObject* lander = engine_.scene().findWithTag(tags::kPlayer);
+  Player* player = lander ? lander->get<Player>() : nullptr;
+  Rigidbody2D* body = lander ? lander->get<Rigidbody2D>() : nullptr;
+  if (!player || !body || !body->body() || player->powery <= 0) return;
+  if (player->stop || player->ende != 0 || player->isTod) return;
+  if (phase_ == Phase::Waiting && !replan(*player, *body)) return;
+  if (phase_ == Phase::Landing) land(*player, *body);
+  else followRoute(*player, *body);
+}
+
+bool Pilot::replan(Player& player, Rigidbody2D& body) {
+  if (plansMade_ >= kMostPlans) return false;
+  ++plansMade_;
+  const float g = 9.81f * body.gravityScale;
+  LanderFacts facts;
+  facts.mass = body.mass;
+  facts.weight = body.mass * g;
+  facts.powery = player.powery;
+  facts.powerx = player.powerx;
+  facts.fuel = player.fuel;
+  facts.fuelMax = player.fuelMax;
+  plan_ = planRoute(engine_.scene(), player.gameObject(), facts);
+  if (plansMade_ == 1) firstPlan_ = plan_;
+  gravity_ = g;
+  upAccel_ = player.powery / body.mass - g;
+  sideAccel_ = player.powerx / body.mass;
+  next_ = 1;
+  stepsSinceProgress_ = 0;
+  bestDistance_ = 1e9f;
+  phase_ = Phase::Route;
+  climbingOut_ = false;
+  return true;
+}
+
+void Pilot::followRoute(Player& player, Rigidbody2D& body) {
+  const std::vector<Waypoint>& w = plan_.waypoints;
+  const Vec2 p = body.position();
+  // Past the last waypoint: every coin in hand means the descent, coins
+  // still hanging (missed, or knocked off the way) a new plan.
+  while (next_ < w.size() && (w[next_].at - p).length() < kReach) {
+    ++next_;
+    bestDistance_ = 1e9f;
+    stepsSinceProgress_ = 0;
+  }
+  if (next_ >= w.size()) {
+    if (player.restCoin == 0) {
+      phase_ = Phase::Landing;
+      land(player, body);
+    } else {
+      replan(player, body);
+    }
+    return;
+  }
+  float t = 0;
+  const Vec2 a = w[next_ - 1].at, b = w[next_].at;
+  const Vec2 onLine = closestOnSegment(p, a, b, t);
+  // Passing the end of this leg along the line counts as reaching it.
+  if (t >= 1 && next_ + 1 < w.size()) {
+    ++next_;
+    return followRoute(player, body);
+  }
+  const float off = (onLine - p).length();
+  const float toNext = (b - p).length();
+  if (toNext < bestDistance_ - 0.05f) {
+    bestDistance_ = toNext;
+    stepsSinceProgress_ = 0;
+  } else if (++stepsSinceProgress_ > kStuckSteps || off > kLostDistance) {
+    replan(player, body);
+    return;
+  }
+  // Along the line at the leg's speed, slowing for a sharp corner ahead
+  // (as fast as the thrust can brake in the distance left), and pulled back
+  // onto the line.
+  const Vec2 leg = b - a;
+  const float legLength = std::max(leg.length(), 1e-4f);
+  const Vec2 along = leg * (1 / legLength);
+  float cornerSpeed = w[next_].speed;
+  if (next_ + 1 < w.size()) {
+    const Vec2 after = w[next_ + 1].at - b;
+    const float afterLength = std::max(after.length(), 1e-4f);
+    const float turn = (along.x * after.x + along.y * after.y) / afterLength;  // cos of the turn
+    cornerSpeed = std::min(cornerSpeed, w[next_ + 1].speed);
+    cornerSpeed = std::min(cornerSpeed, 0.5f + 1.5f * std::max(0.0f, turn));
+  } else {
+    cornerSpeed = 0.4f;
+  }
+  // Where it hurts, through quickly.
+  if (w[next_].harmful) cornerSpeed = std::max(cornerSpeed, 1.2f);
+  const float brake = 0.35f * std::min({sideAccel_, upAccel_, gravity_});
+  const float speed =
+      std::min(w[next_].speed, std::sqrt(cornerSpeed * cornerSpeed + 2 * brake * toNext));
+  Vec2 want = along * speed + (onLine - p) * kLinePull;
+  if (w[next_].mine) want = keepClearOfMines(p, want);
+  // Shields go up before the way crosses a mine's path.
+  if (w[next_].mine && player.isSchildaktiv == 0 && player.schilder > 0)
+    engine_.input().pressKey(Key::Digit1);
+  fly(player, body, want, 0.06f);
+}
+
+Vec2 Pilot::keepClearOfMines(Vec2 p, Vec2 want) {
+  // Where the lander would be in the next second at the wanted speed,
+  // against where each mine is and is heading (from its last step).
+  std::vector<Vec2> seen;
+  for (GameObject* mine : engine_.scene().findAllWithTag(tags::kMine)) {
+    const Vec2 m = mine->position().xy();
+    seen.push_back(m);
+    Vec2 mv{0, 0};
+    for (size_t k = 0; k < minesSeen_.size(); ++k)
+      if ((minesSeen_[k] - m).length() < 0.2f) mv = (m - minesSeen_[k]) * (1 / Time::kFixedDeltaTime);
+    for (float t = 0; t <= 1.0f; t += 0.1f) {
+      const Vec2 ahead = p + want * t;
+      const Vec2 there = m + mv * t;
+      if ((ahead - there).length() < kMineRoom) {
+        // Wait where it is safe: back off from the mine, hold the height.
+        const Vec2 away = p - m;
+        const float d = std::max(away.length(), 1e-3f);
+        minesSeen_ = seen;
+        return away * (0.6f / d);
+      }
+    }
+  }
+  minesSeen_ = seen;
+  return want;
+}
+
+void Pilot::land(Player& player, Rigidbody2D& body) {
+  const Vec2 p = body.position();
+  const Vec2 v = body.velocity();
+  const Vec2 mark = plan_.target;
+  const float dx = mark.x - p.x;
+  const float height = p.y - mark.y;
+  Vec2 want;
+  want.x = std::clamp(dx * 1.2f, -0.6f, 0.6f);
+  // The approach only counts when entered with every coin: a last coin
+  // taken inside the zone means out over its top and in again.
+  if (!player.isLandeanflug && p.y < plan_.approachTop) climbingOut_ = true;
+  if (climbingOut_ && p.y > plan_.approachTop + 0.5f) climbingOut_ = false;
+  if (climbingOut_) {
+    want.y = 0.8f;
+    fly(player, body, want, 0.05f);
+    return;
+  }
+  if (std::fabs(dx) > 0.12f || std::fabs(v.x) > 0.1f) {
+    // Not over the mark yet: hold the height (or climb back to it).
+    want.y = std::clamp((1.0f - height) * 1.0f, -0.5f, 0.8f);
+  } else {
+    want.y = -(kTouchdownSink + 0.6f * std::clamp(height - 0.5f, 0.0f, 2.0f));
+  }
+  fly(player, body, want, 0.03f);
+}
+
+void Pilot::fly(Player& player, Rigidbody2D& body, Vec2 want, float deadband) {
+  Input& input = engine_.input();
+  const Vec2 v = body.velocity();
+  // One engine a step: the main engine when the lander sinks faster than
+  // wanted, unless the sideways error is the larger in steps of thrust
+  // (and the lander is not falling away fast).
+  const float dt = Time::kFixedDeltaTime;
+  const float upError = want.y - v.y;
+  const float sideError = want.x - v.x;
+  const float upSteps = upError / std::max(upAccel_ * dt, 1e-3f);
+  const float sideSteps = std::fabs(sideError) / std::max(sideAccel_ * dt, 1e-3f);
+  const bool sideFirst = std::fabs(sideError) > deadband && sideSteps > 2 * upSteps && upError < 0.3f;
+  if (upError > deadband * 0.5f && !sideFirst) {
+    input.setAxis("Vertical", 1);
+    return;
+  }
+  float push = 0;
+  if (sideError > deadband) push = 1;
+  else if (sideError < -deadband) push = -1;
+  // Mirrored controls steer the other way.
+  const Move* move = player.gameObject().get<Move>();
+  if (move && move->LinksRechts != 0) push = -push;
+  input.setAxis("Horizontal", push);
+}
+
+}  // namespace orbitrek

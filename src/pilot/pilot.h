@@ -1,0 +1,71 @@
+#pragma once
+// The game's own pilot: it plans a way through every coin of the level to
+// the target platform (route_plan.h) and flies it through the inputs a
+// player has, the keyboard axes and the shield key, with the lander's real
+// engines, gravity and drag, and sets the lander down gently on the mark.
+// Plans once per scene (again only when it is knocked far off its way or
+// gets stuck); every frame after that costs a few comparisons.
+//
+//   Pilot pilot(engine);
+//   for (;;) { pilot.steer(); engine.runFrame(dt); }
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "pilot/route_plan.h"
+
+namespace orbitrek {
+
+class Engine;
+class Player;
+class Rigidbody2D;
+
+class Pilot {
+ public:
+  explicit Pilot(Engine& engine) : engine_(engine) {}
+
+  // Sets the inputs for the coming frame.
+  void steer();
+
+  // The plan being flown; empty before the first level frame.
+  const RoutePlan& plan() const { return plan_; }
+  // The first plan made in this scene, from the scene as it started, and
+  // how many plans the scene has needed (more after a knock off the way).
+  const RoutePlan& firstPlan() const { return firstPlan_; }
+  int plansMade() const { return plansMade_; }
+  // The waypoint being flown to, and what the pilot is doing, for a report
+  // of where a flight failed.
+  size_t nextWaypoint() const { return next_; }
+  std::string status() const;
+
+ private:
+  enum class Phase { Waiting, Route, Landing };
+
+  bool replan(Player& player, Rigidbody2D& body);
+  void followRoute(Player& player, Rigidbody2D& body);
+  void land(Player& player, Rigidbody2D& body);
+  // The wanted velocity, or a wait out of the way of a mine that would
+  // meet the lander along it.
+  Vec2 keepClearOfMines(Vec2 p, Vec2 want);
+  // Thrust for the velocity wanted: up first when the lander sinks faster
+  // than wanted, else sideways, else nothing.
+  void fly(Player& player, Rigidbody2D& body, Vec2 want, float deadband);
+
+  Engine& engine_;
+  size_t loadsSeen_ = 0;
+  Phase phase_ = Phase::Waiting;
+  RoutePlan plan_;
+  RoutePlan firstPlan_;
+  int plansMade_ = 0;
+  size_t next_ = 1;
+  int stepsSinceProgress_ = 0;
+  float bestDistance_ = 0;
+  float upAccel_ = 0;    // climb of the main engine, gravity taken off
+  float sideAccel_ = 0;  // push of the steering thrust
+  float gravity_ = 0;
+  bool climbingOut_ = false;     // out of the approach zone, to enter it afresh
+  std::vector<Vec2> minesSeen_;  // where the mines were a step ago
+};
+
+}  // namespace orbitrek

@@ -1,0 +1,333 @@
+#include "pilot/route_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+#include "pilot/flight_map.h"
+#include "platform/game_object.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "progress/tags.h"
+
+namespace orbitrek {
+
+namespace {
+
+// What a cell costs on top of its length: the nearer a wall, the dearer
+// (so that ways keep to the middle of a passage), and far dearer where
+// something hurts. A laser or a mine is only crossed where a coin makes it
+// the one way; a disturbance zone takes the controls away.
+float harmCost(Harm h) {
+  switch (h) {
+    case Harm::None: return 0;
+    case Harm::Drift: return 10;
+    case Harm::Damage: return 30;
+    case Harm::Laser: return 200;
+    case Harm::Mine: return 300;
+    case Harm::Disturbance: return 400;
+  }
+  return 0;
+}
+
+float wallCost(float clearance) {
+  const float near = (FlightMap::kFarFromSolid - clearance) /
+                     (FlightMap::kFarFromSolid - FlightMap::kLanderRadius);
+  return 4 * std::clamp(near, 0.0f, 1.0f);
+}
+
+// How high over the platform's middle the lander starts its descent, and
+// how high it rests there (half its height above the top).
+constexpr float kApproachHeight = 1.3f;
+constexpr float kRestHeight = 0.35f;
+// Fuel a unit of way costs, a cautious guess: every step thrusts (0.03) at
+// a cruise of about 1.5 units a second. A can is fetched before the tank
+// would fall below the reserve.
+constexpr float kFuelPerUnit = 0.03f * 50 / 1.5f;
+constexpr float kFuelReserve = 15;
+// Speeds of the follower, in units a second, by the room around the way.
+constexpr float kSlowest = 0.7f;
+constexpr float kFastest = 2.6f;
+
+struct Cell {
+  int x, y;
+};
+
+class Search {
+ public:
+  explicit Search(const FlightMap& map)
+      : map_(map), cost_(map.width() * map.height()), from_(cost_.size()) {}
+
+  // The cheapest way from one cell to another, as cells from `a` to `b`;
+  // empty when there is none.
+  std::vector<int> way(int a, int b) {
+    std::fill(cost_.begin(), cost_.end(), std::numeric_limits<float>::infinity());
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    const int w = map_.width();
+    const Vec2 goal = map_.centre(b % w, b / w);
+    auto estimate = [&](int i) {
+      const Vec2 d = map_.centre(i % w, i / w) - goal;
+      return d.length() / FlightMap::kCell;
+    };
+    cost_[a] = 0;
+    from_[a] = -1;
+    open.push({estimate(a), a});
+    static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+    static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+    while (!open.empty()) {
+      const auto [f, i] = open.top();
+      open.pop();
+      if (i == b) break;
+      const float here = cost_[i];
+      if (f - estimate(i) > here + 1e-3f) continue;  // a stale entry
+      const int cx = i % w, cy = i / w;
+      for (int k = 0; k < 8; ++k) {
+        const int nx = cx + kDx[k], ny = cy + kDy[k];
+        if (!map_.inside(nx, ny)) continue;
+        const int n = map_.index(nx, ny);
+        if (!map_.open(n) && n != b) continue;
+        // No corner cutting past a closed cell.
+        if (k >= 4 && (!map_.open(map_.index(nx, cy)) || !map_.open(map_.index(cx, ny)))) continue;
+        const float step = k < 4 ? 1.0f : 1.41421356f;
+        const float c = here + step * (1 + wallCost(map_.clearance(n)) + harmCost(map_.harm(n)));
+        if (c < cost_[n]) {
+          cost_[n] = c;
+          from_[n] = i;
+          open.push({c + estimate(n), n});
+        }
+      }
+    }
+    if (!std::isfinite(cost_[b])) return {};
+    std::vector<int> cells;
+    for (int i = b; i != -1; i = from_[i]) cells.push_back(i);
+    std::reverse(cells.begin(), cells.end());
+    return cells;
+  }
+
+ private:
+  const FlightMap& map_;
+  std::vector<float> cost_;
+  std::vector<int> from_;
+};
+
+struct Stop {
+  GoalKind kind;
+  Vec2 at;
+};
+
+float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
+
+// The nearest open cell to a point, looking outwards ring by ring.
+int nearestOpen(const FlightMap& map, Vec2 p) {
+  const int px = map.cellX(p.x), py = map.cellY(p.y);
+  for (int r = 0; r < 15; ++r)
+    for (int dy = -r; dy <= r; ++dy)
+      for (int dx = -r; dx <= r; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+        if (map.inside(px + dx, py + dy) && map.open(map.index(px + dx, py + dy)))
+          return map.index(px + dx, py + dy);
+      }
+  return -1;
+}
+
+// The first open cell straight above a point (a lander resting on a platform
+// sits too near it for the map).
+Vec2 liftOff(const FlightMap& map, Vec2 p) {
+  for (float up = 0; up < 3; up += FlightMap::kCell) {
+    const int cx = map.cellX(p.x), cy = map.cellY(p.y + up);
+    if (map.inside(cx, cy) && map.open(map.index(cx, cy))) return {p.x, p.y + up};
+  }
+  return p;
+}
+
+// Nearest first from `from`, then better by reversing stretches (2-opt),
+// the last stop kept last.
+void orderStops(Vec2 from, std::vector<Stop>& stops) {
+  if (stops.size() < 3) return;
+  std::vector<Stop> ordered;
+  const Stop last = stops.back();
+  std::vector<Stop> rest(stops.begin(), stops.end() - 1);
+  Vec2 at = from;
+  while (!rest.empty()) {
+    auto next = std::min_element(rest.begin(), rest.end(), [&](const Stop& a, const Stop& b) {
+      return distance(at, a.at) < distance(at, b.at);
+    });
+    at = next->at;
+    ordered.push_back(*next);
+    rest.erase(next);
+  }
+  ordered.push_back(last);
+  auto pointAt = [&](int i) { return i < 0 ? from : ordered[i].at; };
+  for (bool better = true; better;) {
+    better = false;
+    const int n = static_cast<int>(ordered.size()) - 1;  // the last stays
+    for (int i = 0; i < n - 1; ++i)
+      for (int j = i + 1; j < n; ++j) {
+        const float now = distance(pointAt(i - 1), pointAt(i)) + distance(pointAt(j), pointAt(j + 1));
+        const float swapped = distance(pointAt(i - 1), pointAt(j)) + distance(pointAt(i), pointAt(j + 1));
+        if (swapped + 1e-3f < now) {
+          std::reverse(ordered.begin() + i, ordered.begin() + j + 1);
+          better = true;
+        }
+      }
+  }
+  stops = ordered;
+}
+
+// Fuel cans go in before the stop where the tank would run below the
+// reserve, each where it adds the least way.
+void addFuelStops(Vec2 from, float fuel, std::vector<Stop>& stops, std::vector<Vec2> cans) {
+  Vec2 at = from;
+  for (size_t i = 0; i < stops.size(); ++i) {
+    const float need = distance(at, stops[i].at) * kFuelPerUnit;
+    if (fuel - need < kFuelReserve && !cans.empty()) {
+      auto best = std::min_element(cans.begin(), cans.end(), [&](Vec2 a, Vec2 b) {
+        return distance(at, a) + distance(a, stops[i].at) < distance(at, b) + distance(b, stops[i].at);
+      });
+      // Only a can within reach of what is left in the tank.
+      if ((fuel - distance(at, *best) * kFuelPerUnit) > 0) {
+        stops.insert(stops.begin() + i, {GoalKind::Fuel, *best});
+        cans.erase(best);
+        fuel = std::min(fuel - distance(at, stops[i].at) * kFuelPerUnit + 80, 1e6f);
+        at = stops[i].at;
+        continue;
+      }
+    }
+    fuel -= need;
+    at = stops[i].at;
+  }
+}
+
+std::vector<Vec2> positionsWithTag(const Scene& scene, std::string_view tag) {
+  std::vector<Vec2> out;
+  for (GameObject* o : scene.findAllWithTag(tag)) {
+    const Collider2D* c = o->get<Collider2D>();
+    if (c && !c->enabled()) continue;
+    out.push_back(o->position().xy());
+  }
+  return out;
+}
+
+bool segmentFits(const FlightMap& map, Vec2 a, Vec2 b, float leastClearance, Harm worstHarm) {
+  const float len = distance(a, b);
+  const int samples = std::max(1, static_cast<int>(len / (FlightMap::kCell * 0.5f)));
+  for (int s = 0; s <= samples; ++s) {
+    const Vec2 p = a + (b - a) * (static_cast<float>(s) / samples);
+    const int cx = map.cellX(p.x), cy = map.cellY(p.y);
+    if (!map.inside(cx, cy)) return false;
+    const int i = map.index(cx, cy);
+    if (map.clearance(i) + 1e-4f < leastClearance || map.harm(i) > worstHarm) return false;
+  }
+  return true;
+}
+
+// Straightens a way of cells into few waypoints: a corner is dropped when
+// the straight line keeps as far from walls and harm as the cells did.
+void addWaypoints(const FlightMap& map, const std::vector<int>& cells, std::vector<Waypoint>& out) {
+  const int w = map.width();
+  auto point = [&](int k) { return map.centre(cells[k] % w, cells[k] / w); };
+  size_t i = 0;
+  while (i + 1 < cells.size()) {
+    size_t best = i + 1;
+    float least = std::min(map.clearance(cells[i]), map.clearance(cells[i + 1]));
+    Harm worst = std::max(map.harm(cells[i]), map.harm(cells[i + 1]));
+    float bestLeast = least;
+    Harm bestWorst = worst;
+    for (size_t j = i + 2; j < cells.size() && j < i + 60; ++j) {
+      least = std::min(least, map.clearance(cells[j]));
+      worst = std::max(worst, map.harm(cells[j]));
+      if (segmentFits(map, point(i), point(j), std::min(least, map.clearance(cells[j])), worst)) {
+        best = j;
+        bestLeast = least;
+        bestWorst = worst;
+      }
+    }
+    const float room = bestLeast - FlightMap::kLanderRadius;
+    Waypoint wp;
+    wp.at = point(best);
+    wp.speed = std::clamp(kSlowest + 3.0f * room, kSlowest, kFastest);
+    wp.harmful = bestWorst != Harm::None && bestWorst != Harm::Drift;
+    wp.mine = bestWorst == Harm::Mine;
+    if (wp.harmful) wp.speed = std::max(wp.speed, 1.6f);
+    out.push_back(wp);
+    i = best;
+  }
+}
+
+}  // namespace
+
+const char* goalName(GoalKind kind) {
+  switch (kind) {
+    case GoalKind::Coin: return "coin";
+    case GoalKind::Fuel: return "fuel";
+    case GoalKind::Repair: return "repair";
+    case GoalKind::Shield: return "shield";
+    case GoalKind::Approach: return "approach";
+  }
+  return "";
+}
+
+RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFacts& facts) {
+  RoutePlan plan;
+  FlightMap map(scene, lander, facts.powery, facts.weight);
+  const Vec2 start = lander.position().xy();
+  const GameObject* target = scene.findWithTag(tags::kZielPlattform);
+  if (!target) {
+    plan.fault = "no target platform";
+    return plan;
+  }
+  plan.target = target->position().xy() + Vec2{0, kRestHeight};
+  plan.approachTop = plan.target.y + 2.5f;
+  for (size_t k = 0; k < target->childCount(); ++k)
+    if (const GameObject* child = target->child(k); child->compareTag(tags::kChest))
+      if (const auto* box = child->get<BoxCollider2D>())
+        plan.approachTop = child->transformPoint(box->offset + Vec2{0, box->size.y * 0.5f}).y;
+
+  std::vector<Stop> stops;
+  for (Vec2 coin : positionsWithTag(scene, tags::kCoin)) {
+    map.openAround(coin, 0.25f);
+    stops.push_back({GoalKind::Coin, coin});
+  }
+  Vec2 approach = target->position().xy() + Vec2{0, kApproachHeight};
+  for (float up = 0; up < 1.2f; up += FlightMap::kCell) {
+    const int cx = map.cellX(approach.x), cy = map.cellY(approach.y + up);
+    if (map.inside(cx, cy) && map.open(map.index(cx, cy))) {
+      approach.y += up;
+      break;
+    }
+  }
+  map.openAround(approach, 0.2f);
+  stops.push_back({GoalKind::Approach, approach});
+
+  const Vec2 lifted = liftOff(map, start);
+  orderStops(lifted, stops);
+  addFuelStops(lifted, facts.fuel, stops, positionsWithTag(scene, tags::kFuel));
+
+  plan.waypoints.push_back({start, kSlowest, false, false});
+  if (distance(lifted, start) > 0.05f) plan.waypoints.push_back({lifted, kSlowest, false, false});
+  Search search(map);
+  int from = nearestOpen(map, lifted);
+  for (const Stop& stop : stops) {
+    const int to = map.index(map.cellX(stop.at.x), map.cellY(stop.at.y));
+    std::vector<int> cells = (from >= 0 && map.inside(map.cellX(stop.at.x), map.cellY(stop.at.y)))
+                                 ? search.way(from, to)
+                                 : std::vector<int>{};
+    if (cells.empty()) {
+      if (plan.fault.empty())
+        plan.fault = std::string("no way to the ") + goalName(stop.kind) + " at " +
+                     std::to_string(stop.at.x) + ", " + std::to_string(stop.at.y);
+      continue;
+    }
+    addWaypoints(map, cells, plan.waypoints);
+    // The goal itself, not the centre of its cell.
+    Waypoint& last = plan.waypoints.back();
+    if (distance(last.at, stop.at) < FlightMap::kCell) last.at = stop.at;
+    plan.goals.push_back({stop.kind, stop.at, plan.waypoints.size() - 1});
+    from = to;
+  }
+  return plan;
+}
+
+}  // namespace orbitrek

@@ -1,0 +1,58 @@
+#pragma once
+// The pilot's plan for a level: from where the lander is, through every coin
+// still hanging, by way of the fuel cans the tank will need, to a point over
+// the target platform from which it sinks onto the mark. Worked out from
+// the scene alone (planRoute), once; the follower (pilot.h) flies it.
+
+#include <string>
+#include <vector>
+
+#include "platform/vec.h"
+
+namespace orbitrek {
+
+class GameObject;
+class Scene;
+
+enum class GoalKind { Coin, Fuel, Repair, Shield, Approach };
+
+// A point the lander flies through. `speed` is the most it should fly on
+// the way there (slower near walls), `harmful` says the way crosses
+// something that hurts, which the follower crosses fast and shielded.
+struct Waypoint {
+  Vec2 at;
+  float speed = 0;
+  bool harmful = false;
+  bool mine = false;  // the way crosses a mine's path: a shield helps
+};
+
+struct Goal {
+  GoalKind kind;
+  Vec2 at;
+  size_t waypoint;  // the waypoint at which it is reached
+};
+
+struct RoutePlan {
+  std::vector<Waypoint> waypoints;
+  std::vector<Goal> goals;
+  Vec2 target;            // where the lander rests on the middle of the target platform
+  float approachTop = 0;  // the top of the approach zone over it
+  std::string fault;      // empty when every goal could be reached
+};
+
+// How the lander flies, as its Player and body say.
+struct LanderFacts {
+  float mass = 1;
+  float weight = 0;   // mass × gravity × gravity scale
+  float powery = 0;   // main engine force
+  float powerx = 0;   // steering force
+  float fuel = 0;
+  float fuelMax = 0;
+};
+
+const char* goalName(GoalKind kind);
+
+// Plans from the lander's position in the scene as it is now.
+RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFacts& facts);
+
+}  // namespace orbitrek
