@@ -4,13 +4,15 @@
 # and for developers: make build, make bench, make sim SCENE=Level901,
 #   make test PRESET=asan   the whole suite under AddressSanitizer and UBSan (clang)
 #   make fuzz [FUZZ_SECONDS=600]   every fuzz target for that long (default 30 s each)
+#   make package         the Debian package (build/PRESET/orbitrek_VERSION_ARCH.deb) of the build
+#   make package-check   that package installed into a fresh folder, validated and run
 #   make format          the C++ sources in the style of .clang-format
 #   make format-check    the files that are not in it (changes nothing)
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libsdl2-image-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libgtest-dev \
             libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth clang libclang-rt-dev \
-            clang-format
+            clang-format desktop-file-utils appstream dpkg-dev file
 PRESET  ?= $(if $(CI),ci,dev)
 BUILD   := build/$(PRESET)
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
@@ -25,7 +27,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # Every C++ file of the game, its tests and benchmarks.
 FORMAT_FILES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 2>/dev/null)
 
-.PHONY: deps configure build test play bench sim fuzz format format-check clean
+.PHONY: deps configure build test play bench sim fuzz package package-check format format-check clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -57,6 +59,13 @@ play: build
 fuzz:
 	$(MAKE) build PRESET=asan
 	tools/fuzz build/asan $(FUZZ_SECONDS) $(JOBS)
+
+# The package is made of the build already there: only what changed is built.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+package-check: package
+	tools/check-package $(BUILD)
 
 sim: build
 	$(BUILD)/orbitrek-sim --scene $(SCENE) $(ARGS)

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 
+#include "desktop/game_icon.h"
 #include "game/content_folder.h"
 #include "menu/button_menu.h"
 #include "platform/audio.h"
@@ -205,6 +206,10 @@ void DesktopGame::openWindow() {
                              options_.height, flags);
   if (!window_) throw GameStartError(std::string("cannot open a window (") + SDL_GetError() + ")");
   SDL_SetWindowMinimumSize(window_, 480, 270);
+  if (SDL_Surface* icon = drawGameIcon(64)) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
   // The check mode draws in software, the same everywhere; play takes the
   // graphics card when there is one.
   if (!scripted_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

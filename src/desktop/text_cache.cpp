@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/content_folder.h"
 #include "platform/log.h"
 
 namespace orbitrek {
@@ -16,6 +17,10 @@ constexpr size_t kMaxEntries = 600;
 
 }  // namespace
 
+std::string fontFile(bool bold) {
+  return builtInFontDir() + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+}
+
 TextCache::TextCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
   if (!TTF_WasInit()) {
     if (TTF_Init() != 0) {
@@ -24,9 +29,8 @@ TextCache::TextCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), lo
     }
     ownsTtf_ = true;
   }
-  if (!std::filesystem::is_regular_file(kFontPath)) {
-    log_.write(std::string("Text: the font ") + kFontPath +
-               " is missing (package fonts-dejavu-core); no text is drawn");
+  if (!std::filesystem::is_regular_file(fontFile(false))) {
+    log_.write("Text: the font " + fontFile(false) + " is missing (it is installed with the game); no text is drawn");
     return;
   }
   ready_ = true;
@@ -44,9 +48,9 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
   auto key = std::make_pair(pixelSize, bold);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  const char* path = bold && std::filesystem::is_regular_file(kBoldFontPath) ? kBoldFontPath : kFontPath;
-  TTF_Font* f = TTF_OpenFont(path, pixelSize);
-  if (!f) log_.write(std::string("Text: cannot open ") + path + " (" + TTF_GetError() + ")");
+  std::string path = fontFile(bold && std::filesystem::is_regular_file(fontFile(true)));
+  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!f) log_.write("Text: cannot open " + path + " (" + TTF_GetError() + ")");
   else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   fonts_[key] = f;
   return f;

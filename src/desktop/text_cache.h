@@ -15,9 +15,9 @@ namespace orbitrek {
 
 class Log;
 
-// The font files the game draws its text with.
-inline constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-inline constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The font files the game draws its text with, shipped with the game
+// (game/content_folder.h finds them).
+std::string fontFile(bool bold);
 
 struct TextImage {
   SDL_Texture* texture = nullptr;  // the text in its colour, with its shadow

@@ -132,7 +132,7 @@ TEST_F(Render, TextCarriesUmlautsAndIsCached) {
   Log log;
   TextCache text(screen.renderer, log);
   ASSERT_TRUE(text.ready()) << (log.lines().empty() ? "" : log.lines().back());
-  TTF_Font* font = TTF_OpenFont(kFontPath, 20);
+  TTF_Font* font = TTF_OpenFont(fontFile(false).c_str(), 20);
   ASSERT_NE(font, nullptr);
   for (Uint32 c : {0xE4u, 0xF6u, 0xFCu, 0xC4u, 0xD6u, 0xDCu, 0xDFu}) EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << c;
   TTF_CloseFont(font);
