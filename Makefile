@@ -2,6 +2,7 @@
 #   make test   install what is missing, build, run every test
 #   make play   install what is missing, build, open the game
 # and for developers: make build, make bench, make sim SCENE=Level901,
+#   make board [BOARD_PORT=8765 BOARD_DB=FILE]   the leaderboard server on 127.0.0.1,
 #   make test PRESET=asan   the whole suite under AddressSanitizer and UBSan (clang)
 #   make fuzz [FUZZ_SECONDS=600]   every fuzz target for that long (default 30 s each)
 #   make package         the Debian package (build/PRESET/orbitrek_VERSION_ARCH.deb) of the build
@@ -11,8 +12,8 @@
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libsdl2-image-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libgtest-dev \
-            libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth clang libclang-rt-dev \
-            clang-format desktop-file-utils appstream dpkg-dev file
+            libgmock-dev libbenchmark-dev libcpp-httplib-dev libpqxx-dev fonts-dejavu-core xvfb xauth clang \
+            libclang-rt-dev clang-format desktop-file-utils appstream dpkg-dev file
 PRESET  ?= $(if $(CI),ci,dev)
 BUILD   := build/$(PRESET)
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
@@ -27,7 +28,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # Every C++ file of the game, its tests and benchmarks.
 FORMAT_FILES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 2>/dev/null)
 
-.PHONY: deps configure build test play bench sim fuzz package package-check format format-check clean
+.PHONY: deps configure build test play bench sim board fuzz package package-check format format-check clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -69,6 +70,12 @@ package-check: package
 
 sim: build
 	$(BUILD)/orbitrek-sim --scene $(SCENE) $(ARGS)
+
+# The shared leaderboards' server on 127.0.0.1, kept in a SQLite file.
+BOARD_PORT ?= 8765
+BOARD_DB   ?= build/orbitrek-board.db
+board: build
+	$(BUILD)/orbitrek-board --port $(BOARD_PORT) --db $(BOARD_DB) $(ARGS)
 
 format: deps
 	clang-format -i --style=file $(FORMAT_FILES)

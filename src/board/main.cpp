@@ -1,0 +1,58 @@
+// orbitrek-board: the shared leaderboards' server.
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+#include "board/board_options.h"
+#include "board/board_server.h"
+
+namespace {
+
+orbitrek::board::BoardServer* running = nullptr;
+
+void onSignal(int) {
+  if (running) running->stop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace orbitrek::board;
+  BoardOptions options;
+  try {
+    options = parseBoardOptions(std::vector<std::string>(argv, argv + argc));
+  } catch (const BoardOptionsError& e) {
+    std::cerr << "orbitrek-board: " << e.what() << "\n" << kBoardUsage;
+    return 2;
+  }
+  if (options.help) {
+    std::cout << kBoardUsage;
+    return 0;
+  }
+  try {
+    BoardStore store(openDatabase(options.db));
+    BoardServerOptions serverOptions;
+    serverOptions.submissionsPerMinute = options.submissionsPerMinute;
+    serverOptions.submissionBurst = options.submissionBurst;
+    serverOptions.log = [](const std::string& line) { std::cerr << "orbitrek-board: " << line << std::endl; };
+    BoardServer server(store, serverOptions);
+    const int port = server.bind(options.host, options.port);
+    if (port < 0) {
+      std::cerr << "orbitrek-board: cannot listen on " << options.host << ":" << options.port << "\n";
+      return 1;
+    }
+    running = &server;
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    // The first line says where it listens; tests and scripts read the port from it.
+    std::cout << "orbitrek-board: listening on http://" << options.host << ":" << port << " with "
+              << store.description() << std::endl;
+    bool ok = server.run();
+    running = nullptr;
+    return ok ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::cerr << "orbitrek-board: " << e.what() << "\n";
+    return 1;
+  }
+}
