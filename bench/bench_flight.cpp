@@ -1,123 +1,316 @@
-// What flying costs a physics step: one frame of Earth's first level (one
-// fixed step at 0.02 s) with the lander hovering under the player's
-// touches, against Box2D stepping the same world alone with the same lander
-// pushed by the same engine force.
+// What flying costs a physics step: one frame of a level (one fixed step at
+// 0.02 s) with the lander hovering under the player's touches, against Box2D
+// stepping the same world alone.
 //
-// The goal: the level's frame at most 1.3 times Box2D's own step. The
-// program prints the ratio after the table.
+// The bare side is the world the game really steps: the level is loaded and
+// runs its first frame (the landers not chosen remove themselves there), and
+// from then on only Box2D runs. What the game moves by its rules (the mines'
+// swings, drifts, spins and pulses) the bare side moves the same way, with
+// the Box2D calls a hand-written program would make: the poses and sizes the
+// game gave its kinematic bodies, frame by frame, are recorded from a second
+// copy of the level and played back, and the lander is pushed by the same
+// engine force at the same heights.
+//
+// BM_Level901Frame and BM_Level901Box2DOnly are Earth's first level;
+// BM_LevelFrame/NAME and BM_LevelBox2DOnly/NAME every other level scene of
+// the content folder. The goal: every level's frame at most 1.3 times Box2D's
+// own step. The program prints the ratios after the table.
 
 #include <benchmark/benchmark.h>
-
-#include "bench_ratio.h"
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench_goals.h"
+#include "bench_ratio.h"
 #include "flight/player.h"
-#include "game/game_components.h"
-#include "platform/engine.h"
+#include "game/content_folder.h"
 #include "game/game_engine.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/physics.h"
+#include "platform/physics_world.h"
 #include "platform/services/fakes/fake_services.h"
-#include "game/build_order.h"
-#include "sim/runner.h"
+#include "progress/keys.h"
+#include "progress/scenes.h"
 
 namespace {
 
 using namespace orbitrek;
 
 constexpr int kWarmUpFrames = 100;
-// The lander climbs on both halves below this height and drops above it.
+// The recorded stretch of the game's kinematic poses; the bare side plays it
+// in a loop, so a long benchmark sees the same kind of work throughout.
+constexpr int kRecordedFrames = 2000;
+// The lander climbs on both halves below this height above its start and
+// drops above the upper one: a band, so that the fingers change only every
+// second or so, as a player's would.
 constexpr float kHoverLow = 3;
 constexpr float kHoverHigh = 5;
+constexpr float kGoal = 1.3f;
 
-StoreSnapshot earthLevel1() {
-  StoreSnapshot s;
-  s.ints = {{"Planet", 0}, {"Level", 901}, {"Lander", 1}, {"Kameraentfernung", 5}};
-  return s;
+bool hoverThrust(float height, bool thrusting) {
+  if (height < kHoverLow) return true;
+  if (height > kHoverHigh) return false;
+  return thrusting;
 }
 
-// Level901 as the game runs it.
+// A level as the game runs it, on the planet its code belongs to, with
+// lander 1 and the tutorial done.
 class Level {
  public:
-  Level() : store_(earthLevel1()), fakes_(log_), engine_(gameEngineSetup(Content(builtInContentDir()), store_, log_, fakes_.services())) {
-    prepareForGame(engine_, fakes_.services());
-    if (!engine_.loadSceneNow("Level901")) {
-      std::fprintf(stderr, "Level901 did not load: %s\n", log_.lines().back().c_str());
-      std::abort();
+  explicit Level(const std::string& scene) : fakes_(log_) {
+    const int code = levelCodeOfScene(scene).value_or(0);
+    store_.setInt(keys::kPlanet, planetOfScene(scene, 0));
+    store_.setInt(keys::kLevel, code);
+    store_.setInt(keys::kLander, 1);
+    store_.setInt(keys::kKameraentfernung, 5);
+    engine_ = std::make_unique<Engine>(gameEngineSetup(Content(builtInContentDir()), store_, log_, fakes_.services()));
+    prepareForGame(*engine_, fakes_.services());
+    if (!engine_->loadSceneNow(scene)) {
+      error_ = scene + " did not load";
+      return;
     }
-    GameObject* lander = engine_.scene().findWithTag("Player");
+    GameObject* lander = engine_->scene().findWithTag("Player");
+    if (!lander || !lander->get<Player>() || !lander->get<Rigidbody2D>()) {
+      error_ = scene + " has no lander";
+      return;
+    }
     player_ = lander->get<Player>();
     body_ = lander->get<Rigidbody2D>();
+    // The first frame: the other landers go, the level starts.
+    engine_->runFrame(Time::kFixedDeltaTime);
+    player_ = engine_->scene().findWithTag("Player")->get<Player>();
+    body_ = player_->gameObject().get<Rigidbody2D>();
+    startY_ = body_->position().y;
   }
 
-  Engine& engine() { return engine_; }
+  const std::string& error() const { return error_; }
+  Engine& engine() { return *engine_; }
   Player& player() { return *player_; }
   Rigidbody2D& body() { return *body_; }
+  float height() const { return body_->position().y - startY_; }
+
+  // One game frame with the lander hovering, for as long as the benchmark runs.
+  [[gnu::noinline]] void frame() {
+    static const std::vector<Touch> bothHalves{{0, {200, 500}}, {1, {1100, 500}}};
+    const bool thrust = hoverThrust(height(), thrusting_);
+    if (thrust != thrusting_) {
+      thrusting_ = thrust;
+      engine_->input().setTouches(thrust ? bothHalves : std::vector<Touch>{});
+    }
+    player_->fuel = player_->fuelMax;
+    player_->health = player_->healthMax;
+    engine_->runFrame(Time::kFixedDeltaTime);
+  }
 
  private:
   MemoryStore store_;
   Log log_;
   FakeServices fakes_;
-  Engine engine_;
+  std::unique_ptr<Engine> engine_;
   Player* player_ = nullptr;
   Rigidbody2D* body_ = nullptr;
+  float startY_ = 0;
+  bool thrusting_ = false;
+  std::string error_;
 };
 
-// Whether the hovering lander fires its engine now: a band, so that the
-// fingers change only every second or so, as a player's would.
-bool hoverThrust(float y, bool thrusting) {
-  if (y < kHoverLow) return true;
-  if (y > kHoverHigh) return false;
-  return thrusting;
+// Where the game put a kinematic body at the end of a frame, and how large.
+struct Pose {
+  b2Vec2 position;
+  float angle;
+  Vec2 scale;
+};
+
+Rigidbody2D* componentOf(b2Body* body) { return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer); }
+
+// The kinematic bodies of a level's world by the path of their objects, so
+// that two copies of a level name the same ones.
+std::vector<std::string> kinematicPaths(b2World& world) {
+  std::vector<std::string> paths;
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() == b2_kinematicBody && componentOf(b)) paths.push_back(componentOf(b)->gameObject().path());
+  return paths;
 }
 
-void BM_Level901Frame(benchmark::State& state) {
-  Level level;
-  Engine& engine = level.engine();
-  const std::vector<Touch> bothHalves{{0, {200, 500}}, {1, {1100, 500}}};
-  bool thrusting = false;
-  auto frame = [&] {
-    const bool thrust = hoverThrust(level.body().position().y, thrusting);
-    if (thrust != thrusting) {
-      thrusting = thrust;
-      engine.input().setTouches(thrust ? bothHalves : std::vector<Touch>{});
-    }
-    level.player().fuel = level.player().fuelMax;  // fly for as long as the benchmark runs
-    engine.runFrame(Time::kFixedDeltaTime);
+// A kinematic body of the bare world and the shapes of its fixtures at the
+// size they were last given.
+struct Replayed {
+  b2Body* body;
+  Vec2 builtScale;
+  struct Shape {
+    std::vector<b2Vec2> points;  // a polygon's, at builtScale
+    b2CircleShape circle;        // otherwise
   };
-  for (int i = 0; i < kWarmUpFrames; ++i) frame();
-  for (auto _ : state) frame();
-  if (level.body().position().y < 1) state.SkipWithError("the lander is not hovering");
-}
-BENCHMARK(BM_Level901Frame);
+  std::vector<Shape> shapes;
+};
 
-void BM_Level901Box2DOnly(benchmark::State& state) {
-  Level level;
+// A program of its own would give a resized shape its new points in place,
+// as the game does.
+void rescale(Replayed& r, Vec2 scale) {
+  const float sx = r.builtScale.x != 0 ? scale.x / r.builtScale.x : 0;
+  const float sy = r.builtScale.y != 0 ? scale.y / r.builtScale.y : 0;
+  size_t i = 0;
+  for (b2Fixture* f = r.body->GetFixtureList(); f && i < r.shapes.size(); f = f->GetNext(), ++i) {
+    auto& s = r.shapes[i];
+    for (b2Vec2& p : s.points) p = {p.x * sx, p.y * sy};
+    if (f->GetType() == b2Shape::e_polygon && !s.points.empty())
+      static_cast<b2PolygonShape*>(f->GetShape())->Set(s.points.data(), static_cast<int32>(s.points.size()));
+    else if (f->GetType() == b2Shape::e_circle)
+      static_cast<b2CircleShape*>(f->GetShape())->m_radius = s.circle.m_radius *= std::max(std::fabs(sx), std::fabs(sy));
+  }
+  // The new size reaches the broad phase through the pose; the body wakes,
+  // so that a mine growing over a resting lander still touches it.
+  r.body->SetTransform(r.body->GetPosition(), r.body->GetAngle());
+  r.body->SetAwake(true);
+  r.builtScale = scale;
+}
+
+void levelFrame(benchmark::State& state, const std::string& scene) {
+  Level level(scene);
+  if (!level.error().empty()) {
+    state.SkipWithError(level.error().c_str());
+    return;
+  }
+  for (int i = 0; i < kWarmUpFrames; ++i) level.frame();
+  for (auto _ : state) level.frame();
+  std::fprintf(stderr, "%s h=%f\n", scene.c_str(), level.height());
+  if (level.height() < 0.25f) state.SkipWithError("the lander is not hovering");
+}
+
+void levelBox2DOnly(benchmark::State& state, const std::string& scene) {
+  // What the game does with its kinematic bodies, frame by frame.
+  std::vector<std::vector<Pose>> recorded;
+  std::vector<std::string> paths;
+  {
+    Level game(scene);
+    if (!game.error().empty()) {
+      state.SkipWithError(game.error().c_str());
+      return;
+    }
+    b2World& world = game.engine().physics().world();
+    paths = kinematicPaths(world);
+    std::map<Rigidbody2D*, size_t> index;
+    std::vector<Pose> start;
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+      if (b->GetType() != b2_kinematicBody || !componentOf(b)) continue;
+      index[componentOf(b)] = start.size();
+      start.push_back({b->GetPosition(), b->GetAngle(), componentOf(b)->gameObject().lossyScale()});
+    }
+    for (int i = 0; i < kRecordedFrames; ++i) {
+      game.frame();
+      // A mine blown up is gone from the world: it keeps its last pose.
+      std::vector<Pose> poses = recorded.empty() ? start : recorded.back();
+      for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        auto it = index.find(componentOf(b));
+        if (it != index.end()) poses[it->second] = {b->GetPosition(), b->GetAngle(), componentOf(b)->gameObject().lossyScale()};
+      }
+      recorded.push_back(std::move(poses));
+    }
+  }
+  Level level(scene);
   b2World& world = level.engine().physics().world();
   b2Body* lander = level.body().body();
   const float thrustForce = level.player().powery;
+  const float startY = lander->GetPosition().y;
+  if (kinematicPaths(world) != paths) {
+    state.SkipWithError("the two copies of the level differ");
+    return;
+  }
+  std::vector<Replayed> moved;
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+    if (b->GetType() != b2_kinematicBody || !componentOf(b)) continue;
+    Replayed r{b, componentOf(b)->gameObject().lossyScale(), {}};
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      Replayed::Shape s;
+      if (f->GetType() == b2Shape::e_polygon) {
+        auto* p = static_cast<b2PolygonShape*>(f->GetShape());
+        s.points.assign(p->m_vertices, p->m_vertices + p->m_count);
+      } else if (f->GetType() == b2Shape::e_circle) {
+        s.circle = *static_cast<b2CircleShape*>(f->GetShape());
+      } else {
+        continue;  // edges and chains on a moving body: not in any level
+      }
+      r.shapes.push_back(std::move(s));
+    }
+    moved.push_back(std::move(r));
+  }
+  size_t at = 0;
   bool thrusting = false;
-  auto step = [&] {
-    thrusting = hoverThrust(lander->GetPosition().y, thrusting);
+  // Kept out of line, so that a profiler can count this step alone.
+  auto step = [&]() __attribute__((noinline)) {
+    const std::vector<Pose>& poses = recorded[at];
+    at = (at + 1) % recorded.size();
+    for (size_t i = 0; i < moved.size() && i < poses.size(); ++i) {
+      Replayed& r = moved[i];
+      const Pose& p = poses[i];
+      if (!(p.scale == r.builtScale)) rescale(r, p.scale);
+      if (p.position != r.body->GetPosition() || p.angle != r.body->GetAngle()) {
+        r.body->SetTransform(p.position, p.angle);
+        r.body->SetAwake(true);
+      }
+    }
+    thrusting = hoverThrust(lander->GetPosition().y - startY, thrusting);
     if (thrusting) lander->ApplyForceToCenter({0, thrustForce}, true);
     world.Step(Time::kFixedDeltaTime, 8, 3);
   };
   for (int i = 0; i < kWarmUpFrames; ++i) step();
   for (auto _ : state) step();
 }
+
+void BM_Level901Frame(benchmark::State& state) { levelFrame(state, "Level901"); }
+BENCHMARK(BM_Level901Frame);
+
+void BM_Level901Box2DOnly(benchmark::State& state) { levelBox2DOnly(state, "Level901"); }
 BENCHMARK(BM_Level901Box2DOnly);
+
+// Every level scene of the content folder, in name order.
+std::vector<std::string> levelScenes() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(builtInContentDir() + "/scenes")) {
+    std::string name = entry.path().stem().string();
+    if (entry.path().extension() == ".json" && levelCodeOfScene(name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return orbitrek::bench::runWithRatios(
-      argc, argv,
-      {{"Level901 frame / Box2D step, lander flying", "BM_Level901Frame", "BM_Level901Box2DOnly",
-        "goal: at most 1.30"}});
+  using orbitrek::bench::Ratio;
+  std::vector<Ratio> ratios{{"Level901 frame / Box2D step, lander flying", "BM_Level901Frame",
+                             "BM_Level901Box2DOnly", "goal: at most 1.30"}};
+  for (const std::string& scene : levelScenes()) {
+    if (scene == "Level901") continue;
+    benchmark::RegisterBenchmark(("BM_LevelFrame/" + scene).c_str(), levelFrame, scene);
+    benchmark::RegisterBenchmark(("BM_LevelBox2DOnly/" + scene).c_str(), levelBox2DOnly, scene);
+    ratios.push_back({scene + " frame / Box2D step, lander flying", "BM_LevelFrame/" + scene,
+                      "BM_LevelBox2DOnly/" + scene, "goal: at most 1.30"});
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  orbitrek::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto results = orbitrek::bench::printRatios(reporter, ratios);
+  // The worst level decides the goal.
+  if (!results.empty()) {
+    auto worst = std::max_element(results.begin(), results.end(),
+                                  [](const auto& a, const auto& b) { return a.cpu < b.cpu; });
+    orbitrek::bench::recordGoal("flight frame / bare Box2D step, worst level (CPU time)",
+                                orbitrek::bench::figure(worst->cpu) + " (" + worst->ratio.what.substr(0, worst->ratio.what.find(' ')) + ")",
+                                worst->cpu <= kGoal, "at most 1.30");
+  }
+  benchmark::Shutdown();
+  return 0;
 }

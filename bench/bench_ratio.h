@@ -1,7 +1,9 @@
 #pragma once
 // Most benchmarks here judge the game against Box2D doing the same work
 // alone. This runs the registered benchmarks, prints the table as usual,
-// then one line per ratio: "engine frame / Box2D step: 1.12 (goal: ...)".
+// then one line per ratio: "engine frame / Box2D step: 1.12 (goal: ...)"
+// from wall time, and the same line ending in ", CPU time" from the
+// process's CPU time, which other programs on a busy machine disturb less.
 // With --benchmark_repetitions=5 each time is the median, which steadies
 // the ratio on a busy machine.
 
@@ -16,10 +18,15 @@
 namespace orbitrek::bench {
 
 struct Ratio {
-  const char* what;
+  std::string what;
   std::string numerator;    // benchmark name, e.g. "BM_FindByName/3000"
   std::string denominator;
-  const char* goal;
+  std::string goal;
+};
+
+struct Times {
+  double wall = 0;
+  double cpu = 0;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -28,28 +35,47 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
       std::string name = run.run_name.str();
+      Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        times[name] = run.GetAdjustedRealTime();
+        times[name] = t;
         medians.insert(name);
-      } else if (run.run_type == Run::RT_Iteration && !medians.count(name)) {
-        times[name] = run.GetAdjustedRealTime();
+      } else if (run.run_type == Run::RT_Iteration && !medians.count(name) && !run.error_occurred) {
+        times[name] = t;
       }
     }
   }
-  std::map<std::string, double> times;
+  std::map<std::string, Times> times;
   std::set<std::string> medians;
 };
+
+// The measured ratios, in the order asked for; a pair that did not run is left out.
+struct RatioResult {
+  Ratio ratio;
+  double wall;
+  double cpu;
+};
+
+inline std::vector<RatioResult> printRatios(const RatioReporter& reporter, const std::vector<Ratio>& ratios) {
+  std::vector<RatioResult> results;
+  for (const auto& r : ratios) {
+    auto a = reporter.times.find(r.numerator), b = reporter.times.find(r.denominator);
+    if (a == reporter.times.end() || b == reporter.times.end() || b->second.wall <= 0 || b->second.cpu <= 0)
+      continue;
+    RatioResult result{r, a->second.wall / b->second.wall, a->second.cpu / b->second.cpu};
+    std::printf("%s: %.2f (%s)\n", r.what.c_str(), result.wall, r.goal.c_str());
+    std::printf("%s, CPU time: %.2f (%s)\n", r.what.c_str(), result.cpu, r.goal.c_str());
+    results.push_back(result);
+  }
+  std::fflush(stdout);
+  return results;
+}
 
 inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const auto& r : ratios) {
-    auto a = reporter.times.find(r.numerator), b = reporter.times.find(r.denominator);
-    if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) continue;
-    std::printf("%s: %.2f (%s)\n", r.what, a->second / b->second, r.goal);
-  }
+  printRatios(reporter, ratios);
   benchmark::Shutdown();
   return 0;
 }

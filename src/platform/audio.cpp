@@ -30,6 +30,7 @@ void registerAudioClipLength(std::string clip, float seconds) {
 
 void AudioSource::play() {
   playing_ = true;
+  playingLength_ = clipLength();
   played_ = 0;
   ++playCount_;
 }
@@ -42,7 +43,7 @@ void AudioSource::stop() {
 void AudioSource::advance(float seconds) {
   if (!playing_) return;
   played_ += seconds;
-  if (played_ >= clipLength()) {
+  if (played_ >= playingLength_) {
     if (loop) played_ = 0;
     else stop();
   }

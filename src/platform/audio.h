@@ -35,6 +35,7 @@ class AudioSource : public EngineComponent {
  private:
   bool playing_ = false;
   float played_ = 0;
+  float playingLength_ = 1;  // the clip's length, looked up once when it starts
   int playCount_ = 0;
 };
 

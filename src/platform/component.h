@@ -38,6 +38,11 @@ class Component {
   const std::string& typeName() const;
   const ComponentInfo* info() const { return info_; }
   bool started() const { return started_; }
+  // Whether this is a body or a collider, known from when it was attached:
+  // the physics finds them on a moved object without asking each component
+  // its type.
+  enum class PhysicsRole : unsigned char { None, Body, Collider };
+  PhysicsRole physicsRole() const { return physicsRole_; }
 
  private:
   friend class GameObject;
@@ -46,6 +51,7 @@ class Component {
   GameObject* object_ = nullptr;
   const ComponentInfo* info_ = nullptr;
   bool started_ = false;
+  PhysicsRole physicsRole_ = PhysicsRole::None;
 };
 
 // Base of the engine's data components: state only, no per-frame hooks.

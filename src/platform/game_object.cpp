@@ -89,46 +89,86 @@ void GameObject::markMoved() {
 
 void GameObject::setLocalPosition(Vec3 p) {
   localPosition_ = p;
+  forgetWorldPose();
   markMoved();
 }
 
+void GameObject::forgetWorldPose() {
+  // The pose is worked out by walking up from each object, never from a
+  // parent's remembered one, so a child may know its pose while its parent
+  // does not: the whole subtree forgets.
+  worldKnown_ = false;
+  for (const auto& child : children_) child->forgetWorldPose();
+}
+
+const GameObject::WorldPose& GameObject::worldPose() const {
+  if (worldKnown_) return world_;
+  Vec2 p = transformPoint({0, 0});
+  float z = 0, r = 0;
+  Vec2 s{1, 1};
+  for (const GameObject* o = this; o; o = o->parent_) {
+    z += o->localPosition_.z;
+    r += o->localRotation_;
+    s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
+  }
+  world_ = {{p.x, p.y, z}, r, s};
+  worldKnown_ = true;
+  return world_;
+}
+
 void GameObject::setLocalRotation(float degrees) {
-  localRotation_ = degrees;
+  setLocalRotationOnly(degrees);
   markMoved();
+}
+
+void GameObject::setLocalRotationOnly(float degrees) {
+  if (degrees == localRotation_) return;
+  localRotation_ = degrees;
+  forgetWorldPose();
+  // Worked out once per change rather than at every walk through the tree:
+  // the same numbers, so every pose comes out as before.
+  const float r = degrees * kDegToRad;
+  rotationCos_ = std::cos(r);
+  rotationSin_ = std::sin(r);
 }
 
 void GameObject::setLocalScale(Vec2 s) {
   localScale_ = s;
+  forgetWorldPose();
   markMoved();
 }
 
 Vec2 GameObject::transformPoint(Vec2 local) const {
   Vec2 p = local;
   for (const GameObject* o = this; o && o != &scene_->root(); o = o->parent_) {
-    p = {p.x * o->localScale_.x, p.y * o->localScale_.y};
-    float r = o->localRotation_ * kDegToRad;
-    float c = std::cos(r), s = std::sin(r);
-    p = {p.x * c - p.y * s + o->localPosition_.x, p.x * s + p.y * c + o->localPosition_.y};
+    // Most objects are neither scaled nor turned: multiplying by 1 and
+    // turning by 0 degrees change nothing, so they are skipped.
+    if (o->localScale_.x != 1 || o->localScale_.y != 1) p = {p.x * o->localScale_.x, p.y * o->localScale_.y};
+    if (o->localRotation_ != 0) {
+      const float c = o->rotationCos_, s = o->rotationSin_;
+      p = {p.x * c - p.y * s, p.x * s + p.y * c};
+    }
+    p = {p.x + o->localPosition_.x, p.y + o->localPosition_.y};
   }
   return p;
 }
 
-Vec3 GameObject::position() const {
-  Vec2 p = transformPoint({0, 0});
-  float z = 0;
-  for (const GameObject* o = this; o; o = o->parent_) z += o->localPosition_.z;
-  return {p.x, p.y, z};
-}
+Vec3 GameObject::position() const { return worldPose().position; }
 
 namespace {
 // Parents' transform applied to a world point, inverted: world → parent space.
 Vec2 worldToParent(const GameObject* parent, Vec2 world) {
   if (!parent) return world;
-  Vec2 origin = parent->transformPoint({0, 0});
-  float r = -parent->rotation() * kDegToRad;
-  Vec2 d = world - origin;
+  Vec2 origin = parent->position().xy();
+  const float turned = parent->rotation();
+  Vec2 p = world - origin;
+  if (turned != 0) {
+    const float r = -turned * kDegToRad;
+    const float c = std::cos(r), s = std::sin(r);
+    p = {p.x * c - p.y * s, p.x * s + p.y * c};
+  }
   Vec2 s = parent->lossyScale();
-  Vec2 p{d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)};
+  if (s.x == 1 && s.y == 1) return p;
   return {s.x != 0 ? p.x / s.x : 0, s.y != 0 ? p.y / s.y : 0};
 }
 }  // namespace
@@ -140,27 +180,20 @@ void GameObject::setPosition(Vec3 p) {
   setLocalPosition({local.x, local.y, p.z - parentZ});
 }
 
-float GameObject::rotation() const {
-  float r = 0;
-  for (const GameObject* o = this; o; o = o->parent_) r += o->localRotation_;
-  return r;
-}
+float GameObject::rotation() const { return worldPose().rotation; }
 
 void GameObject::setRotation(float degrees) {
   setLocalRotation(degrees - (parent() ? parent()->rotation() : 0.0f));
 }
 
-Vec2 GameObject::lossyScale() const {
-  Vec2 s{1, 1};
-  for (const GameObject* o = this; o; o = o->parent_) s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
-  return s;
-}
+Vec2 GameObject::lossyScale() const { return worldPose().scale; }
 
 void GameObject::setPoseFromPhysics(Vec2 worldPosition, float worldRotation) {
   const GameObject* par = parent();
   Vec2 local = worldToParent(par, worldPosition);
   localPosition_ = {local.x, local.y, localPosition_.z};
-  localRotation_ = worldRotation - (par ? par->rotation() : 0.0f);
+  forgetWorldPose();
+  setLocalRotationOnly(worldRotation - (par ? par->rotation() : 0.0f));
 }
 
 Component* GameObject::getByType(std::string_view typeName) const {
@@ -187,6 +220,7 @@ void GameObject::countPhysics(int delta) {
 
 GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
+  child->forgetWorldPose();
   if (child->physicsInSubtree_) countPhysics(child->physicsInSubtree_);
   child->refreshActive(activeInHierarchy_);
   GameObject& added = *child;
@@ -197,8 +231,9 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
 
 void GameObject::attachComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
-  if (dynamic_cast<Rigidbody2D*>(component.get()) || dynamic_cast<Collider2D*>(component.get()))
-    countPhysics(1);
+  if (dynamic_cast<Rigidbody2D*>(component.get())) component->physicsRole_ = Component::PhysicsRole::Body;
+  else if (dynamic_cast<Collider2D*>(component.get())) component->physicsRole_ = Component::PhysicsRole::Collider;
+  if (component->physicsRole_ != Component::PhysicsRole::None) countPhysics(1);
   Component& added = *component;
   components_.push_back(std::move(component));
   if (indexed_) scene_->onComponentAttached(added);

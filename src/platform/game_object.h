@@ -95,6 +95,8 @@ class GameObject {
   T* addComponent(std::string_view typeName) { return dynamic_cast<T*>(addComponent(typeName)); }
 
   Scene& scene() const { return *scene_; }
+  // Bodies and colliders on this object and below it.
+  int physicsInSubtree() const { return physicsInSubtree_; }
 
   // Tree building, for the scene loader and for objects made at run time.
   GameObject& addChild(std::unique_ptr<GameObject> child);
@@ -112,6 +114,16 @@ class GameObject {
   void markMoved();
   void countPhysics(int delta);  // this object and every one above it
   void refreshActive(bool parentActive);
+  void setLocalRotationOnly(float degrees);  // without telling the physics
+  // The world pose, remembered until this object or one above it moves:
+  // cameras, the physics and the drawing ask for it many times a frame.
+  struct WorldPose {
+    Vec3 position;
+    float rotation;
+    Vec2 scale;
+  };
+  const WorldPose& worldPose() const;
+  void forgetWorldPose();
 
   Scene* scene_;
   GameObject* parent_ = nullptr;
@@ -125,6 +137,10 @@ class GameObject {
   int physicsInSubtree_ = 0;  // bodies and colliders on this object and below it
   Vec3 localPosition_;
   float localRotation_ = 0;
+  float rotationCos_ = 1;  // of localRotation_, kept with it
+  float rotationSin_ = 0;
+  mutable WorldPose world_{};
+  mutable bool worldKnown_ = false;
   Vec2 localScale_{1, 1};
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

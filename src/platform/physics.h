@@ -86,6 +86,9 @@ class Collider2D : public EngineComponent {
   Rigidbody2D* attachedTo_ = nullptr;
   Vec2 builtScale_{1, 1};
   bool attached_ = false;
+  // The convex pieces of the shape's points, and the points they were cut from.
+  std::vector<Vec2> piecesOf_;
+  std::vector<std::vector<Vec2>> pieces_;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -28,9 +28,20 @@ void forEachListener(Collider2D& collider, Rigidbody2D* body, F&& call) {
   if (body && &body->gameObject() != &own) call(body->gameObject());
 }
 
+// The bodies or colliders on an object and below it, in tree order, found
+// by the role each component got when it was attached.
+template <class T, class F>
+void forEachPhysicsPart(GameObject& object, Component::PhysicsRole role, F&& call) {
+  if (object.physicsInSubtree() == 0) return;
+  for (const auto& c : object.components())
+    if (c->physicsRole() == role) call(*static_cast<T*>(c.get()));
+  for (size_t i = 0; i < object.childCount(); ++i) forEachPhysicsPart<T>(*object.child(i), role, call);
+}
+
 bool isSolidPolygon(const std::vector<b2Vec2>& pts) {
   if (pts.size() < 3) return false;
-  std::vector<Vec2> flat;
+  thread_local std::vector<Vec2> flat;
+  flat.clear();
   for (const auto& p : pts) flat.push_back({p.x, p.y});
   if (polygonArea(flat) < 1e-5f) return false;
   for (size_t i = 0; i < pts.size(); ++i)
@@ -76,8 +87,38 @@ PhysicsWorld::~PhysicsWorld() {
 size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(world_->GetBodyCount()); }
 
 void PhysicsWorld::placeBody(b2Body* body, GameObject& object) {
-  body->SetTransform(toB2(object.position().xy()), object.rotation() * kDegToRad);
+  const b2Vec2 at = toB2(object.position().xy());
+  const float angle = object.rotation() * kDegToRad;
+  // A pose Box2D already has costs it nothing to keep (a mine that only
+  // pulses is "moved" every step without going anywhere).
+  if (!(at == body->GetPosition()) || angle != body->GetAngle()) body->SetTransform(at, angle);
   body->SetAwake(true);
+}
+
+bool PhysicsWorld::rescaleInPlace(Collider2D& collider) {
+  // Only polygons, each piece still solid and as many as fixtures: then the
+  // fixtures keep their contacts and only their points change.
+  if (!dynamic_cast<BoxCollider2D*>(&collider) && !dynamic_cast<PolygonCollider2D*>(&collider)) return false;
+  if (collider.pieces_.empty() || collider.pieces_.size() != collider.fixtures_.size()) return false;
+  GameObject& o = collider.gameObject();
+  b2Body* body = collider.ownBody_ ? collider.ownBody_ : collider.attachedTo_ ? collider.attachedTo_->body_ : nullptr;
+  if (!body) return false;
+  if (collider.ownBody_) placeBody(body, o);
+  thread_local std::vector<std::vector<b2Vec2>> shapes;
+  shapes.resize(collider.pieces_.size());
+  for (size_t i = 0; i < collider.pieces_.size(); ++i) {
+    if (collider.fixtures_[i]->GetType() != b2Shape::e_polygon) return false;
+    shapes[i].clear();
+    for (Vec2 p : collider.pieces_[i]) shapes[i].push_back(body->GetLocalPoint(toB2(o.transformPoint(p + collider.offset))));
+    if (!isSolidPolygon(shapes[i])) return false;
+  }
+  for (size_t i = 0; i < shapes.size(); ++i)
+    static_cast<b2PolygonShape*>(collider.fixtures_[i]->GetShape())
+        ->Set(shapes[i].data(), static_cast<int32>(shapes[i].size()));
+  // Setting the pose again brings the broad phase in line with the new size.
+  body->SetTransform(body->GetPosition(), body->GetAngle());
+  collider.builtScale_ = o.lossyScale();
+  return true;
 }
 
 void PhysicsWorld::attachBody(Rigidbody2D& rb) {
@@ -94,6 +135,7 @@ void PhysicsWorld::attachBody(Rigidbody2D& rb) {
   def.fixedRotation = rb.fixedRotation;
   def.enabled = o.activeInHierarchy();
   def.bullet = false;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);  // a body names its component
   rb.body_ = world_->CreateBody(&def);
   rb.rememberRotation(o.rotation());
   bodies_.push_back(&rb);
@@ -152,7 +194,13 @@ void PhysicsWorld::buildFixtures(Collider2D& collider) {
     collider.fixtures_.push_back(body->CreateFixture(&fd));
   };
   auto addPolygon = [&](const std::vector<Vec2>& localPoints) {
-    for (const auto& piece : convexPieces(localPoints, b2_maxPolygonVertices)) {
+    // Cutting a shape into convex pieces is the dear part of building it; a
+    // mine that pulses is rebuilt every step from the same points.
+    if (collider.piecesOf_ != localPoints || collider.pieces_.empty()) {
+      collider.pieces_ = convexPieces(localPoints, b2_maxPolygonVertices);
+      collider.piecesOf_ = localPoints;
+    }
+    for (const auto& piece : collider.pieces_) {
       std::vector<b2Vec2> pts;
       for (Vec2 p : piece) pts.push_back(toBody(p));
       // Box2D aborts on slivers and on points closer than its weld distance;
@@ -280,24 +328,27 @@ void PhysicsWorld::sync(Scene& scene) {
   if (scene.activeVersion() != seenActiveVersion_) resyncActive(scene);
   for (GameObject* moved : scene.takeMovedObjects()) {
     if (moved->destroyed()) continue;
-    for (auto* rb : moved->getInChildren<Rigidbody2D>())
-      if (rb->body_) {
-        placeBody(rb->body_, rb->gameObject());
-        rb->rememberRotation(rb->gameObject().rotation());
-      }
-    for (auto* c : moved->getInChildren<Collider2D>()) {
-      if (!c->attached_ || !colliderWanted(*c)) continue;
+    forEachPhysicsPart<Rigidbody2D>(*moved, Component::PhysicsRole::Body, [&](Rigidbody2D& rb) {
+      if (!rb.body_) return;
+      placeBody(rb.body_, rb.gameObject());
+      rb.rememberRotation(rb.gameObject().rotation());
+    });
+    forEachPhysicsPart<Collider2D>(*moved, Component::PhysicsRole::Collider, [&](Collider2D& collider) {
+      Collider2D* c = &collider;
+      if (!c->attached_ || !colliderWanted(*c)) return;
       bool built = !c->fixtures_.empty() || c->ownBody_;
       bool rescaled = !(c->gameObject().lossyScale() == c->builtScale_);
       bool childOfBody = c->attachedTo_ && &c->attachedTo_->gameObject() != &c->gameObject();
       // A shape squashed to nothing has no fixture; it comes back with its size.
-      if (rescaled || childOfBody || !built) {
+      if (rescaled && built && !childOfBody && rescaleInPlace(*c)) {
+        if (c->attachedTo_) applyMass(*c->attachedTo_);
+      } else if (rescaled || childOfBody || !built) {
         buildFixtures(*c);
         if (c->attachedTo_) applyMass(*c->attachedTo_);
       } else if (c->ownBody_) {
         placeBody(c->ownBody_, c->gameObject());
       }
-    }
+    });
   }
 }
 

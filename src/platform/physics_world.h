@@ -49,6 +49,9 @@ class PhysicsWorld {
   bool colliderWanted(const Collider2D& collider) const;
   void resyncActive(Scene& scene);
   void placeBody(b2Body* body, GameObject& object);
+  // Gives a collider's fixtures the points of its new size; false when it
+  // must be built again instead.
+  bool rescaleInPlace(Collider2D& collider);
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactQueue> contacts_;

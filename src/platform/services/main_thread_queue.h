@@ -4,6 +4,7 @@
 // at the start of every frame, so game code only ever runs on the game thread
 // and needs no locks of its own.
 
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -33,6 +34,9 @@ class MainThreadQueue {
  private:
   mutable std::mutex mutex_;
   std::vector<Task> tasks_;
+  // How many tasks wait, written under the lock: a drain with nothing
+  // queued (nearly every frame) reads it and takes no lock.
+  std::atomic<size_t> queued_{0};
 };
 
 }  // namespace orbitrek
