@@ -3,8 +3,10 @@
 
 #include "menu/button_menu.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/services/services.h"
+#include "platform/ui.h"
 #include "progress/camera_distance.h"
 #include "progress/counters.h"
 #include "progress/keys.h"
@@ -26,6 +28,11 @@ constexpr int32_t kKostenMond = 3000;
 constexpr int kHangarHintDeaths = 10;  // more losses than this: the hint is cleared
 constexpr int kRateButtonDeaths = 10;  // from this many losses on: the rate button shows
 
+void keepCanvasesLandscape(GameObject& object) {
+  if (auto* canvas = object.get<Canvas>()) canvas->keepLandscape = true;
+  for (size_t i = 0; i < object.childCount(); ++i) keepCanvasesLandscape(*object.child(i));
+}
+
 }  // namespace
 
 ButtonMenu::ButtonMenu() : alive_(std::make_shared<ButtonMenu*>(this)) {
@@ -42,6 +49,10 @@ ButtonMenu::~ButtonMenu() = default;
 
 void ButtonMenu::start() {
   prologue();
+  // A menu is laid out for a landscape screen: in a portrait or narrow
+  // window it keeps that frame, letterboxed, rather than spreading its
+  // buttons to the window's top and bottom.
+  if (menuId != MenuId::InLevel) keepCanvasesLandscape(gameObject().scene().root());
   switch (menuId) {
     case MenuId::MainMenu: startMainMenu(); break;
     case MenuId::ShipMenu: startHangar(); break;

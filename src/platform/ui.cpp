@@ -40,11 +40,22 @@ Vec2 canvasSize(float screenWidth, float screenHeight) {
   return {screenWidth / scale, screenHeight / scale};
 }
 
+Rect canvasFrame(const GameObject& object, float screenWidth, float screenHeight) {
+  Rect whole{0, 0, screenWidth, screenHeight};
+  const Canvas* canvas = nullptr;
+  for (const GameObject* o = &object; o && !canvas; o = o->parent()) canvas = o->get<Canvas>();
+  if (!canvas || !canvas->keepLandscape || screenHeight <= 0 || screenWidth / screenHeight >= kNarrowestFrame)
+    return whole;
+  float h = screenWidth / kNarrowestFrame;
+  return {0, (screenHeight - h) / 2, screenWidth, h};
+}
+
 Rect screenRectOf(const GameObject& object, float screenWidth, float screenHeight) {
   if (screenHeight <= 0 || screenWidth <= 0) return {};
-  float scale = canvasScale(screenWidth, screenHeight);
-  Rect r = canvasRectOf(object, canvasSize(screenWidth, screenHeight));
-  return {r.x * scale, screenHeight - (r.y + r.h) * scale, r.w * scale, r.h * scale};
+  Rect frame = canvasFrame(object, screenWidth, screenHeight);
+  float scale = canvasScale(frame.w, frame.h);
+  Rect r = canvasRectOf(object, canvasSize(frame.w, frame.h));
+  return {frame.x + r.x * scale, frame.y + frame.h - (r.y + r.h) * scale, r.w * scale, r.h * scale};
 }
 
 }  // namespace orbitrek

@@ -26,6 +26,10 @@ struct UiBinding {
 class Canvas : public EngineComponent {
  public:
   int sortOrder = 0;
+  // A canvas laid out for landscape screens only (the menus): on a screen
+  // narrower than kNarrowestFrame it keeps that shape, the full width and
+  // centred, with bars above and below (see canvasFrame).
+  bool keepLandscape = false;
 };
 
 // Placement of a UI object inside its parent's rectangle, in canvas units
@@ -54,6 +58,14 @@ constexpr float kCanvasHeight = 720;
 float canvasScale(float screenWidth, float screenHeight);
 // The canvas's size in canvas units for that screen.
 Vec2 canvasSize(float screenWidth, float screenHeight);
+
+// Width over height of the narrowest frame a keepLandscape canvas takes.
+constexpr float kNarrowestFrame = 4.0f / 3.0f;
+
+// The part of the screen the object's canvas is laid out in, in screen
+// pixels: the whole screen, or the letterboxed frame of a keepLandscape
+// canvas on a narrow screen.
+Rect canvasFrame(const GameObject& object, float screenWidth, float screenHeight);
 
 // The object's rectangle in screen pixels, origin top-left.
 Rect screenRectOf(const GameObject& object, float screenWidth, float screenHeight);
