@@ -49,8 +49,18 @@ build: configure
 test: build
 	cd $(BUILD) && $(if $(filter asan,$(PRESET)),env $(SANITIZER_ENV)) ctest --output-on-failure -j $(JOBS) --timeout 600
 
-bench: build
-	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; "$$b" --benchmark_min_time=0.2 || exit 1; done
+# Benchmarks run on the release build; each program hands its goals to a
+# file, and the table of them comes last.
+BENCH_PRESET ?= release
+bench: deps
+	@cmake --preset $(BENCH_PRESET) >/dev/null && cmake --build build/$(BENCH_PRESET) -j $(JOBS)
+	@goals=$$(mktemp); failed=0; export ORBITREK_BENCH_GOALS=$$goals; \
+	for b in build/$(BENCH_PRESET)/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
+	  "$$b" --benchmark_min_time=0.2 || failed=1; done; \
+	echo; echo "== goals"; \
+	awk -F'\t' 'BEGIN { printf "%-66s %-44s %-16s %s\n", "goal", "figure", "target", "met" } \
+	  { printf "%-66s %-44s %-16s %s\n", $$1, $$2, $$3, $$4 }' $$goals; \
+	rm -f $$goals; exit $$failed
 
 play: build
 	@if [ -x $(BUILD)/orbitrek ]; then $(BUILD)/orbitrek $(ARGS); \

@@ -1,6 +1,8 @@
 // Drawing one frame of Level901, and of a Mars scene under both of its skies,
 // at 1280 x 720 with SDL's software renderer:
-// the world through both cameras, the HUD's canvas, text from the cache.
+// the world through both cameras, the HUD's canvas, text from the cache;
+// Level901 also with the camera pulled back until the whole level is on
+// screen, and every menu scene as the player first sees it.
 // The game's budget is 4 ms per frame (median), with an explosion on screen too. The peak memory of the
 // whole game is reported as a counter (getrusage), budget 150 MB.
 
@@ -13,9 +15,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "desktop/frame_renderer.h"
 #include "desktop/overlay.h"
@@ -26,7 +31,12 @@
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/services/services.h"
+#include "bench_goals.h"
+#include "bench_ratio.h"
+#include "platform/physics.h"
+#include "platform/ui.h"
 #include "progress/keys.h"
+#include "progress/scenes.h"
 #include "game/build_order.h"
 #include "game/content_folder.h"
 
@@ -40,7 +50,7 @@ struct Level {
   Services services{log};
   std::unique_ptr<Engine> engine;
 
-  explicit Level(const char* scene, int planet = 0, int code = 901) {
+  explicit Level(const char* scene, int planet = 0, int code = 901, bool flying = true) {
     EngineSetup setup;
     setup.content = Content(builtInContentDir());
     setup.store = &store;
@@ -56,8 +66,9 @@ struct Level {
     engine->onFrameStart = [this] { services.advanceFrame(); };
     engine->loadSceneNow(scene);
     engine->input().setScreenSize(1280, 720);
-    // Lift off, so that the flame, the moving camera and the HUD's numbers are drawn.
-    engine->input().setTouches({{0, {200, 600}}, {1, {1100, 600}}});
+    // Lift off, so that the flame, the moving camera and the HUD's numbers
+    // are drawn. A menu is left alone: a touch there would press a button.
+    if (flying) engine->input().setTouches({{0, {200, 600}}, {1, {1100, 600}}});
     for (int i = 0; i < 40; ++i) engine->runFrame(0.02);
   }
 };
@@ -72,7 +83,9 @@ double peakMegabytes() {
 // has just given out, so the blast is on screen at its fullest: the flash
 // fading, the fireball, the debris flying, the smoke rising, the camera
 // shaking.
-void renderLevel(benchmark::State& state, int planet, int code, bool explosion) {
+void drawFrames(benchmark::State& state, Level& level);
+
+void renderLevel(benchmark::State& state, int planet, int code, bool explosion, bool wholeLevel = false) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_Init(SDL_INIT_VIDEO);
   const std::string scene = "Level" + std::to_string(code);
@@ -90,6 +103,26 @@ void renderLevel(benchmark::State& state, int planet, int code, bool explosion) 
     level.engine->send(*lander, "Schaden", 1000);
     for (int i = 0; i < 8; ++i) level.engine->runFrame(0.02);
   }
+  if (wholeLevel) {
+    // The main camera pulled back over the middle of the level's objects:
+    // every coin, mine, wall and zone is drawn at once.
+    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+    for (Collider2D* c : level.engine->scene().root().getInChildren<Collider2D>()) {
+      const Vec3 p = c->gameObject().position();
+      left = std::min(left, p.x), right = std::max(right, p.x), low = std::min(low, p.y), high = std::max(high, p.y);
+    }
+    if (GameObject* main = level.engine->scene().find("Main Camera")) {
+      if (auto* camera = main->get<Camera>()) camera->orthographicSize = std::max((high - low) / 2, (right - left) * 9 / 32) + 1;
+      main->setPosition(Vec3{(left + right) / 2, (low + high) / 2, main->position().z});
+    } else {
+      state.SkipWithError("Level901 has no \"Main Camera\"");
+      return;
+    }
+  }
+  drawFrames(state, level);
+}
+
+void drawFrames(benchmark::State& state, Level& level) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
   {
@@ -125,6 +158,21 @@ BENCHMARK(BM_DesktopRenderMarsLevel206)->Unit(benchmark::kMillisecond)->Repetiti
 
 void BM_DesktopRenderMerkurLevel206(benchmark::State& state) { renderLevel(state, 4, 206, false); }
 BENCHMARK(BM_DesktopRenderMerkurLevel206)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_DesktopRenderLevel901WholeLevel(benchmark::State& state) { renderLevel(state, 0, 901, false, true); }
+BENCHMARK(BM_DesktopRenderLevel901WholeLevel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A menu scene as it opens, for a player past the tutorial on Earth.
+void renderMenu(benchmark::State& state, const std::string& scene) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  SDL_Init(SDL_INIT_VIDEO);
+  Level menu(scene.c_str(), 0, 901, false);
+  if (!menu.engine->hasScene() || menu.engine->scene().name() != scene) {
+    state.SkipWithError((scene + " did not load").c_str());
+    return;
+  }
+  drawFrames(state, menu);
+}
 
 extern "C" char** environ;
 
@@ -176,4 +224,37 @@ BENCHMARK(BM_DesktopGamePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const MenuScene& m : kMenuScenes) {
+    const std::string scene(m.name);
+    benchmark::RegisterBenchmark(("BM_DesktopRenderMenu/" + scene).c_str(), renderMenu, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  orbitrek::bench::RatioReporter reporter;  // keeps each benchmark's median
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // Every drawn frame within 4 ms (median CPU time; the software renderer
+  // works on the calling thread): the levels' worst, and the menus' worst.
+  auto worstOf = [&](bool menus, const std::string& goal) {
+    const std::string prefix = menus ? "BM_DesktopRenderMenu/" : "BM_DesktopRender";
+    std::string worst;
+    double ms = -1;
+    for (const auto& [name, t] : reporter.times)
+      if (name.rfind(prefix, 0) == 0 && (name.find("Menu/") != std::string::npos) == menus && t.cpu > ms)
+        worst = name, ms = t.cpu;
+    if (ms >= 0)
+      orbitrek::bench::recordGoal(goal, orbitrek::bench::figure(ms) + " ms (" + worst.substr(prefix.size(), worst.find("/repeats") - prefix.size()) + ")",
+                                  ms <= 4, "at most 4 ms");
+  };
+  worstOf(true, "menu frame drawn at 1280x720, worst menu, median (CPU time)");
+  worstOf(false, "level frame drawn at 1280x720, worst case, median (CPU time)");
+  if (auto peak = reporter.counters.find("BM_DesktopGamePeakMemory/iterations:1"); peak != reporter.counters.end())
+    orbitrek::bench::recordGoal("peak memory of the game, 600 frames of Level901",
+                                orbitrek::bench::figure(peak->second["peak_MB"], "%.0f") + " MB",
+                                peak->second["peak_MB"] <= 150, "at most 150 MB");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -262,7 +262,7 @@ BENCHMARK(BM_FindByTag)->Arg(30)->Arg(3000);
 int main(int argc, char** argv) {
   return orbitrek::bench::runWithRatios(
       argc, argv,
-      {{"engine frame / Box2D step", "BM_EngineFrameOneStep", "BM_Box2DStepAlone", "goal: at most 1.30"},
+      {{"engine frame / Box2D step", "BM_EngineFrameOneStep", "BM_Box2DStepAlone", "goal: at most 1.30", 1.30},
        {"find by name, 3000 / 30 objects", "BM_FindByName/3000", "BM_FindByName/30", "flat: about 1"},
        {"find by tag, 3000 / 30 objects", "BM_FindByTag/3000", "BM_FindByTag/30", "flat: about 1"}});
 }

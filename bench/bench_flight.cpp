@@ -16,14 +16,13 @@
 // the content folder. The goal: every level's frame at most 1.3 times Box2D's
 // own step. The program prints the ratios after the table.
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,7 +73,8 @@ class Level {
     store_.setInt(keys::kLevel, code);
     store_.setInt(keys::kLander, 1);
     store_.setInt(keys::kKameraentfernung, 5);
-    engine_ = std::make_unique<Engine>(gameEngineSetup(Content(builtInContentDir()), store_, log_, fakes_.services()));
+    engine_ = std::make_unique<Engine>(
+        gameEngineSetup(Content(builtInContentDir()), store_, log_, fakes_.services()));
     prepareForGame(*engine_, fakes_.services());
     if (!engine_->loadSceneNow(scene)) {
       error_ = scene + " did not load";
@@ -132,14 +132,17 @@ struct Pose {
   Vec2 scale;
 };
 
-Rigidbody2D* componentOf(b2Body* body) { return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer); }
+Rigidbody2D* componentOf(b2Body* body) {
+  return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer);
+}
 
 // The kinematic bodies of a level's world by the path of their objects, so
 // that two copies of a level name the same ones.
 std::vector<std::string> kinematicPaths(b2World& world) {
   std::vector<std::string> paths;
   for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-    if (b->GetType() == b2_kinematicBody && componentOf(b)) paths.push_back(componentOf(b)->gameObject().path());
+    if (b->GetType() == b2_kinematicBody && componentOf(b))
+      paths.push_back(componentOf(b)->gameObject().path());
   return paths;
 }
 
@@ -165,9 +168,11 @@ void rescale(Replayed& r, Vec2 scale) {
     auto& s = r.shapes[i];
     for (b2Vec2& p : s.points) p = {p.x * sx, p.y * sy};
     if (f->GetType() == b2Shape::e_polygon && !s.points.empty())
-      static_cast<b2PolygonShape*>(f->GetShape())->Set(s.points.data(), static_cast<int32>(s.points.size()));
+      static_cast<b2PolygonShape*>(f->GetShape())
+          ->Set(s.points.data(), static_cast<int32>(s.points.size()));
     else if (f->GetType() == b2Shape::e_circle)
-      static_cast<b2CircleShape*>(f->GetShape())->m_radius = s.circle.m_radius *= std::max(std::fabs(sx), std::fabs(sy));
+      static_cast<b2CircleShape*>(f->GetShape())->m_radius = s.circle.m_radius *=
+          std::max(std::fabs(sx), std::fabs(sy));
   }
   // The new size reaches the broad phase through the pose; the body wakes,
   // so that a mine growing over a resting lander still touches it.
@@ -213,7 +218,9 @@ void levelBox2DOnly(benchmark::State& state, const std::string& scene) {
       std::vector<Pose> poses = recorded.empty() ? start : recorded.back();
       for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
         auto it = index.find(componentOf(b));
-        if (it != index.end()) poses[it->second] = {b->GetPosition(), b->GetAngle(), componentOf(b)->gameObject().lossyScale()};
+        if (it != index.end())
+          poses[it->second] = {b->GetPosition(), b->GetAngle(),
+                               componentOf(b)->gameObject().lossyScale()};
       }
       recorded.push_back(std::move(poses));
     }
@@ -307,8 +314,13 @@ int main(int argc, char** argv) {
   if (!results.empty()) {
     auto worst = std::max_element(results.begin(), results.end(),
                                   [](const auto& a, const auto& b) { return a.cpu < b.cpu; });
+    const long within =
+        std::count_if(results.begin(), results.end(), [](const auto& r) { return r.cpu <= kGoal; });
+    const std::string level = worst->ratio.what.substr(0, worst->ratio.what.find(' '));
     orbitrek::bench::recordGoal("flight frame / bare Box2D step, worst level (CPU time)",
-                                orbitrek::bench::figure(worst->cpu) + " (" + worst->ratio.what.substr(0, worst->ratio.what.find(' ')) + ")",
+                                orbitrek::bench::figure(worst->cpu) + " (" + level + "; " +
+                                    std::to_string(within) + " of " +
+                                    std::to_string(results.size()) + " levels within)",
                                 worst->cpu <= kGoal, "at most 1.30");
   }
   benchmark::Shutdown();

@@ -12,12 +12,15 @@
 
 namespace orbitrek::bench {
 
-inline void recordGoal(const std::string& goal, const std::string& figure, bool met, const std::string& target) {
-  std::printf("goal: %s: %s (%s) %s\n", goal.c_str(), figure.c_str(), target.c_str(), met ? "met" : "NOT met");
+inline void recordGoal(const std::string& goal, const std::string& figure, bool met,
+                       const std::string& target) {
+  std::printf("goal: %s: %s (%s) %s\n", goal.c_str(), figure.c_str(), target.c_str(),
+              met ? "met" : "NOT met");
   const char* file = std::getenv("ORBITREK_BENCH_GOALS");
   if (!file || !*file) return;
   if (FILE* f = std::fopen(file, "a")) {
-    std::fprintf(f, "%s\t%s\t%s\t%s\n", goal.c_str(), figure.c_str(), target.c_str(), met ? "yes" : "NO");
+    std::fprintf(f, "%s\t%s\t%s\t%s\n", goal.c_str(), figure.c_str(), target.c_str(),
+                 met ? "yes" : "NO");
     std::fclose(f);
   }
 }

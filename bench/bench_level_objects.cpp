@@ -213,5 +213,5 @@ int main(int argc, char** argv) {
   return orbitrek::bench::runWithRatios(
       argc, argv,
       {{"engine frame / Box2D step, 40 mines", "BM_EngineFrameFortyMines", "BM_Box2DFortyMines",
-        "goal: at most 1.50"}});
+        "goal: at most 1.50", 1.50}});
 }

@@ -8,20 +8,22 @@
 // the ratio on a busy machine.
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "bench_goals.h"
+
 namespace orbitrek::bench {
 
 struct Ratio {
   std::string what;
-  std::string numerator;    // benchmark name, e.g. "BM_FindByName/3000"
+  std::string numerator;  // benchmark name, e.g. "BM_FindByName/3000"
   std::string denominator;
   std::string goal;
+  double atMost = 0;  // when above 0, the goal `make bench` lists: the CPU ratio at most this
 };
 
 struct Times {
@@ -36,6 +38,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const auto& run : runs) {
       std::string name = run.run_name.str();
       Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      for (const auto& [counter, value] : run.counters) counters[name][counter] = value;
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
         times[name] = t;
         medians.insert(name);
@@ -46,6 +49,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   std::map<std::string, Times> times;
   std::set<std::string> medians;
+  std::map<std::string, std::map<std::string, double>> counters;  // the last run's
 };
 
 // The measured ratios, in the order asked for; a pair that did not run is left out.
@@ -55,15 +59,20 @@ struct RatioResult {
   double cpu;
 };
 
-inline std::vector<RatioResult> printRatios(const RatioReporter& reporter, const std::vector<Ratio>& ratios) {
+inline std::vector<RatioResult> printRatios(const RatioReporter& reporter,
+                                            const std::vector<Ratio>& ratios) {
   std::vector<RatioResult> results;
   for (const auto& r : ratios) {
     auto a = reporter.times.find(r.numerator), b = reporter.times.find(r.denominator);
-    if (a == reporter.times.end() || b == reporter.times.end() || b->second.wall <= 0 || b->second.cpu <= 0)
+    if (a == reporter.times.end() || b == reporter.times.end() || b->second.wall <= 0 ||
+        b->second.cpu <= 0)
       continue;
     RatioResult result{r, a->second.wall / b->second.wall, a->second.cpu / b->second.cpu};
     std::printf("%s: %.2f (%s)\n", r.what.c_str(), result.wall, r.goal.c_str());
     std::printf("%s, CPU time: %.2f (%s)\n", r.what.c_str(), result.cpu, r.goal.c_str());
+    if (r.atMost > 0)
+      recordGoal(r.what + " (CPU time)", figure(result.cpu), result.cpu <= r.atMost,
+                 "at most " + figure(r.atMost));
     results.push_back(result);
   }
   std::fflush(stdout);

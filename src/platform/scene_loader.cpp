@@ -185,12 +185,19 @@ GameObject& SceneLoader::buildPrefab(Scene& scene, GameObject* parent, const std
   if (file.empty()) fail(at, "prefab", "the name of a file in prefabs/ (no prefab \"" + prefab + "\")");
   if (std::find(prefabStack_.begin(), prefabStack_.end(), prefab) != prefabStack_.end())
     fail(at, "prefab", "a prefab that does not contain itself (\"" + prefab + "\" does)");
-  JsonFile read = readJsonFile(file);
-  if (!read.error.empty()) fail(at, "prefab", "a readable prefab: " + read.error);
+  // A level uses the same few prefabs dozens of times: each file is read
+  // and parsed once per load.
+  auto cached = prefabs_.find(file);
+  if (cached == prefabs_.end()) {
+    JsonFile read = readJsonFile(file);
+    if (!read.error.empty()) fail(at, "prefab", "a readable prefab: " + read.error);
+    cached = prefabs_.emplace(file, std::move(read.value)).first;
+  }
+  const nlohmann::json& document = cached->second;  // map nodes stay put as prefabs are added
 
   prefabStack_.push_back(prefab);
   usedFrom_.push_back(&at);
-  GameObject& object = buildObject(scene, parent, read.value, Place{file});
+  GameObject& object = buildObject(scene, parent, document, Place{file});
   usedFrom_.pop_back();
   prefabStack_.pop_back();
 

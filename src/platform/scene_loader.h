@@ -5,6 +5,7 @@
 // Physics values keep to what Box2D accepts (platform/world_limits.h), and
 // objects nest at most kMaxNesting deep.
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,6 +70,7 @@ class SceneLoader {
   std::vector<std::string> prefabStack_;  // prefabs being expanded, to catch a cycle
   std::vector<const Place*> usedFrom_;    // where each of them is used
   int depth_ = 0;                         // objects open in the recursion, prefabs included
+  std::map<std::string, nlohmann::json> prefabs_;  // prefab files read so far, by path
 };
 
 }  // namespace orbitrek
