@@ -102,6 +102,7 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
       dataDir_.clear();
     }
   }
+  if (!dataDir_.empty()) openLogFile();
 
   std::string language = options_.lang.empty() ? preferredSystemLanguage() : options_.lang;
   // The store's notice comes in both languages from the store itself.
@@ -175,6 +176,21 @@ DesktopGame::~DesktopGame() {
   SDL_Quit();
 }
 
+void DesktopGame::openLogFile() {
+  logFile_ = std::make_unique<LogFile>(dataDir_);
+  if (!logFile_->isOpen()) {
+    log_.write("Log: " + logFile_->fault() + "; the log goes to stderr only");
+    logFile_.reset();
+    return;
+  }
+  // The lines written before the data folder was known go first.
+  for (const std::string& line : log_.lines()) logFile_->write(line);
+  log_.setSink([this](std::string_view line) {
+    std::cerr << line << '\n';
+    logFile_->write(line);
+  });
+}
+
 void DesktopGame::startVideo() {
   // SDL falls back on its offscreen driver when there is no display, and
   // the game would then run where nobody sees it. The dummy and offscreen
@@ -227,7 +243,13 @@ void DesktopGame::setUpServices() {
   auto game = std::make_unique<LocalGameServices>(*leaderboard_, queue, log_, localPlayerName(), texts);
   gameServices_ = game.get();
   services_->setGameServices(std::move(game));
-  if (!dataDir_.empty()) services_->setAnalytics(std::make_unique<FileAnalytics>(dataDir_ + "/analytics.jsonl", log_));
+  // Switched off in config.json, analytics records nothing, not even the
+  // file.
+  if (!services_->config().recordsAnalytics()) {
+    log_.write("Analytics: switched off (config.json: analytics.record is \"off\"); nothing is recorded");
+    services_->setAnalytics(std::make_unique<SwitchedOffAnalytics>());
+  } else if (!dataDir_.empty())
+    services_->setAnalytics(std::make_unique<FileAnalytics>(dataDir_ + "/analytics.jsonl", log_));
   services_->setShareSheet(std::make_unique<ClipboardShare>(notices_, log_, texts));
   if (scripted_) services_->setUrlOpener(std::make_unique<LoggingUrlOpener>(log_));
   else services_->setUrlOpener(std::make_unique<SystemUrlOpener>(notices_, log_, texts));

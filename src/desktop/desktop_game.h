@@ -17,6 +17,7 @@
 #include "desktop/input_reader.h"
 #include "desktop/local_adverts.h"
 #include "desktop/leaderboard_table.h"
+#include "desktop/log_file.h"
 #include "desktop/local_game_services.h"
 #include "desktop/local_services.h"
 #include "desktop/options.h"
@@ -61,6 +62,8 @@ class DesktopGame {
 
   Engine& engine() { return *engine_; }
   Log& log() { return log_; }
+  // The log's file in the data folder; null without a data folder.
+  const LogFile* logFile() const { return logFile_.get(); }
   SDL_Renderer* renderer() { return renderer_; }
   AdvertCard& advertCard() { return card_; }
   Notices& notices() { return notices_; }
@@ -69,6 +72,7 @@ class DesktopGame {
   const std::string& storeNotice() const { return storeNotice_; }
 
  private:
+  void openLogFile();
   void startVideo();
   void openWindow();
   void setUpServices();
@@ -80,6 +84,7 @@ class DesktopGame {
 
   GameOptions options_;
   Log log_;
+  std::unique_ptr<LogFile> logFile_;  // the log's copy in the data folder
   std::string dataDir_;
   bool german_ = false;
 

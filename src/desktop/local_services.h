@@ -77,6 +77,19 @@ class PngScreenCapture : public ScreenCapture {
 // `multiplier`. Returns an error text, empty on success.
 std::string saveRendererPng(SDL_Renderer* renderer, const std::string& path, int multiplier = 1);
 
+// Analytics switched off by the player (config.json): every event is
+// dropped without a trace, in the log included.
+class SwitchedOffAnalytics : public Analytics {
+ public:
+  void customEvent(std::string_view, const AnalyticsData&) override {}
+  void levelStart(std::string_view, int, const AnalyticsData&) override {}
+  void levelComplete(std::string_view, int, const AnalyticsData&) override {}
+  void tutorialStart(std::string_view) override {}
+  void tutorialStep(int, std::string_view) override {}
+  void tutorialComplete(std::string_view) override {}
+  void firstInteraction(std::string_view) override {}
+};
+
 class FileAnalytics : public JsonAnalytics {
  public:
   FileAnalytics(const std::string& path, Log& log);

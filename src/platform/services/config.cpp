@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-enum class Kind { Identifier, Address, PrefilledAddress };
+enum class Kind { Identifier, Address, PrefilledAddress, OnOff };
 
 struct Setting {
   std::string_view group;
@@ -38,6 +38,7 @@ constexpr std::array kSettings = {
             Kind::PrefilledAddress},
     Setting{"addresses", "feedbackGermanPrefilled", &Config::feedbackGermanPrefilled,
             Kind::PrefilledAddress},
+    Setting{"analytics", "record", &Config::analyticsRecord, Kind::OnOff},
 };
 
 // A free-text note for whoever edits the file; the game ignores it.
@@ -111,6 +112,10 @@ std::optional<std::string> valueFault(const Setting& setting, const json& value)
   }
   const std::string& text = value.get_ref<const std::string&>();
   if (setting.kind == Kind::Identifier) return std::nullopt;
+  if (setting.kind == Kind::OnOff) {
+    if (text == "on" || text == "off") return std::nullopt;
+    return "expected \"on\" or \"off\", found \"" + text + "\"";
+  }
   if (auto fault = webAddressFault(text)) {
     return "expected an http or https address, but " + *fault;
   }
@@ -169,6 +174,7 @@ Config Config::defaults() {
   c.feedbackGerman = "https://orbitrek.example/feedback/de";
   c.feedbackEnglishPrefilled = "https://orbitrek.example/feedback/en?level=";
   c.feedbackGermanPrefilled = "https://orbitrek.example/feedback/de?level=";
+  c.analyticsRecord = "on";
   return c;
 }
 

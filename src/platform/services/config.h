@@ -15,6 +15,7 @@
 //     "store":        { "address": ..., "applicationId": ..., "otherGameId": ... },
 //     "addresses":    { "privacyPolicy": ..., "feedbackEnglish": ..., "feedbackGerman": ...,
 //                       "feedbackEnglishPrefilled": ..., "feedbackGermanPrefilled": ... },
+//     "analytics":    { "record": "on" or "off" },
 //     "comment": ... }
 // Every value is a non-empty text; addresses must be http or https, and the
 // prefilled feedback forms end in "=" so that a value appended fills the
@@ -50,8 +51,11 @@ struct Config {
   std::string feedbackGerman;
   std::string feedbackEnglishPrefilled;
   std::string feedbackGermanPrefilled;
+  // "off": the analytics reporter records nothing at all.
+  std::string analyticsRecord;
 
   static Config defaults();
+  bool recordsAnalytics() const { return analyticsRecord != "off"; }
 
   // storeAddress + kStoreDetailsPath + the id, percent-encoded.
   std::string storeLink(std::string_view gameId) const;
