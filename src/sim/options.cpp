@@ -12,7 +12,7 @@ const char* const kSimUsage =
     "                    [--store-out OUT.json] [--script FILE] [--frames N] [--dt SECONDS]\n"
     "                    [--lang en|de|...] [--seed N] [--dump OBJECT_PATH ...] [--autopilot]\n"
     "                    [--ads fill|fail|skip|none] [--signed-in yes|no|fails]\n"
-    "                    [--existing-folders NAME ...] [--help] [--version]\n"
+    "                    [--existing-folders NAME ...] [--board URL] [--help] [--version]\n"
     "Plays a scene without a window for a number of frames, fed by an input script, and\n"
     "prints the result as JSON. A value goes after the option or after an equals sign:\n"
     "--scene Level901 or --scene=Level901.\n"
@@ -32,6 +32,7 @@ const char* const kSimUsage =
     "  --ads MODE               the stand-in adverts: fill, fail, skip or none\n"
     "  --signed-in MODE         the stand-in game services: yes, no or fails\n"
     "  --existing-folders NAME ...  folders the screen capture takes as existing\n"
+    "  --board URL              send the scores to this leaderboard server (http://HOST:PORT)\n"
     "  -h, --help               print this and end\n"
     "  --version                print the version and end\n"
     "\n"
@@ -72,6 +73,10 @@ SimOptions parseSimOptions(const std::vector<std::string>& args) {
           throw OptionsError("--dump: expected object paths in UTF-8, got one with other bytes");
         o.dumps.push_back(std::move(path));
       }
+    } else if (line.is("--board")) {
+      o.board = line.value();
+      if (o.board.rfind("http://", 0) != 0 && o.board.rfind("https://", 0) != 0)
+        throw OptionsError("--board: expected an http:// or https:// address, got \"" + o.board + "\"");
     } else if (line.is("--autopilot")) {
       o.autopilot = true;
     } else {

@@ -35,6 +35,9 @@ struct SimOptions : SharedOptions {
   // The stand-in game services: "yes" signed in from the start, "no" signed
   // out (a sign-in succeeds), "fails" signed out with every sign-in failing.
   std::string signedIn = "no";
+  // A shared leaderboard server the scores go to besides the stand-in's
+  // local record; empty: none.
+  std::string board;
   // Folders the stand-in screen capture takes as existing already.
   std::vector<std::string> existingFolders;
 };

@@ -9,6 +9,7 @@
 #include "platform/store_file.h"
 #include "platform/store_json.h"
 #include "platform/ui.h"
+#include "board_client/shared_game_services.h"
 #include "pilot/pilot.h"
 #include "game/game_engine.h"
 
@@ -115,6 +116,7 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
   fakes_->gameServices().setSignedIn(options_.signedIn == "yes");
   fakes_->gameServices().setSignInSucceeds(options_.signedIn != "fails");
   for (const std::string& folder : options_.existingFolders) fakes_->screenCapture().addExistingDirectory(folder);
+  if (!options_.board.empty()) useSharedBoard();
 
   engine_ = makeGameEngine(Content(content, builtInContentDir()), *store_, log_, fakes_->services(),
                            options_.seed);
@@ -140,6 +142,29 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
 
 SimRunner::~SimRunner() = default;
 
+void SimRunner::useSharedBoard() {
+  Services& services = fakes_->services();
+  ServiceJournal* journal = &fakes_->journal();
+  SharedGameServices::Hooks hooks;
+  hooks.answered = [journal](const std::string& board, int64_t score, bool success, GameServicesError error) {
+    journal->record("sharedBoard", "submitAnswer",
+                    {{"board", board}, {"score", score}, {"success", success}, {"error", gameServicesErrorName(error)}});
+  };
+  hooks.showBoard = [journal](const SharedBoardView& view) {
+    nlohmann::json entries = nlohmann::json::array();
+    for (const SharedBoardRow& r : view.entries)
+      entries.push_back({{"rank", r.rank}, {"name", r.name}, {"value", r.value}});
+    nlohmann::json player = nullptr;
+    if (view.player) player = {{"rank", view.player->rank}, {"name", view.player->name}, {"value", view.player->value}};
+    journal->record("sharedBoard", "boardShown", {{"board", view.board}, {"entries", entries}, {"player", player}});
+  };
+  auto shared = std::make_unique<SharedGameServices>(services.takeGameServices(), options_.board,
+                                                     std::make_unique<BoardAccount>(":memory:", log_), "Sim pilot",
+                                                     services.mainThread(), log_, std::move(hooks));
+  sharedBoard_ = shared.get();
+  services.setGameServices(std::move(shared));
+}
+
 void SimRunner::run(long frames) {
   for (long i = 0; i < frames; ++i) {
     // What the script does before the frame belongs to the frame.
@@ -148,6 +173,11 @@ void SimRunner::run(long frames) {
     if (autopilot_) autopilot_->steer();
     engine_->runFrame(options_.dt);
     ++frame_;
+  }
+  // The server's answers to this run's last frames come in before the result.
+  if (sharedBoard_ && sharedBoard_->waitUntilIdle(std::chrono::seconds(15))) {
+    fakes_->journal().setFrame(frame_);
+    fakes_->services().mainThread().drain();
   }
 }
 

@@ -29,6 +29,8 @@
 
 namespace orbitrek {
 
+class SharedGameServices;
+
 class SimError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -66,7 +68,10 @@ class SimRunner {
   void finish();
 
  private:
+  void useSharedBoard();
+
   SimOptions options_;
+  SharedGameServices* sharedBoard_ = nullptr;
   Log log_;
   std::unique_ptr<SettingsStore> store_;
   std::string storeNotice_;

@@ -39,6 +39,7 @@ constexpr std::array kSettings = {
     Setting{"addresses", "feedbackGermanPrefilled", &Config::feedbackGermanPrefilled,
             Kind::PrefilledAddress},
     Setting{"analytics", "record", &Config::analyticsRecord, Kind::OnOff},
+    Setting{"leaderboards", "server", &Config::leaderboardServer, Kind::Address},
 };
 
 // A free-text note for whoever edits the file; the game ignores it.

@@ -16,6 +16,7 @@
 //     "addresses":    { "privacyPolicy": ..., "feedbackEnglish": ..., "feedbackGerman": ...,
 //                       "feedbackEnglishPrefilled": ..., "feedbackGermanPrefilled": ... },
 //     "analytics":    { "record": "on" or "off" },
+//     "leaderboards": { "server": ... },
 //     "comment": ... }
 // Every value is a non-empty text; addresses must be http or https, and the
 // prefilled feedback forms end in "=" so that a value appended fills the
@@ -53,6 +54,9 @@ struct Config {
   std::string feedbackGermanPrefilled;
   // "off": the analytics reporter records nothing at all.
   std::string analyticsRecord;
+  // The shared leaderboards' server ("http://127.0.0.1:8765"); empty: the
+  // local boards only.
+  std::string leaderboardServer;
 
   static Config defaults();
   bool recordsAnalytics() const { return analyticsRecord != "off"; }

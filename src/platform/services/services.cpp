@@ -48,6 +48,11 @@ void Services::setVideoAdverts(std::unique_ptr<VideoAdvertNetwork> s) {
 void Services::setGameServices(std::unique_ptr<GameServices> s) {
   install<GameServices, NoGameServices>(gameServices_, std::move(s));
 }
+std::unique_ptr<GameServices> Services::takeGameServices() {
+  std::unique_ptr<GameServices> taken = std::move(gameServices_);
+  setGameServices(nullptr);
+  return taken;
+}
 void Services::setAnalytics(std::unique_ptr<Analytics> s) {
   install<Analytics, NoAnalytics>(analytics_, std::move(s));
 }

@@ -61,6 +61,9 @@ class Services {
   void setScreenCapture(std::unique_ptr<ScreenCapture> service);
   void setAppFacts(std::unique_ptr<AppFacts> service);
   void setConfig(Config config) { config_ = std::move(config); }
+  // Hands the installed game services to the caller (to be wrapped and
+  // installed again) and puts the missing-service stand-in in their place.
+  std::unique_ptr<GameServices> takeGameServices();
 
   void advanceFrame();
 
