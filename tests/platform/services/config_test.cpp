@@ -141,7 +141,7 @@ TEST(Config, ErrorsNameTheFileThePathAndWhatWasExpected) {
       {R"({"adverts": 5})", "my.json: adverts: expected an object of settings, found a number"},
       {R"({"advert": {}})",
        "my.json: advert: unknown group (expected one of adverts, videoAdverts, store, "
-       "addresses, analytics, comment)"},
+       "addresses, analytics, leaderboards, comment)"},
       {R"({"analytics": {"record": "no"}})",
        "my.json: analytics.record: expected \"on\" or \"off\", found \"no\""},
       {R"({"a/b~": {}})", "my.json: [\"a/b~\"]: unknown group"},
