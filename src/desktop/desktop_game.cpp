@@ -143,6 +143,7 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
     };
   }
   leaderboard_ = std::make_unique<LeaderboardTable>(boardPath, log_);
+  boardPath_ = boardPath;
 
   setUpServices();
   services_->setAppFacts(std::make_unique<DesktopAppFacts>(language, services_->config().applicationId));
@@ -242,7 +243,19 @@ void DesktopGame::setUpServices() {
   card_.setTexts(&texts);
   auto game = std::make_unique<LocalGameServices>(*leaderboard_, queue, log_, localPlayerName(), texts);
   gameServices_ = game.get();
-  services_->setGameServices(std::move(game));
+  const std::string& server = services_->config().leaderboardServer;
+  if (server.empty()) {
+    services_->setGameServices(std::move(game));
+  } else {
+    // A server in config.json: the shared boards, with the local one beneath.
+    LocalGameServices* local = gameServices_;
+    SharedGameServices::Hooks hooks;
+    hooks.showBoard = [local](const SharedBoardView& view) { local->showSharedBoard(view); };
+    log_.write("Leaderboards: shared through " + server);
+    services_->setGameServices(std::make_unique<SharedGameServices>(
+        std::move(game), server, std::make_unique<BoardAccount>(boardPath_, log_), localPlayerName(), queue, log_,
+        std::move(hooks)));
+  }
   // Switched off in config.json, analytics records nothing, not even the
   // file.
   if (!services_->config().recordsAnalytics()) {

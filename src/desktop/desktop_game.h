@@ -101,6 +101,7 @@ class DesktopGame {
   std::unique_ptr<LeaderboardTable> leaderboard_;
   std::unique_ptr<Services> services_;
   LocalGameServices* gameServices_ = nullptr;
+  std::string boardPath_;  // the progress file, where the boards' tables live
   PngScreenCapture* capture_ = nullptr;
   std::unique_ptr<Engine> engine_;
 

@@ -98,7 +98,18 @@ void LocalGameServices::showLeaderboard(std::string_view board) {
   }
   board_ = std::string(board);
   entries_ = table_.top(board_, 10);
+  shared_ = false;
+  sharedRank_.reset();
   screen_ = Screen::Board;
+}
+
+void LocalGameServices::showSharedBoard(const SharedBoardView& view) {
+  if (screen_ != Screen::Board || board_ != view.board) return;
+  entries_.clear();
+  for (const SharedBoardRow& row : view.entries) entries_.push_back({row.name, row.value});
+  shared_ = true;
+  sharedRank_.reset();
+  if (view.player) sharedRank_ = view.player->rank;
 }
 
 void LocalGameServices::closeLeaderboard() {
@@ -153,13 +164,19 @@ void LocalGameServices::draw(DrawContext& dc) {
   }
   std::string title = texts_.format("desktop.board.title", {boardTitle(board_, texts_)});
   ui::label(dc, title, Rect{l.card.x, l.card.y + 18 * s, l.card.w, 56 * s}, big, ui::kAccent, ui::Align::Center, true);
-  float rowH = 42 * s, y = l.card.y + 88 * s;
+  // Which board this is: the shared one (with the player's place) or the one kept here.
+  std::string source = !shared_ ? texts_.text("desktop.board.local")
+                       : sharedRank_ ? texts_.format("desktop.board.shared_rank", {std::to_string(*sharedRank_)})
+                                     : texts_.text("desktop.board.shared");
+  ui::label(dc, source, Rect{l.card.x, l.card.y + 66 * s, l.card.w, 24 * s}, static_cast<int>(18 * s),
+            Rgba{190, 200, 220, 255}, ui::Align::Center);
+  float rowH = 42 * s, y = l.card.y + 94 * s;
   if (entries_.empty())
     ui::label(dc, texts_.text("desktop.board.empty"), Rect{l.card.x, y, l.card.w, rowH}, normal,
               Rgba{190, 200, 220, 255});
   for (size_t i = 0; i < entries_.size(); ++i) {
     Rect row{l.card.x + 30 * s, y + rowH * static_cast<float>(i), l.card.w - 60 * s, rowH - 4 * s};
-    bool mine = entries_[i].player == playerName_;
+    bool mine = shared_ ? sharedRank_ && *sharedRank_ == static_cast<int64_t>(i + 1) : entries_[i].player == playerName_;
     dc.painter.setTransform({});
     dc.painter.fillRoundedRect({row.x, row.y}, {row.x + row.w, row.y + row.h}, 6 * s,
                                mine ? Rgba{70, 110, 190, 160} : Rgba{255, 255, 255, static_cast<uint8_t>(i % 2 ? 14 : 26)});

@@ -6,8 +6,10 @@
 // the game with its best ten.
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "board_client/shared_game_services.h"
 #include "platform/texts.h"
 #include "desktop/leaderboard_table.h"
 #include "desktop/overlay.h"
@@ -36,6 +38,10 @@ class LocalGameServices : public GameServices, public Overlay {
   // The sign-in card's answer, as its buttons give it.
   void answerSignIn(bool accept);
   void closeLeaderboard();
+  // The shared board's answer replaces the local board on the screen, when
+  // that board is still open.
+  void showSharedBoard(const SharedBoardView& view);
+  bool showsSharedBoard() const { return shared_; }
   const std::string& shownBoard() const { return board_; }
 
  private:
@@ -54,6 +60,8 @@ class LocalGameServices : public GameServices, public Overlay {
   Screen screen_ = Screen::None;
   std::string board_;
   std::vector<LeaderboardEntry> entries_;
+  bool shared_ = false;
+  std::optional<int64_t> sharedRank_;
   std::vector<SignInCompletion> waiting_;
 };
 

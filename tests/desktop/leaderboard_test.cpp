@@ -142,3 +142,26 @@ TEST(LocalGameServices, ScoresNeedASignInAndAKnownBoard) {
 
 }  // namespace
 }  // namespace orbitrek
+
+namespace orbitrek {
+namespace {
+
+TEST(LocalGameServices, TheSharedBoardReplacesTheLocalOneOnlyWhileItIsOpen) {
+  ServicesRig rig;
+  rig.services.showLeaderboard("Earth");
+  EXPECT_FALSE(rig.services.showsSharedBoard());
+  // An answer for another board, or one that comes after the screen closed, shows nothing.
+  rig.services.showSharedBoard({"Moon", {{1, "Ada", 10}}, std::nullopt});
+  EXPECT_FALSE(rig.services.showsSharedBoard());
+  rig.services.showSharedBoard({"Earth", {{1, "Ada", 900}, {2, "ann", 500}}, SharedBoardRow{2, "ann", 500}});
+  EXPECT_TRUE(rig.services.showsSharedBoard());
+  rig.services.back();
+  rig.services.showSharedBoard({"Earth", {}, std::nullopt});
+  EXPECT_FALSE(rig.services.isOpen());
+  // Opened again, it starts as the local board until the shared one comes.
+  rig.services.showLeaderboard("Earth");
+  EXPECT_FALSE(rig.services.showsSharedBoard());
+}
+
+}  // namespace
+}  // namespace orbitrek
