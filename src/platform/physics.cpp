@@ -63,8 +63,11 @@ void Rigidbody2D::rememberRotation(float degrees) {
 
 void Rigidbody2D::setRotation(float degrees) {
   if (body_) {
+    // Turning in place neither wakes a body nor keeps it awake: a lander
+    // standing on a platform levels itself by a degree every step, and
+    // waking it each time would keep Box2D solving its contacts with the
+    // platform for as long as it stands there. A push wakes it.
     body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
-    body_->SetAwake(true);
     rememberRotation(degrees);
   }
   gameObject().setPoseFromPhysics(position(), degrees);

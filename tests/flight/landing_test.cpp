@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "flight/plattform.h"
 #include "landing_world.h"
 
@@ -194,6 +196,29 @@ TEST(Touchdown, FreezesTheLanderKeepsTheBestStarsAndEvaluatesAfter140Steps) {
     w.step();
     EXPECT_EQ(p.pause, 0);
   }
+}
+
+TEST(Touchdown, ALanderStandingTiltedFallsAsleepWhileItKeepsLevelling) {
+  // Coins missing: the lander stands on the platform free to take off, and
+  // with no finger down it levels itself by a degree a step.
+  LandingWorld w({.scene = "CoinOnTheSide", .store = moon4()});
+  w.player().restCoin = 1;
+  w.step(5);
+  ASSERT_FALSE(w.player().stop);
+  w.body().setRotation(0.5f);
+  w.step(60);  // Box2D lets a body rest after half a second without motion
+  std::set<float> angles;
+  for (int i = 0; i < 20; ++i) {
+    w.step();
+    angles.insert(w.body().rotation());
+    EXPECT_TRUE(w.body().isSleeping()) << "step " << i;
+  }
+  // The contact tipped it a little before it came to rest: it swings a
+  // degree either side of level, about where it stands.
+  ASSERT_EQ(angles.size(), 2u);
+  EXPECT_LT(*angles.begin(), 0);
+  EXPECT_GT(*angles.rbegin(), 0);
+  EXPECT_NEAR(*angles.rbegin() - *angles.begin(), 1, 1e-4);
 }
 
 TEST(Touchdown, OnlyTheFirstLandingOfALevelIsReported) {
