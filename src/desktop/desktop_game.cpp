@@ -152,6 +152,9 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
   sound_ = std::make_unique<SoundPlayer>(log_);
   renderer2d_ = std::make_unique<FrameRenderer>(renderer_, log_);
 
+  demo_ = std::make_unique<DemoDirector>(*engine_);
+  demoScreen_ = std::make_unique<DemoScreen>(*demo_, *engine_);
+  overlays_.add(*demoScreen_);
   overlays_.add(*gameServices_);
   overlays_.add(card_);
   overlays_.add(notices_);
@@ -163,6 +166,9 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
 
 DesktopGame::~DesktopGame() {
   if (sound_) sound_->stopAll();
+  // A demo flight ends on the player's own store before anything goes.
+  demoScreen_.reset();
+  demo_.reset();
   // The scene's components may still talk to the services as they go.
   engine_.reset();
   renderer2d_.reset();
@@ -308,6 +314,17 @@ void DesktopGame::pollEvents() {
       continue;
     }
     if (scripted_) continue;  // the check mode listens to its script only
+    switch (e.type) {
+      case SDL_KEYDOWN: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEMOTION: case SDL_MOUSEWHEEL:
+      case SDL_FINGERDOWN: case SDL_CONTROLLERBUTTONDOWN:
+        playerActed_ = true;
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        // A resting stick reports small values; only a push counts.
+        if (e.caxis.value > 8000 || e.caxis.value < -8000) playerActed_ = true;
+        break;
+      default: break;
+    }
     if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
       e.button.x = static_cast<Sint32>(static_cast<float>(e.button.x) * sx);
       e.button.y = static_cast<Sint32>(static_cast<float>(e.button.y) * sy);
@@ -330,6 +347,7 @@ void DesktopGame::applyScript(long frameIndex) {
       continue;
     }
     script_.apply(*engine_, *c, log_);
+    playerActed_ = true;
     // The focus ring shows while the script navigates, until a finger lands.
     if (c->kind == Kind::Touch && !c->touches.empty()) scriptNavigated_ = false;
     if (c->kind == Kind::Navigate || c->kind == Kind::Submit) scriptNavigated_ = true;
@@ -366,8 +384,17 @@ void DesktopGame::frame(double dt) {
     scriptReleases_.clear();
   }
   bool back = input_->takeBack();
+  // Any input ends a demo flight at once, and goes no further.
+  const bool acted = playerActed_;
+  playerActed_ = false;
+  const bool endedDemo = demo_->beforeFrame(dt, acted);
   bool modal = overlays_.modalOpen();
-  if (modal) {
+  if (endedDemo) {
+    Input swallowed;
+    input_->apply(swallowed, size.x, size.y);
+    in.setScreenSize(size.x, size.y);
+    in.setTouches({});
+  } else if (modal) {
     // An overlay holds the game still and takes every tap.
     for (Vec2 r : releases) overlays_.release(r, size.x, size.y);
     if (back) overlays_.back();
@@ -379,13 +406,24 @@ void DesktopGame::frame(double dt) {
   } else if (!scripted_) {
     input_->setArrowsNavigate(!engine_->hasScene() || !levelCodeOfScene(engine_->scene().name()));
     input_->apply(in, size.x, size.y);
-    for (Vec2 r : releases) in.addRelease(r);
+    const std::optional<Rect> showMe = demoScreen_->showMeButton(size.x, size.y);
+    for (Vec2 r : releases) {
+      if (showMe && showMe->contains(r)) demo_->showMe();
+      else in.addRelease(r);
+    }
     if (back) in.pressKey(Key::Escape);
     dragSliders(input_->pointers());
   } else {
     in.setScreenSize(size.x, size.y);
-    for (Vec2 r : releases) in.addRelease(r);
+    const std::optional<Rect> showMe = demoScreen_->showMeButton(size.x, size.y);
+    for (Vec2 r : releases) {
+      if (showMe && showMe->contains(r)) demo_->showMe();
+      else in.addRelease(r);
+    }
   }
+
+  // The pilot's inputs, over whatever the keyboard left in the axes.
+  if (demo_->demoRunning()) demo_->steer();
 
   // The hints follow the device in the player's hands; a scripted run
   // plays with the keyboard.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/demo_screen.h"
 #include "desktop/frame_renderer.h"
 #include "desktop/input_reader.h"
 #include "desktop/local_adverts.h"
@@ -23,6 +24,7 @@
 #include "desktop/options.h"
 #include "desktop/overlay.h"
 #include "desktop/sound_player.h"
+#include "pilot/demo_director.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
@@ -66,6 +68,7 @@ class DesktopGame {
   const LogFile* logFile() const { return logFile_.get(); }
   SDL_Renderer* renderer() { return renderer_; }
   AdvertCard& advertCard() { return card_; }
+  DemoDirector& demo() { return *demo_; }
   Notices& notices() { return notices_; }
   LocalGameServices& gameServices() { return *gameServices_; }
   bool quitRequested() const { return quit_; }
@@ -104,6 +107,11 @@ class DesktopGame {
   std::string boardPath_;  // the progress file, where the boards' tables live
   PngScreenCapture* capture_ = nullptr;
   std::unique_ptr<Engine> engine_;
+
+  // The game's own flights: the menu's demo and "Show me".
+  std::unique_ptr<DemoDirector> demo_;
+  std::unique_ptr<DemoScreen> demoScreen_;
+  bool playerActed_ = false;  // any input since the last frame
 
   std::unique_ptr<InputReader> input_;
   std::unique_ptr<SoundPlayer> sound_;

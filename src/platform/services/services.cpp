@@ -56,6 +56,11 @@ std::unique_ptr<GameServices> Services::takeGameServices() {
 void Services::setAnalytics(std::unique_ptr<Analytics> s) {
   install<Analytics, NoAnalytics>(analytics_, std::move(s));
 }
+std::unique_ptr<Analytics> Services::takeAnalytics() {
+  std::unique_ptr<Analytics> taken = std::move(analytics_);
+  install<Analytics, NoAnalytics>(analytics_, nullptr);
+  return taken;
+}
 void Services::setShareSheet(std::unique_ptr<ShareSheet> s) {
   install<ShareSheet, NoShareSheet>(shareSheet_, std::move(s));
 }

@@ -64,6 +64,8 @@ class Services {
   // Hands the installed game services to the caller (to be wrapped and
   // installed again) and puts the missing-service stand-in in their place.
   std::unique_ptr<GameServices> takeGameServices();
+  // The same for analytics (a flight only to be watched reports nothing).
+  std::unique_ptr<Analytics> takeAnalytics();
 
   void advanceFrame();
 
