@@ -37,7 +37,7 @@ std::unique_ptr<SimRunner> startLevel(const LevelScene& l) {
 
 LanderFacts factsOf(const Player& p) {
   const Rigidbody2D& body = *p.body();
-  return {body.mass, body.mass * 9.81f * body.gravityScale, p.powery, p.powerx, p.fuel, p.fuelMax};
+  return {body.mass, body.mass * 9.81f * body.gravityScale, p.powery, p.powerx, p.fuel, p.fuelMax, p.schilder};
 }
 
 double slowestMs = 0;

@@ -82,6 +82,7 @@ bool Pilot::replan(Player& player, Rigidbody2D& body) {
   facts.powerx = player.powerx;
   facts.fuel = player.fuel;
   facts.fuelMax = player.fuelMax;
+  facts.shields = player.schilder;
   plan_ = planRoute(engine_.scene(), player.gameObject(), facts);
   if (plansMade_ == 1) firstPlan_ = plan_;
   gravity_ = g;
@@ -153,7 +154,8 @@ void Pilot::followRoute(Player& player, Rigidbody2D& body) {
   const float speed =
       std::min(w[next_].speed, std::sqrt(cornerSpeed * cornerSpeed + 2 * brake * toNext));
   Vec2 want = along * speed + (onLine - p) * kLinePull;
-  if (w[next_].mine) want = keepClearOfMines(p, want);
+  // Unshielded, a mine that swings into the way is waited out.
+  if (w[next_].mine && player.isSchildaktiv == 0) want = keepClearOfMines(p, want);
   // Shields go up before the way crosses a mine's path.
   if (w[next_].mine && player.isSchildaktiv == 0 && player.schilder > 0)
     engine_.input().pressKey(Key::Digit1);

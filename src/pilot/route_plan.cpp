@@ -305,27 +305,54 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
   orderStops(lifted, stops);
   addFuelStops(lifted, facts.fuel, stops, positionsWithTag(scene, tags::kFuel));
 
-  plan.waypoints.push_back({start, kSlowest, false, false});
-  if (distance(lifted, start) > 0.05f) plan.waypoints.push_back({lifted, kSlowest, false, false});
-  Search search(map);
-  int from = nearestOpen(map, lifted);
-  for (const Stop& stop : stops) {
-    const int to = map.index(map.cellX(stop.at.x), map.cellY(stop.at.y));
-    std::vector<int> cells = (from >= 0 && map.inside(map.cellX(stop.at.x), map.cellY(stop.at.y)))
-                                 ? search.way(from, to)
-                                 : std::vector<int>{};
-    if (cells.empty()) {
-      if (plan.fault.empty())
-        plan.fault = std::string("no way to the ") + goalName(stop.kind) + " at " +
-                     std::to_string(stop.at.x) + ", " + std::to_string(stop.at.y);
-      continue;
+  // The ways between the stops; `mineStop` is the first stop whose way
+  // crosses a mine's path.
+  auto flyThrough = [&](RoutePlan& out, size_t& mineStop) {
+    out.waypoints.clear();
+    out.goals.clear();
+    out.fault.clear();
+    mineStop = stops.size();
+    out.waypoints.push_back({start, kSlowest, false, false});
+    if (distance(lifted, start) > 0.05f) out.waypoints.push_back({lifted, kSlowest, false, false});
+    Search search(map);
+    int from = nearestOpen(map, lifted);
+    for (size_t k = 0; k < stops.size(); ++k) {
+      const Stop& stop = stops[k];
+      const int to = map.index(map.cellX(stop.at.x), map.cellY(stop.at.y));
+      std::vector<int> cells =
+          (from >= 0 && map.inside(map.cellX(stop.at.x), map.cellY(stop.at.y)))
+              ? search.way(from, to)
+              : std::vector<int>{};
+      if (cells.empty()) {
+        if (out.fault.empty())
+          out.fault = std::string("no way to the ") + goalName(stop.kind) + " at " +
+                      std::to_string(stop.at.x) + ", " + std::to_string(stop.at.y);
+        continue;
+      }
+      const size_t first = out.waypoints.size();
+      addWaypoints(map, cells, out.waypoints);
+      for (size_t w = first; w < out.waypoints.size(); ++w)
+        if (out.waypoints[w].mine && mineStop == stops.size()) mineStop = k;
+      // The goal itself, not the centre of its cell.
+      Waypoint& last = out.waypoints.back();
+      if (distance(last.at, stop.at) < FlightMap::kCell) last.at = stop.at;
+      out.goals.push_back({stop.kind, stop.at, out.waypoints.size() - 1});
+      from = to;
     }
-    addWaypoints(map, cells, plan.waypoints);
-    // The goal itself, not the centre of its cell.
-    Waypoint& last = plan.waypoints.back();
-    if (distance(last.at, stop.at) < FlightMap::kCell) last.at = stop.at;
-    plan.goals.push_back({stop.kind, stop.at, plan.waypoints.size() - 1});
-    from = to;
+  };
+  size_t mineStop = 0;
+  flyThrough(plan, mineStop);
+  // A way past a mine is flown shielded: with none in stock, the shield
+  // pickup that adds the least way before it is fetched first.
+  const std::vector<Vec2> shields = positionsWithTag(scene, tags::kSchild);
+  if (mineStop < stops.size() && facts.shields == 0 && !shields.empty()) {
+    const Vec2 before = mineStop == 0 ? lifted : stops[mineStop - 1].at;
+    const Vec2 after = stops[mineStop].at;
+    const Vec2 best = *std::min_element(shields.begin(), shields.end(), [&](Vec2 a, Vec2 b) {
+      return distance(before, a) + distance(a, after) < distance(before, b) + distance(b, after);
+    });
+    stops.insert(stops.begin() + static_cast<long>(mineStop), {GoalKind::Shield, best});
+    flyThrough(plan, mineStop);
   }
   return plan;
 }

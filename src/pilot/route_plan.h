@@ -48,6 +48,7 @@ struct LanderFacts {
   float powerx = 0;   // steering force
   float fuel = 0;
   float fuelMax = 0;
+  int shields = 0;    // in stock
 };
 
 const char* goalName(GoalKind kind);

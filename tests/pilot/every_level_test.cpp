@@ -94,16 +94,14 @@ struct NotYet {
   int lander;
 };
 constexpr NotYet kNotYetFlown[] = {
-    {"Level16", kPlanetMoon, 1},    {"Level16", kPlanetMoon, 2},    {"Level16", kPlanetMoon, 3},
-    {"Level16", kPlanetMoon, 4},    {"Level116", kPlanetPluto, 1},  {"Level116", kPlanetPluto, 2},
-    {"Level116", kPlanetPluto, 3},  {"Level116", kPlanetPluto, 4},  {"Level214", kPlanetMars, 1},
-    {"Level214", kPlanetMars, 2},   {"Level214", kPlanetMars, 3},   {"Level218", kPlanetMars, 2},
-    {"Level202", kPlanetMerkur, 2}, {"Level206", kPlanetMerkur, 2}, {"Level208", kPlanetMerkur, 2},
-    {"Level211", kPlanetMerkur, 2}, {"Level212", kPlanetMerkur, 2}, {"Level213", kPlanetMerkur, 2},
-    {"Level214", kPlanetMerkur, 1}, {"Level214", kPlanetMerkur, 2}, {"Level214", kPlanetMerkur, 3},
-    {"Level214", kPlanetMerkur, 4}, {"Level215", kPlanetMerkur, 2}, {"Level215", kPlanetMerkur, 3},
-    {"Level217", kPlanetMerkur, 2}, {"Level218", kPlanetMerkur, 1}, {"Level218", kPlanetMerkur, 2},
-    {"Level218", kPlanetMerkur, 3}, {"Level218", kPlanetMerkur, 4},
+    {"Level116", kPlanetPluto, 1}, {"Level116", kPlanetPluto, 3}, {"Level218", kPlanetMars, 2},
+    {"Level202", kPlanetMerkur, 2}, {"Level206", kPlanetMerkur, 2},
+    {"Level208", kPlanetMerkur, 2}, {"Level211", kPlanetMerkur, 2},
+    {"Level212", kPlanetMerkur, 2}, {"Level213", kPlanetMerkur, 2},
+    {"Level215", kPlanetMerkur, 2}, {"Level215", kPlanetMerkur, 3},
+    {"Level217", kPlanetMerkur, 2}, {"Level218", kPlanetMerkur, 1},
+    {"Level218", kPlanetMerkur, 2}, {"Level218", kPlanetMerkur, 3},
+    {"Level218", kPlanetMerkur, 4},
 };
 
 bool notYetFlown(const LevelFlight& l, int lander) {
