@@ -1,6 +1,7 @@
 #include "board/board_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cmath>
@@ -18,6 +19,7 @@ namespace {
 using nlohmann::json;
 
 constexpr size_t kMostBodyBytes = 4096;
+constexpr int kListenBacklog = 1024;
 constexpr size_t kMostLevelCodes = 18;
 
 struct Refusal {
@@ -72,8 +74,17 @@ BoardServer::BoardServer(BoardStore& store, BoardServerOptions options)
 BoardServer::~BoardServer() = default;
 
 int BoardServer::bind(const std::string& host, int port) {
-  if (port == 0) return http_->bind_to_any_port(host);
-  return http_->bind_to_port(host, port) ? port : -1;
+  // httplib listens with a backlog of 5, built into the library: a burst of
+  // players connecting at once would see connections reset. The socket is
+  // caught as it is made and listened on again with a deep backlog.
+  socket_t listening = INVALID_SOCKET;
+  http_->set_socket_options([&listening](socket_t sock) {
+    httplib::default_socket_options(sock);
+    listening = sock;
+  });
+  const int bound = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+  if (bound >= 0 && listening != INVALID_SOCKET) ::listen(listening, kListenBacklog);
+  return bound;
 }
 
 bool BoardServer::run() { return http_->listen_after_bind(); }
@@ -82,6 +93,13 @@ void BoardServer::stop() { http_->stop(); }
 
 void BoardServer::routes() {
   httplib::Server& http = *http_;
+  // A thread per connection at once: a game keeps its connection open
+  // between submissions, and a pool smaller than the players waiting would
+  // make the rest queue behind idle connections.
+  const size_t threads = options_.threads;
+  http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  http.set_keep_alive_timeout(5);
+  http.set_keep_alive_max_count(1000);
   http.set_payload_max_length(kMostBodyBytes);
   http.set_read_timeout(5, 0);
   http.set_write_timeout(5, 0);

@@ -34,6 +34,7 @@ struct BoardServerOptions {
   double submissionsPerMinute = 30;  // per player, after the first `submissionBurst`
   double submissionBurst = 10;
   int64_t mostTopEntries = 100;
+  size_t threads = 128;  // connections answered at once
   std::function<void(const std::string&)> log;  // one line per event worth keeping; may be empty
 };
 
