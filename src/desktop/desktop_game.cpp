@@ -18,6 +18,7 @@
 #include "platform/sqlite_store.h"
 #include "platform/ui.h"
 #include "progress/scenes.h"
+#include "game/flight_recording.h"
 #include "game/game_engine.h"
 
 namespace orbitrek {
@@ -429,7 +430,9 @@ void DesktopGame::frame(double dt) {
   // plays with the keyboard.
   if (!scripted_) engine_->setControls(input_->controls());
   else engine_->setControls(Controls::Keys);
-  engine_->runFrame(modal ? 0.0 : dt);
+  // Whole tenths of a millisecond, as a recorded flight keeps them, so that
+  // the best flight flies again exactly as it was flown.
+  engine_->runFrame(modal ? 0.0 : recordableFrameSeconds(dt));
   overlays_.advance(static_cast<float>(dt));
   clock_ += dt;
 

@@ -187,6 +187,8 @@ class Player : public Component {
   // False on a lander model that was not chosen: it removed itself at
   // start-up and must leave the store alone.
   bool chosen() const { return chosen_; }
+  // The level's evaluation has run (Ende): its time and stars are final.
+  bool levelEnded() const { return levelEnded_; }
   Rigidbody2D* body() const { return body_; }
   // "PanelOberflaeche", the heads-up display's panel.
   GameObject* hudPanel() const { return hudPanel_; }
@@ -242,6 +244,7 @@ class Player : public Component {
                         const char* tooltipPath);
 
   bool chosen_ = false;
+  bool levelEnded_ = false;
   Rigidbody2D* body_ = nullptr;
   GameObject* hudPanel_ = nullptr;
   GameObject* bigInfo_ = nullptr;

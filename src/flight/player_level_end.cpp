@@ -47,6 +47,7 @@ void Player::countTutorialEnd() {
 }
 
 void Player::Ende(int zeit) {
+  levelEnded_ = true;
   freeze(body_);
   SettingsStore& store = engine().store();
   store.setInt(keys::kUrsprung, keys::kUrsprungLevelEnd);

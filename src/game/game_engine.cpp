@@ -3,6 +3,7 @@
 #include "game/game_components.h"
 #include "platform/services/services.h"
 #include "game/build_order.h"
+#include "game/flight_recorder.h"
 
 namespace orbitrek {
 
@@ -21,6 +22,7 @@ EngineSetup gameEngineSetup(Content content, SettingsStore& store, Log& log, Ser
 void prepareForGame(Engine& engine, Services& services) {
   registerGameComponents(engine.registry());
   engine.onFrameStart = [&services] { services.advanceFrame(); };
+  engine.watchFrames(std::make_unique<FlightRecorder>(engine));
 }
 
 std::unique_ptr<Engine> makeGameEngine(Content content, SettingsStore& store, Log& log,

@@ -71,6 +71,7 @@ void Engine::switchTo(std::unique_ptr<Scene> next) {
   texts_.setLanguage(texts_.empty() ? "" : services().appFacts().systemLanguage());
   localiseTexts(scene_->root());
   playOnAwake(scene_->root());
+  if (watcher_) watcher_->sceneBegins(*scene_);
   scene_->startPending();
 }
 
@@ -249,6 +250,7 @@ void Engine::runFrame(double realSeconds) {
   time_.realtime += real;
   time_.deltaTime = static_cast<float>(scaled);
   ++time_.frameCount;
+  if (watcher_) watcher_->frameBegins(real);
 
   scene_->startPending();
   for (Vec2 p : input_.releases()) clickUnder(p);
@@ -270,6 +272,7 @@ void Engine::runFrame(double realSeconds) {
   for (AudioSource* a : scene_->audioSources())
     if (a->gameObject().activeInHierarchy()) a->advance(time_.deltaTime);
   scene_->runDueDestroys(time_.time);
+  if (watcher_) watcher_->frameEnds();
   input_.endFrame();
   store_->commitFrame();
 

@@ -33,6 +33,18 @@ namespace orbitrek {
 
 class Services;
 
+// Watches the frames of the running game from outside it, as a recorder
+// does: it hears of every scene before that scene's start-up, of every frame
+// before anything of it runs (the input set for the frame is all there), and
+// of the frame's end just before the store commits the frame's writes.
+class FrameWatcher {
+ public:
+  virtual ~FrameWatcher() = default;
+  virtual void sceneBegins(Scene& scene) = 0;
+  virtual void frameBegins(double realSeconds) = 0;
+  virtual void frameEnds() = 0;
+};
+
 struct EngineSetup {
   Content content;
   SettingsStore* store = nullptr;   // required
@@ -77,6 +89,9 @@ class Engine {
   // Called at the very start of every frame, before anything else (the
   // outside services deliver their callbacks there).
   std::function<void()> onFrameStart;
+  // The one frame watcher (the game's flight recorder); null: none.
+  void watchFrames(std::unique_ptr<FrameWatcher> watcher) { watcher_ = std::move(watcher); }
+  FrameWatcher* frameWatcher() const { return watcher_.get(); }
 
   // Calls every handler of that name on the object's components; logs one
   // line when there is none.
@@ -138,6 +153,7 @@ class Engine {
   AudioState audio_;
   GameObject* focus_ = nullptr;
   double accumulator_ = 0;
+  std::unique_ptr<FrameWatcher> watcher_;
 };
 
 }  // namespace orbitrek

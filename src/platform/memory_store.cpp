@@ -5,6 +5,8 @@ namespace orbitrek {
 MemoryStore::MemoryStore(const StoreSnapshot& initial) {
   for (const auto& [key, value] : initial.ints) ints_.emplace(key, value);
   for (const auto& [key, value] : initial.floats) floats_.emplace(key, value);
+  for (const auto& [key, value] : initial.flights)
+    if (!value.empty()) flights_.emplace(key, value);
 }
 
 int32_t MemoryStore::getInt(std::string_view key) const {
@@ -29,10 +31,27 @@ void MemoryStore::setFloat(std::string_view key, float value) {
   else it->second = value;
 }
 
+std::string MemoryStore::getFlight(std::string_view key) const {
+  auto it = flights_.find(key);
+  return it == flights_.end() ? std::string() : it->second;
+}
+
+void MemoryStore::setFlight(std::string_view key, std::string bytes) {
+  auto it = flights_.find(key);
+  if (bytes.empty()) {
+    if (it != flights_.end()) flights_.erase(it);
+  } else if (it == flights_.end()) {
+    flights_.emplace(std::string(key), std::move(bytes));
+  } else {
+    it->second = std::move(bytes);
+  }
+}
+
 StoreSnapshot MemoryStore::snapshot() const {
   StoreSnapshot snap;
   for (const auto& [key, value] : ints_) snap.ints.emplace(key, value);
   for (const auto& [key, value] : floats_) snap.floats.emplace(key, value);
+  for (const auto& [key, value] : flights_) snap.flights.emplace(key, value);
   return snap;
 }
 

@@ -18,6 +18,8 @@ class MemoryStore : public SettingsStore {
   float getFloat(std::string_view key) const override;
   void setInt(std::string_view key, int32_t value) override;
   void setFloat(std::string_view key, float value) override;
+  std::string getFlight(std::string_view key) const override;
+  void setFlight(std::string_view key, std::string bytes) override;
   StoreSnapshot snapshot() const override;
 
  private:
@@ -28,6 +30,7 @@ class MemoryStore : public SettingsStore {
   };
   std::unordered_map<std::string, int32_t, Hash, std::equal_to<>> ints_;
   std::unordered_map<std::string, float, Hash, std::equal_to<>> floats_;
+  std::unordered_map<std::string, std::string, Hash, std::equal_to<>> flights_;
 };
 
 }  // namespace orbitrek

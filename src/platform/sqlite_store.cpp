@@ -38,6 +38,12 @@ constexpr const char* kSchema = R"sql(
     key TEXT PRIMARY KEY NOT NULL,
     value REAL
   ) STRICT, WITHOUT ROWID;
+  -- Recorded flights, one per key, as their encoded bytes. An older game
+  -- that knows only the two tables above leaves this one alone.
+  CREATE TABLE IF NOT EXISTS flights (
+    key TEXT PRIMARY KEY NOT NULL,
+    bytes BLOB NOT NULL
+  ) STRICT, WITHOUT ROWID;
   PRAGMA application_id = 1330790987;
   PRAGMA user_version = 1;
   COMMIT;
@@ -230,6 +236,51 @@ void SqliteStore::load() {
                       : static_cast<float>(sqlite3_column_double(row, 1));
     values_.setFloat(key, value);
   });
+  loadFlights();
+}
+
+void SqliteStore::loadFlights() {
+  sqlite3* db = db_.get();
+  auto unreadable = [&](const std::string& why) {
+    flightsUnreadable_ = true;
+    if (log_) log_->write("Settings store " + path_ + ": recorded flights cannot be read (" + why +
+                          "); progress is kept and no flight is recorded over them");
+  };
+  if (queryNumber(db, path_, "SELECT count(*) FROM sqlite_schema WHERE name = 'flights'") == 0) {
+    // A write-protected file of an older game: nothing recorded yet.
+    return;
+  }
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT key, bytes FROM flights", -1, &raw, nullptr) != SQLITE_OK) {
+    unreadable(sqlite3_errmsg(db));
+    sqlite3_finalize(raw);
+    return;
+  }
+  Stmt stmt(raw);
+  MemoryStore flights;
+  int rc;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+    std::string key(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt.get(), 0)));
+    const void* blob = sqlite3_column_blob(stmt.get(), 1);
+    std::string bytes(static_cast<const char*>(blob),
+                      blob ? static_cast<size_t>(sqlite3_column_bytes(stmt.get(), 1)) : 0);
+    flights.setFlight(key, std::move(bytes));
+  }
+  if (rc != SQLITE_DONE) return unreadable(sqlite3_errmsg(db));
+  for (auto& [key, bytes] : flights.snapshot().flights) values_.setFlight(key, std::move(bytes));
+  if (readOnly_) return;
+  auto prepareWrite = [&](const char* sql, Stmt& into) {
+    sqlite3_stmt* write = nullptr;
+    bool ok = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &write, nullptr) == SQLITE_OK;
+    into.reset(write);
+    return ok;
+  };
+  if (!prepareWrite("INSERT INTO flights (key, bytes) VALUES (?1, ?2) "
+                    "ON CONFLICT (key) DO UPDATE SET bytes = excluded.bytes",
+                    upsertFlight_) ||
+      !prepareWrite("DELETE FROM flights WHERE key = ?1", deleteFlight_))
+    unreadable(sqlite3_errmsg(db));
 }
 
 void SqliteStore::setInt(std::string_view key, int32_t value) {
@@ -246,6 +297,12 @@ void SqliteStore::setFloat(std::string_view key, float value) {
   if (!dirtyFloats_.contains(key)) dirtyFloats_.emplace(key);
 }
 
+void SqliteStore::setFlight(std::string_view key, std::string bytes) {
+  if (values_.getFlight(key) == bytes) return;
+  values_.setFlight(key, std::move(bytes));
+  if (!flightsUnreadable_ && !dirtyFlights_.contains(key)) dirtyFlights_.emplace(key);
+}
+
 void SqliteStore::commitFrame() {
   if (readOnly_) return;
   std::string error;
@@ -254,6 +311,7 @@ void SqliteStore::commitFrame() {
     if (writeDirtyKeys(error)) {
       dirtyInts_.clear();
       dirtyFloats_.clear();
+      dirtyFlights_.clear();
     } else {
       failed = true;
       if (!sqlite3_get_autocommit(db_.get())) {
@@ -306,6 +364,14 @@ bool SqliteStore::writeDirtyKeys(std::string& error) {
                       SQLITE_STATIC);
     sqlite3_bind_double(upsertFloat_.get(), 2, static_cast<double>(values_.getFloat(key)));
     if (!run(upsertFloat_.get())) return false;
+  }
+  for (const std::string& key : dirtyFlights_) {
+    const std::string bytes = values_.getFlight(key);
+    sqlite3_stmt* stmt = bytes.empty() ? deleteFlight_.get() : upsertFlight_.get();
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (!bytes.empty())
+      sqlite3_bind_blob(stmt, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    if (!run(stmt)) return false;
   }
   return run(commit_.get());
 }

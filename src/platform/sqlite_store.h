@@ -61,6 +61,8 @@ class SqliteStore : public SettingsStore {
   float getFloat(std::string_view key) const override { return values_.getFloat(key); }
   void setInt(std::string_view key, int32_t value) override;
   void setFloat(std::string_view key, float value) override;
+  std::string getFlight(std::string_view key) const override { return values_.getFlight(key); }
+  void setFlight(std::string_view key, std::string bytes) override;
   void commitFrame() override;
   StoreSnapshot snapshot() const override { return values_.snapshot(); }
 
@@ -75,7 +77,9 @@ class SqliteStore : public SettingsStore {
   uint64_t commitCount() const { return commitCount_; }
 
   // Keys written since the last successful commit.
-  size_t pendingWrites() const { return dirtyInts_.size() + dirtyFloats_.size(); }
+  size_t pendingWrites() const {
+    return dirtyInts_.size() + dirtyFloats_.size() + dirtyFlights_.size();
+  }
 
   // Saving can stop working in play (a full disk, a size limit, another
   // program holding the file). The game goes on with its values and the
@@ -109,6 +113,7 @@ class SqliteStore : public SettingsStore {
   void setUp();
   Stmt prepare(const char* sql, StoreFault faultIfFails);
   void load();
+  void loadFlights();
   bool writeDirtyKeys(std::string& error);
   void tell(const std::string& logLine, const std::string& notice);
   static int onCommit(void* self);
@@ -122,10 +127,15 @@ class SqliteStore : public SettingsStore {
   MemoryStore values_;
   KeySet dirtyInts_;
   KeySet dirtyFloats_;
+  KeySet dirtyFlights_;
+  // The flights table could not be read at opening: the numbers are the
+  // player's progress and load regardless, and no flight is written over
+  // the unread ones.
+  bool flightsUnreadable_ = false;
 
   // Declared before the statements so that they are finalized first.
   Db db_;
-  Stmt begin_, commit_, rollback_, upsertInt_, upsertFloat_;
+  Stmt begin_, commit_, rollback_, upsertInt_, upsertFloat_, upsertFlight_, deleteFlight_;
 };
 
 }  // namespace orbitrek

@@ -83,6 +83,52 @@ json floatToJson(float value) {
 
 std::string errnoText() { return std::strerror(errno); }
 
+// Recorded flights are bytes; the JSON form carries them in base64.
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string toBase64(const std::string& bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    uint32_t n = static_cast<uint8_t>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) n |= static_cast<uint8_t>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) n |= static_cast<uint8_t>(bytes[i + 2]);
+    out += kBase64[(n >> 18) & 63];
+    out += kBase64[(n >> 12) & 63];
+    out += i + 1 < bytes.size() ? kBase64[(n >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kBase64[n & 63] : '=';
+  }
+  return out;
+}
+
+std::string fromBase64(const json& value, const std::string& source, const std::string& where) {
+  constexpr const char* kExpected = "expected the flight's bytes in base64";
+  if (!value.is_string()) fail(source, where, std::string(kExpected) + ", found " + value.dump());
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text.size() % 4 != 0) fail(source, where, std::string(kExpected) + ", its length is not a multiple of 4");
+  std::string out;
+  for (size_t i = 0; i < text.size(); i += 4) {
+    uint32_t n = 0;
+    int pad = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      char c = text[i + k];
+      const char* at = c == '\0' ? nullptr : std::strchr(kBase64, c);
+      if (c == '=' && i + 4 == text.size() && k >= 2) {
+        ++pad;
+        n <<= 6;
+        continue;
+      }
+      if (!at || pad > 0)
+        fail(source, where, std::string(kExpected) + ", found a stray character at " + std::to_string(i + k));
+      n = (n << 6) | static_cast<uint32_t>(at - kBase64);
+    }
+    out += static_cast<char>((n >> 16) & 0xff);
+    if (pad < 2) out += static_cast<char>((n >> 8) & 0xff);
+    if (pad < 1) out += static_cast<char>(n & 0xff);
+  }
+  return out;
+}
+
 }  // namespace
 
 StoreSnapshot storeFromJson(const json& document, const std::string& source) {
@@ -93,14 +139,18 @@ StoreSnapshot storeFromJson(const json& document, const std::string& source) {
   StoreSnapshot snapshot;
   for (const auto& [name, members] : document.items()) {
     bool ints = name == "ints";
-    if (!ints && name != "floats") {
-      fail(source, memberPath("", name), "unknown member, expected \"ints\" or \"floats\"");
+    bool flights = name == "flights";
+    if (!ints && !flights && name != "floats") {
+      fail(source, memberPath("", name),
+           "unknown member, expected \"ints\", \"floats\" or \"flights\"");
     }
     if (!members.is_object()) fail(source, name, "expected an object of keys and values");
     for (const auto& [key, value] : members.items()) {
       std::string where = memberPath(name, key);
       if (ints)
         snapshot.ints[key] = readInt(value, source, where);
+      else if (flights)
+        snapshot.flights[key] = fromBase64(value, source, where);
       else
         snapshot.floats[key] = readFloat(value, source, where);
     }
@@ -123,7 +173,15 @@ json storeToJson(const StoreSnapshot& snapshot) {
   for (const auto& [key, value] : snapshot.ints) ints[key] = value;
   json floats = json::object();
   for (const auto& [key, value] : snapshot.floats) floats[key] = floatToJson(value);
-  return {{"ints", std::move(ints)}, {"floats", std::move(floats)}};
+  json document = {{"ints", std::move(ints)}, {"floats", std::move(floats)}};
+  // Only a store that holds recorded flights has the third member, so the
+  // form of every other store stays as it was.
+  if (!snapshot.flights.empty()) {
+    json flights = json::object();
+    for (const auto& [key, bytes] : snapshot.flights) flights[key] = toBase64(bytes);
+    document["flights"] = std::move(flights);
+  }
+  return document;
 }
 
 void writeStoreJson(const std::string& path, const StoreSnapshot& snapshot) {

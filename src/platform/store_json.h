@@ -1,6 +1,7 @@
 #pragma once
 // The JSON form of a store, {"ints": {KEY: INT, ...}, "floats": {KEY: NUMBER, ...}}:
-// what orbitrek-sim reads with --store and writes with --store-out.
+// what orbitrek-sim reads with --store and writes with --store-out. A store
+// with recorded flights has a third member, "flights": {KEY: BASE64, ...}.
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>

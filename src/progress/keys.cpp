@@ -34,6 +34,8 @@ std::string starRecord(int code) { return levelgeschafft(1, code); }
 
 std::string high(int place, int code) { return compose("High", place, code); }
 
+std::string flight(int lander, int code) { return compose("Flight", lander, code); }
+
 std::string punkte(int code) { return compose("Punkte", code); }
 
 std::string timeCoin(std::string_view tablePrefix, int lander, int index) {

@@ -79,6 +79,9 @@ inline constexpr std::string_view kLevelsFinished = "Levelgeschafft";
 
 // The level's best times in whole seconds, place 1 (best) to 3.
 std::string high(int place, int code);
+// The best flight of a level with a lander, recorded ("Flight2105"); the
+// store keeps it apart from the numbers (SettingsStore::getFlight).
+std::string flight(int lander, int code);
 // The level's points as last computed at its end.
 std::string punkte(int code);
 

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     }
     SimRunner sim(std::move(options));
     sim.runAll();
+    sim.writeRecording();
     sim.finish();
     // Script and dump paths are checked for UTF-8 before the run; text from
     // anywhere else that is not UTF-8 is printed with U+FFFD in its place

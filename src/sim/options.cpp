@@ -12,7 +12,9 @@ const char* const kSimUsage =
     "                    [--store-out OUT.json] [--script FILE] [--frames N] [--dt SECONDS]\n"
     "                    [--lang en|de|...] [--seed N] [--dump OBJECT_PATH ...] [--autopilot]\n"
     "                    [--ads fill|fail|skip|none] [--signed-in yes|no|fails]\n"
-    "                    [--existing-folders NAME ...] [--board URL] [--help] [--version]\n"
+    "                    [--existing-folders NAME ...] [--board URL] [--record FILE]\n"
+    "                    [--help] [--version]\n"
+    "       orbitrek-sim --replay FILE [--content DIR] [--dump OBJECT_PATH ...]\n"
     "Plays a scene without a window for a number of frames, fed by an input script, and\n"
     "prints the result as JSON. A value goes after the option or after an equals sign:\n"
     "--scene Level901 or --scene=Level901.\n"
@@ -29,6 +31,9 @@ const char* const kSimUsage =
     "  --seed N                 the random seed (default 0)\n"
     "  --dump PATH ...          objects (PATH or PATH:Component.field) to report\n"
     "  --autopilot              fly the lander to the target platform\n"
+    "  --record FILE            write the flight of the run there (a replay file)\n"
+    "  --replay FILE            fly a recorded flight again from its own scene, store and\n"
+    "                           inputs, and tell whether it ended as recorded\n"
     "  --ads MODE               the stand-in adverts: fill, fail, skip or none\n"
     "  --signed-in MODE         the stand-in game services: yes, no or fails\n"
     "  --existing-folders NAME ...  folders the screen capture takes as existing\n"
@@ -79,12 +84,23 @@ SimOptions parseSimOptions(const std::vector<std::string>& args) {
         throw OptionsError("--board: expected an http:// or https:// address, got \"" + o.board + "\"");
     } else if (line.is("--autopilot")) {
       o.autopilot = true;
+    } else if (line.is("--replay")) {
+      o.replayPath = line.value();
+    } else if (line.is("--record")) {
+      o.recordPath = line.value();
     } else {
       line.unknown();
     }
   }
   if (o.help || o.version) return o;
-  if (o.scene.empty()) throw OptionsError("--scene: a scene name is required");
+  if (!o.replayPath.empty()) {
+    // The recording says what to fly and from which store.
+    if (!o.scene.empty() || !o.storeIn.empty() || !o.scriptPath.empty() || o.autopilot)
+      throw OptionsError("--replay: flies the recording's own scene, store and inputs; "
+                         "--scene, --store, --script and --autopilot do not go with it");
+  } else if (o.scene.empty()) {
+    throw OptionsError("--scene: a scene name is required");
+  }
   if (!o.storeOut.empty() && (o.storeOut.size() < 5 || o.storeOut.substr(o.storeOut.size() - 5) != ".json"))
     throw OptionsError("--store-out: expected a FILE.json, got \"" + o.storeOut + "\"");
   return o;

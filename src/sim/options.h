@@ -31,6 +31,10 @@ struct SimOptions : SharedOptions {
   uint32_t seed = 0;
   std::vector<std::string> dumps;
   bool autopilot = false;
+  // A recorded flight to fly again (its scene, store, seed and inputs), and
+  // where to write the flight this run flies.
+  std::string replayPath;
+  std::string recordPath;
   std::string ads = "fill";   // fill, fail, skip, none: how the stand-in advert networks behave
   // The stand-in game services: "yes" signed in from the start, "no" signed
   // out (a sign-in succeeds), "fails" signed out with every sign-in failing.

@@ -11,6 +11,8 @@
 #include "platform/ui.h"
 #include "board_client/shared_game_services.h"
 #include "pilot/pilot.h"
+#include "sim/autopilot.h"
+#include "game/flight_recorder.h"
 #include "game/game_engine.h"
 
 namespace orbitrek {
@@ -68,10 +70,33 @@ nlohmann::json planJson(const RoutePlan& plan) {
   return j;
 }
 
+nlohmann::json outcomeJson(const FlightOutcome& o) {
+  return {{"ended", o.ended},   {"lost", o.lost},       {"frame", o.frame},
+          {"levelTime", o.levelTime}, {"coins", o.coins}, {"coinsGesammelt", o.coinsGesammelt},
+          {"restCoin", o.restCoin}, {"stars", o.stars}, {"position", {o.position.x, o.position.y}}};
+}
+
+// The same coins, the same landing (or loss), the same time to the step.
+bool endsAsRecorded(const FlightOutcome& replayed, const FlightOutcome& recorded) {
+  return replayed.ended == recorded.ended && replayed.lost == recorded.lost && replayed.frame == recorded.frame &&
+         replayed.coins == recorded.coins && replayed.coinsGesammelt == recorded.coinsGesammelt &&
+         replayed.restCoin == recorded.restCoin && replayed.stars == recorded.stars;
+}
+
 }  // namespace
 
 SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommands)
     : options_(std::move(options)) {
+  if (!options_.replayPath.empty()) {
+    try {
+      replay_ = readFlightFile(options_.replayPath);
+    } catch (const FlightFormatError& e) {
+      throw SimError(std::string("--replay: ") + e.what());
+    }
+    options_.scene = replay_->scene;
+    options_.initialStore = replay_->startStore;
+    options_.frames = replay_->frameCount;
+  }
   std::string content = options_.contentDir.empty() ? builtInContentDir() : options_.contentDir;
   if (std::string fault = contentFolderFault(content); !fault.empty())
     throw SimError("--content: expected a folder with scenes/, got \"" + pathForMessage(content) + "\" (" + fault + ")");
@@ -136,6 +161,11 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
     storeNotice_ = opened.notice;
     engine_->setStore(*store_);
   }
+  if (replay_) {
+    engine_->input().setScreenSize(replay_->screenWidth, replay_->screenHeight);
+    if (FlightRecorder* recorder = flightRecorderOf(*engine_)) recorder->startNextFlightAt(replay_->seed, replay_->clock);
+    replayFrames_.emplace(*replay_);
+  }
   if (scene) engine_->enterScene(std::move(scene));
   if (options_.autopilot) autopilot_ = std::make_unique<Pilot>(*engine_);
 }
@@ -169,9 +199,17 @@ void SimRunner::run(long frames) {
   for (long i = 0; i < frames; ++i) {
     // What the script does before the frame belongs to the frame.
     fakes_->journal().setFrame(frame_);
+    if (replayFrames_) {
+      std::optional<RecordedFrame> f = replayFrames_->next();  // checked when the file was read
+      if (!f) return;
+      f->applyTo(engine_->input());
+      engine_->runFrame(f->seconds);
+      ++frame_;
+      continue;
+    }
     while (const ScriptCommand* c = script_.nextDue(frame_)) script_.apply(*engine_, *c, log_);
     if (autopilot_) autopilot_->steer();
-    engine_->runFrame(options_.dt);
+    engine_->runFrame(recordableFrameSeconds(options_.dt));
     ++frame_;
   }
   // The server's answers to this run's last frames come in before the result.
@@ -248,7 +286,28 @@ nlohmann::json SimRunner::result() const {
     j["plan"] = planJson(autopilot_->firstPlan());
     j["plan"]["plansMade"] = autopilot_->plansMade();
   }
+  if (replay_) {
+    FlightRecorder* recorder = flightRecorderOf(*engine_);
+    const std::optional<FlightRecording> flown = recorder ? recorder->flight() : std::nullopt;
+    const FlightOutcome replayed = flown ? flown->outcome : FlightOutcome{};
+    j["replay"] = {{"asRecorded", endsAsRecorded(replayed, replay_->outcome)},
+                   {"recorded", outcomeJson(replay_->outcome)},
+                   {"replayed", outcomeJson(replayed)},
+                   {"gameVersion", replay_->gameVersion}};
+  }
   return j;
+}
+
+void SimRunner::writeRecording() {
+  if (options_.recordPath.empty()) return;
+  FlightRecorder* recorder = flightRecorderOf(*engine_);
+  const std::optional<FlightRecording> flight = recorder ? recorder->flight() : std::nullopt;
+  if (!flight) throw SimError("--record: the run flew no level, there is no flight to write");
+  try {
+    writeFlightFile(options_.recordPath, *flight);
+  } catch (const std::exception& e) {
+    throw SimError(std::string("--record: ") + e.what());
+  }
 }
 
 void SimRunner::finish() {

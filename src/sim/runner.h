@@ -12,6 +12,7 @@
 //   auto json = sim.result();
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "sim/options.h"
 #include "game/script.h"
 #include "game/script_player.h"
+#include "game/flight_recording.h"
 
 namespace orbitrek {
 
@@ -66,6 +68,9 @@ class SimRunner {
   nlohmann::json dump(const std::string& path) const;
   // Writes --store-out, if asked for, and commits a file store.
   void finish();
+  // Writes the flight this run flew to --record's file; throws SimError
+  // when the run flew no level.
+  void writeRecording();
 
  private:
   void useSharedBoard();
@@ -79,6 +84,8 @@ class SimRunner {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Pilot> autopilot_;
   ScriptPlayer script_;
+  std::optional<FlightRecording> replay_;
+  std::optional<FrameReader> replayFrames_;
   long frame_ = 0;
 };
 

@@ -598,3 +598,58 @@ TEST_F(StoreFiles, AWriterKilledAtAnyMomentLeavesASoundFileWithEveryCommittedFra
 
 }  // namespace
 }  // namespace orbitrek
+
+namespace orbitrek {
+namespace {
+
+TEST_F(StoreFiles, FlightsAreCommittedWithTheFrameAndKeptAcrossOpenings) {
+  const std::string bytes("ORBF\x01\x00\xff with a zero byte", 22);
+  {
+    SqliteStore store(path("progress.db"));
+    store.setInt("Coins", 12);
+    store.setFlight("Flight1901", bytes);
+    store.commitFrame();
+    EXPECT_EQ(store.commitCount(), 1u) << "the numbers and the flight in one transaction";
+    store.setFlight("Flight1901", bytes);
+    store.commitFrame();
+    EXPECT_EQ(store.commitCount(), 1u) << "the same flight again writes nothing";
+    store.setFlight("Flight1902", "x");
+    store.setFlight("Flight1902", "");  // removed again in the same frame
+  }
+  SqliteStore again(path("progress.db"));
+  EXPECT_EQ(again.getInt("Coins"), 12);
+  EXPECT_EQ(again.getFlight("Flight1901"), bytes);
+  EXPECT_EQ(again.getFlight("Flight1902"), "");
+  EXPECT_EQ(again.snapshot().flights.size(), 1u);
+}
+
+TEST_F(StoreFiles, AFlightsTableThatCannotBeReadCostsNoProgress) {
+  {
+    SqliteStore store(path("progress.db"));
+    store.setInt("Coins", 7);
+    store.setFlight("Flight1901", "kept");
+    store.commitFrame();
+  }
+  {
+    // Another layout under the same name: its rows cannot be read as flights.
+    RawDb db(path("progress.db"));
+    ASSERT_EQ(db.exec("DROP TABLE flights; CREATE TABLE flights (key TEXT PRIMARY KEY, other INT)"), SQLITE_OK);
+    ASSERT_EQ(db.exec("INSERT INTO flights VALUES ('Flight1901', 3)"), SQLITE_OK);
+  }
+  Log log;
+  SqliteStore store(path("progress.db"), &log);
+  EXPECT_EQ(store.getInt("Coins"), 7);
+  EXPECT_EQ(store.getFlight("Flight1901"), "");
+  ASSERT_FALSE(log.lines().empty());
+  EXPECT_NE(log.lines().back().find("recorded flights cannot be read"), std::string::npos) << log.lines().back();
+  // Play goes on and saves its numbers; the unread rows are left as they were.
+  store.setFlight("Flight1901", "new");
+  store.setInt("Coins", 8);
+  store.commitFrame();
+  RawDb db(path("progress.db"));
+  EXPECT_EQ(db.rows("SELECT value FROM ints WHERE key = 'Coins'"), std::vector<std::string>{"8"});
+  EXPECT_EQ(db.rows("SELECT other FROM flights"), std::vector<std::string>{"3"});
+}
+
+}  // namespace
+}  // namespace orbitrek
