@@ -14,7 +14,10 @@
 // BM_Level901Frame and BM_Level901Box2DOnly are Earth's first level;
 // BM_LevelFrame/NAME and BM_LevelBox2DOnly/NAME every other level scene of
 // the content folder. The goal: every level's frame at most 1.3 times Box2D's
-// own step. The program prints the ratios after the table.
+// own step. BM_Level901FrameUnrecorded is the same frame without the flight
+// recorder, which every level frame of the game runs: recording must cost
+// nothing measurable (goal: at most 1.02 times the frame without it). The
+// program prints the ratios after the table.
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -67,7 +70,7 @@ bool hoverThrust(float height, bool thrusting) {
 // lander 1 and the tutorial done.
 class Level {
  public:
-  explicit Level(const std::string& scene) : fakes_(log_) {
+  explicit Level(const std::string& scene, bool recorded = true) : fakes_(log_) {
     const int code = levelCodeOfScene(scene).value_or(0);
     store_.setInt(keys::kPlanet, planetOfScene(scene, 0));
     store_.setInt(keys::kLevel, code);
@@ -76,6 +79,7 @@ class Level {
     engine_ = std::make_unique<Engine>(
         gameEngineSetup(Content(builtInContentDir()), store_, log_, fakes_.services()));
     prepareForGame(*engine_, fakes_.services());
+    if (!recorded) engine_->watchFrames(nullptr);
     if (!engine_->loadSceneNow(scene)) {
       error_ = scene + " did not load";
       return;
@@ -184,8 +188,8 @@ void rescale(Replayed& r, Vec2 scale) {
   r.builtScale = scale;
 }
 
-void levelFrame(benchmark::State& state, const std::string& scene) {
-  Level level(scene);
+void flyLevel(benchmark::State& state, const std::string& scene, bool recorded) {
+  Level level(scene, recorded);
   if (!level.error().empty()) {
     state.SkipWithError(level.error().c_str());
     return;
@@ -196,6 +200,8 @@ void levelFrame(benchmark::State& state, const std::string& scene) {
   // from hovering shows it here.
   state.counters["height"] = level.height();
 }
+
+void levelFrame(benchmark::State& state, const std::string& scene) { flyLevel(state, scene, true); }
 
 void levelBox2DOnly(benchmark::State& state, const std::string& scene) {
   // What the game does with its kinematic bodies, frame by frame.
@@ -285,6 +291,9 @@ BENCHMARK(BM_Level901Frame);
 void BM_Level901Box2DOnly(benchmark::State& state) { levelBox2DOnly(state, "Level901"); }
 BENCHMARK(BM_Level901Box2DOnly);
 
+void BM_Level901FrameUnrecorded(benchmark::State& state) { flyLevel(state, "Level901", false); }
+BENCHMARK(BM_Level901FrameUnrecorded);
+
 // Every level scene of the content folder, in name order.
 std::vector<std::string> levelScenes() {
   std::vector<std::string> names;
@@ -301,7 +310,9 @@ std::vector<std::string> levelScenes() {
 int main(int argc, char** argv) {
   using orbitrek::bench::Ratio;
   std::vector<Ratio> ratios{{"Level901 frame / Box2D step, lander flying", "BM_Level901Frame",
-                             "BM_Level901Box2DOnly", "goal: at most 1.30"}};
+                             "BM_Level901Box2DOnly", "goal: at most 1.30"},
+                            {"Level901 frame recorded / unrecorded", "BM_Level901Frame",
+                             "BM_Level901FrameUnrecorded", "goal: at most 1.02"}};
   for (const std::string& scene : levelScenes()) {
     if (scene == "Level901") continue;
     benchmark::RegisterBenchmark(("BM_LevelFrame/" + scene).c_str(), levelFrame, scene);
@@ -314,6 +325,14 @@ int main(int argc, char** argv) {
   orbitrek::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto results = orbitrek::bench::printRatios(reporter, ratios);
+  // The recorder's own goal, then the levels' ratios alone.
+  const auto recording = std::find_if(results.begin(), results.end(),
+                                      [](const auto& r) { return r.ratio.denominator == "BM_Level901FrameUnrecorded"; });
+  if (recording != results.end()) {
+    orbitrek::bench::recordGoal("flight frame recorded / unrecorded, Level901 (CPU time)",
+                                orbitrek::bench::figure(recording->cpu), recording->cpu <= 1.02, "at most 1.02");
+    results.erase(recording);
+  }
   // The worst level decides the goal.
   if (!results.empty()) {
     auto worst = std::max_element(results.begin(), results.end(),
