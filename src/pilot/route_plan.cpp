@@ -262,7 +262,6 @@ const char* goalName(GoalKind kind) {
   switch (kind) {
     case GoalKind::Coin: return "coin";
     case GoalKind::Fuel: return "fuel";
-    case GoalKind::Repair: return "repair";
     case GoalKind::Shield: return "shield";
     case GoalKind::Approach: return "approach";
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The pilot's plan for a level: from where the lander is, through every coin
-// still hanging, by way of the fuel cans the tank will need, to a point over
+// still hanging, by way of the fuel cans the tank will need (and a shield
+// before a way past a mine), to a point over
 // the target platform from which it sinks onto the mark. Worked out from
 // the scene alone (planRoute), once; the follower (pilot.h) flies it.
 
@@ -14,7 +15,7 @@ namespace orbitrek {
 class GameObject;
 class Scene;
 
-enum class GoalKind { Coin, Fuel, Repair, Shield, Approach };
+enum class GoalKind { Coin, Fuel, Shield, Approach };
 
 // A point the lander flies through. `speed` is the most it should fly on
 // the way there (slower near walls), `harmful` says the way crosses
