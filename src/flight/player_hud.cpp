@@ -1,12 +1,12 @@
 // The display helpers of Player: the big centred message, the debug label
 // and the fuel and hull bars.
 
-#include <charconv>
 #include <string>
 
 #include "flight/flight_parameters.h"
 #include "flight/player.h"
 #include "flight/scene_lookup.h"
+#include "platform/float_text.h"
 
 namespace orbitrek {
 
@@ -32,9 +32,7 @@ void Player::Info(const std::string& text) {
 void Player::Info(int i) { Info(std::to_string(i)); }
 
 void Player::Info(float i) {
-  char buffer[32];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, i);
-  Info(error == std::errc() ? std::string(buffer, end) : std::string());
+  Info(shortestFloatText(i));
 }
 
 void Player::refreshFuelBar() {

@@ -1,8 +1,8 @@
 #include "platform/component_registry.h"
 
 #include "platform/game_object.h"
+#include "platform/float_text.h"
 
-#include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -179,9 +179,7 @@ std::string messageArgAsString(const MessageArg& arg) {
   if (auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
   if (auto* f = std::get_if<float>(&arg)) {
     // The shortest text that reads back as the same float: "2.5", "0.1".
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, *f).ptr;
-    return std::string(text, end);
+    return shortestFloatText(*f);
   }
   return "";
 }

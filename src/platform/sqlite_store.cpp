@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -92,7 +92,7 @@ long long queryNumber(sqlite3* db, const std::string& path, const char* sql) {
   return rows.empty() ? 0 : std::stoll(rows.front());
 }
 
-bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <limits>
 
 #include "platform/file_size_limit.h"
+#include "platform/float_text.h"
 #include "platform/json_text.h"
 
 namespace orbitrek {
@@ -74,11 +74,7 @@ float readFloat(const json& value, const std::string& source, const std::string&
 // written as 0.1 and not as 0.10000000149011612.
 json floatToJson(float value) {
   if (!std::isfinite(value)) return nullptr;
-  char text[32];
-  auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  double shortest = 0;
-  std::from_chars(text, end, shortest);
-  return shortest;
+  return readDecimal(shortestFloatText(value));
 }
 
 std::string errnoText() { return std::strerror(errno); }
