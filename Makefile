@@ -9,6 +9,8 @@
 #   make package-check   that package installed into a fresh folder, validated and run
 #   make format          the C++ sources in the style of .clang-format
 #   make format-check    the files that are not in it (changes nothing)
+#   make web             the browser game in build/web/ (make web-serve serves it on
+#                        127.0.0.1:$(WEB_PORT)); make web-test tests it in Chromium and node
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev \
             libsdl2-image-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libgtest-dev \
@@ -19,6 +21,12 @@ BUILD   := build/$(PRESET)
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SCENE   ?= MainMenu
 FUZZ_SECONDS ?= 30
+# The browser build: Debian's emscripten; the libraries from Debian's sources
+# (tools/web-deps, built once into WEB_CACHE); Chromium for its test.
+WEB_PACKAGES := emscripten cmake make tcl fonts-dejavu-core nlohmann-json3-dev nodejs
+WEB_TEST_PACKAGES := chromium xvfb xauth
+WEB_CACHE := build/web-cache
+WEB_PORT ?= 8023
 
 # The sanitizer build's tests stop at the first report, and leak reports
 # leave out what is not the game's (tests/sanitizers/lsan.supp).
@@ -28,7 +36,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # Every C++ file of the game, its tests and benchmarks.
 FORMAT_FILES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 2>/dev/null)
 
-.PHONY: deps configure build test play bench sim board fuzz package package-check format format-check clean
+.PHONY: deps configure build test play bench sim board fuzz package package-check format format-check clean \
+        web web-serve web-test
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -96,3 +105,37 @@ format-check: deps
 
 clean:
 	rm -rf build
+
+# install-packages LIST: apt-get installs what of LIST is missing.
+define install-packages
+	@missing=""; for p in $(1); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi
+endef
+
+# emscripten's JavaScript tools need Debian's node modules (acorn), which a
+# node from elsewhere does not look for.
+web web-serve web-test: export NODE_PATH := /usr/share/nodejs
+
+web:
+	$(call install-packages,$(WEB_PACKAGES))
+	tools/web-deps $(WEB_CACHE) $(JOBS)
+	@emcmake cmake --preset web >/dev/null
+	cmake --build build/web-objects -j $(JOBS)
+	@ls -l build/web | awk 'NR > 1 { print "  " $$5 "\t" $$9 }'
+
+web-serve: web
+	node tools/web-serve.mjs build/web $(WEB_PORT)
+
+# The page in headless Chromium (touches, a climb, a reload), and the runner
+# in node against the native one.
+web-test: web build
+	$(call install-packages,$(WEB_TEST_PACKAGES))
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node tests/web/sim_matches_native.mjs $(BUILD)/orbitrek-sim build/web/orbitrek-sim.js
+	node tests/web/browser_test.mjs build/web

@@ -73,6 +73,9 @@ class DesktopGame {
   LocalGameServices& gameServices() { return *gameServices_; }
   bool quitRequested() const { return quit_; }
   const std::string& storeNotice() const { return storeNotice_; }
+  // The store the game saves in; a notice for the player picks its line.
+  SettingsStore& store() { return *store_.store; }
+  bool speaksGerman() const { return german_; }
 
  private:
   void openLogFile();

@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "desktop/desktop_game.h"
+#ifdef __EMSCRIPTEN__
+#include "desktop/browser_loop.h"
+#endif
 #include "desktop/options.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +26,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+#ifdef __EMSCRIPTEN__
+    // The page's animation frames drive the game; main returns at once.
+    if (options.screenshot.empty()) return runInBrowser(std::make_unique<DesktopGame>(options));
+#endif
     DesktopGame game(options);
     return options.screenshot.empty() ? game.run() : game.runCheck();
   } catch (const NoDisplayError& e) {
