@@ -126,7 +126,7 @@ web:
 	$(call install-packages,$(WEB_PACKAGES))
 	tools/web-deps $(WEB_CACHE) $(JOBS)
 	@emcmake cmake --preset web >/dev/null
-	cmake --build build/web-objects -j $(JOBS)
+	cmake --build build/web-objects -j $(JOBS) --target orbitrek orbitrek-sim orbitrek_page
 	@ls -l build/web | awk 'NR > 1 { print "  " $$5 "\t" $$9 }'
 
 web-serve: web

@@ -12,7 +12,8 @@ foreach(lib SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer SDL2_image::SDL
 endforeach()
 
 set(ORBITREK_WEB_OUT ${CMAKE_BINARY_DIR}/../web)
-set(ORBITREK_FONT_DIR /usr/share/fonts/truetype/dejavu)
+# The game reads its fonts from the build folder's copy (packaging/install.cmake).
+set(ORBITREK_FONT_DIR ${CMAKE_BINARY_DIR}/fonts)
 set(ORBITREK_CONTENT ${CMAKE_CURRENT_SOURCE_DIR}/content)
 
 # SDL's audio for the browser calls two helpers of emscripten's JavaScript
@@ -30,7 +31,8 @@ if(TARGET orbitrek)
     -sEXPORTED_FUNCTIONS=[_main,_orbitrek_test_probe,_orbitrek_set_paused,_orbitrek_storage_refused,_orbitrek_test_button]
     "SHELL:--preload-file ${ORBITREK_CONTENT}@${ORBITREK_CONTENT}"
     "SHELL:--preload-file ${ORBITREK_FONT_DIR}/DejaVuSans.ttf@${ORBITREK_FONT_DIR}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${ORBITREK_FONT_DIR}/DejaVuSans-Bold.ttf@${ORBITREK_FONT_DIR}/DejaVuSans-Bold.ttf")
+    "SHELL:--preload-file ${ORBITREK_FONT_DIR}/DejaVuSans-Bold.ttf@${ORBITREK_FONT_DIR}/DejaVuSans-Bold.ttf"
+    "SHELL:--preload-file ${ORBITREK_FONT_DIR}/LICENSE@${ORBITREK_FONT_DIR}/LICENSE")
   set_target_properties(orbitrek PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${ORBITREK_WEB_OUT})
   set_property(TARGET orbitrek APPEND PROPERTY LINK_DEPENDS ${ORBITREK_FONT_DIR}/DejaVuSans.ttf)
   # The page, its manifest, icons and service worker, beside the game.

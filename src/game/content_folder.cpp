@@ -16,6 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path runningProgram() {
+#ifdef __EMSCRIPTEN__
+  // A page or a node script: /proc/self/exe, where there is one, is node
+  // itself. The files sit where the build put them (cmake/web.cmake).
+  return fs::path();
+#endif
   std::error_code ec;
   fs::path self = fs::read_symlink("/proc/self/exe", ec);
   return ec ? fs::path() : self;
