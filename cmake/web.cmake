@@ -11,6 +11,12 @@ foreach(lib SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer SDL2_image::SDL
   endif()
 endforeach()
 
+# The board client's HTTP library, from tools/web-deps' copy of the header,
+# without TLS or compression (no OpenSSL, zlib or brotli is built here).
+if(NOT TARGET PkgConfig::HTTPLIB)
+  add_library(PkgConfig::HTTPLIB INTERFACE IMPORTED)
+endif()
+
 set(ORBITREK_WEB_OUT ${CMAKE_BINARY_DIR}/../web)
 # The game reads its fonts from the build folder's copy (packaging/install.cmake).
 set(ORBITREK_FONT_DIR ${CMAKE_BINARY_DIR}/fonts)
