@@ -51,16 +51,16 @@ const std::string& CommandLine::value() {
   return args_[++at_];
 }
 
-long CommandLine::wholeNumber(long min, long max) {
+long long CommandLine::wholeNumber(long long min, long long max) {
   const std::string& name = flag();
   return wholeNumber(name, value(), min, max);
 }
 
-long CommandLine::wholeNumber(const std::string& flag, const std::string& text, long min,
-                              long max) {
+long long CommandLine::wholeNumber(const std::string& flag, const std::string& text,
+                                   long long min, long long max) {
   char* end = nullptr;
   errno = 0;
-  long v = std::strtol(text.c_str(), &end, 10);
+  long long v = std::strtoll(text.c_str(), &end, 10);
   if (text.empty() || end != text.c_str() + text.size() || errno != 0 || v < min || v > max)
     throw CommandLineError(flag + ": expected a whole number from " + std::to_string(min) +
                            " to " + std::to_string(max) + ", got \"" + text + "\"");

@@ -56,10 +56,11 @@ class CommandLine {
   // expected a value after it" when there is none or it is another flag.
   const std::string& value();
   // The value as a whole number from min to max.
-  long wholeNumber(long min, long max);
+  long long wholeNumber(long long min, long long max);
   // `text` (a part of a value, say) as a whole number from min to max; the
   // fault names `flag`.
-  static long wholeNumber(const std::string& flag, const std::string& text, long min, long max);
+  static long long wholeNumber(const std::string& flag, const std::string& text, long long min,
+                                long long max);
   // Every word up to the next flag (the `=VALUE` first); at least one.
   std::vector<std::string> words(std::string_view expected);
 

@@ -53,7 +53,7 @@ SimOptions parseSimOptions(const std::vector<std::string>& args) {
     if (line.is("--store")) o.storeIn = line.value();
     else if (line.is("--store-out")) o.storeOut = line.value();
     else if (line.is("--frames")) o.frames = line.wholeNumber(0, 100000000);
-    else if (line.is("--seed")) o.seed = static_cast<uint32_t>(line.wholeNumber(0, 4294967295L));
+    else if (line.is("--seed")) o.seed = static_cast<uint32_t>(line.wholeNumber(0, 4294967295LL));
     else if (line.is("--dt")) {
       const std::string& v = line.value();
       char* end = nullptr;
