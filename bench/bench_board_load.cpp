@@ -5,17 +5,17 @@
 // scores the board lost (each player's kept best must be their last
 // accepted score). One run of 10 s, whatever --benchmark_min_time says.
 
-#include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "board/board_server.h"
@@ -30,7 +30,8 @@ constexpr int kPlayers = 100;
 constexpr auto kDuration = std::chrono::seconds(10);
 
 void BoardLoad(benchmark::State& state) {
-  const auto file = std::filesystem::temp_directory_path() / ("orbitrek_board_load_" + std::to_string(getpid()) + ".db");
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("orbitrek_board_load_" + std::to_string(getpid()) + ".db");
   for (auto _ : state) {
     std::filesystem::remove(file);
     BoardStore store(openSqlite(file.string()));
@@ -45,7 +46,8 @@ void BoardLoad(benchmark::State& state) {
     std::vector<std::string> tokens(kPlayers);
     for (int i = 0; i < kPlayers; ++i) {
       httplib::Client c("127.0.0.1", port);
-      auto r = c.Post("/players", nlohmann::json{{"name", "Load " + std::to_string(i)}}.dump(), "application/json");
+      auto r = c.Post("/players", nlohmann::json{{"name", "Load " + std::to_string(i)}}.dump(),
+                      "application/json");
       tokens[i] = r ? nlohmann::json::parse(r->body).value("token", "") : "";
     }
     std::vector<std::vector<double>> latencies(kPlayers);
@@ -60,12 +62,16 @@ void BoardLoad(benchmark::State& state) {
         const httplib::Headers auth = {{"Authorization", "Bearer " + tokens[i]}};
         for (int64_t value = 1; Clock::now() < end && value <= 100000; ++value) {
           const auto start = Clock::now();
-          auto r = c.Post("/boards/Lander1/scores", auth, nlohmann::json{{"value", value}}.dump(), "application/json");
-          latencies[i].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-          if (r && r->status == 200) lastAccepted[i] = value;
+          auto r = c.Post("/boards/Lander1/scores", auth, nlohmann::json{{"value", value}}.dump(),
+                          "application/json");
+          latencies[i].push_back(
+              std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+          if (r && r->status == 200)
+            lastAccepted[i] = value;
           else {
             ++failures;
-            fprintf(stderr, "status %d error %d after %.0f ms\n", r ? r->status : 0, static_cast<int>(r.error()), latencies[i].back());
+            fprintf(stderr, "status %d error %d after %.0f ms\n", r ? r->status : 0,
+                    static_cast<int>(r.error()), latencies[i].back());
           }
         }
       });
@@ -93,8 +99,10 @@ void BoardLoad(benchmark::State& state) {
     state.counters["failed"] = static_cast<double>(failures.load());
     state.counters["players_lost"] = static_cast<double>(lost);
     if (lost > 0 || failures > 0)
-      fprintf(stderr, "lost %lld failed %lld of %zu\n", static_cast<long long>(lost), static_cast<long long>(failures.load()), all.size());
-    if (lost > 0 || failures > 0) state.SkipWithError("the board lost or refused submissions under load");
+      fprintf(stderr, "lost %lld failed %lld of %zu\n", static_cast<long long>(lost),
+              static_cast<long long>(failures.load()), all.size());
+    if (lost > 0 || failures > 0)
+      state.SkipWithError("the board lost or refused submissions under load");
   }
   std::filesystem::remove(file);
   std::filesystem::remove(file.string() + "-wal");

@@ -3,42 +3,41 @@
 // the world through both cameras, the HUD's canvas, text from the cache;
 // Level901 also with the camera pulled back until the whole level is on
 // screen, and every menu scene as the player first sees it.
-// The game's budget is 4 ms per frame (median), with an explosion on screen too. The peak memory of the
-// whole game is reported as a counter (getrusage), budget 150 MB.
+// The game's budget is 4 ms per frame (median), with an explosion on screen too. The peak memory of
+// the whole game is reported as a counter (getrusage), budget 150 MB.
 
 #include <SDL.h>
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
+#include "bench_goals.h"
+#include "bench_ratio.h"
 #include "desktop/frame_renderer.h"
 #include "desktop/overlay.h"
+#include "game/build_order.h"
+#include "game/content_folder.h"
 #include "game/game_components.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/scene.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
-#include "platform/services/services.h"
-#include "bench_goals.h"
-#include "bench_ratio.h"
 #include "platform/physics.h"
+#include "platform/scene.h"
+#include "platform/services/services.h"
 #include "platform/ui.h"
 #include "progress/keys.h"
 #include "progress/scenes.h"
-#include "game/build_order.h"
-#include "game/content_folder.h"
 
 namespace {
 
@@ -85,7 +84,8 @@ double peakMegabytes() {
 // shaking.
 void drawFrames(benchmark::State& state, Level& level);
 
-void renderLevel(benchmark::State& state, int planet, int code, bool explosion, bool wholeLevel = false) {
+void renderLevel(benchmark::State& state, int planet, int code, bool explosion,
+                 bool wholeLevel = false) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_Init(SDL_INIT_VIDEO);
   const std::string scene = "Level" + std::to_string(code);
@@ -109,10 +109,12 @@ void renderLevel(benchmark::State& state, int planet, int code, bool explosion, 
     float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
     for (Collider2D* c : level.engine->scene().root().getInChildren<Collider2D>()) {
       const Vec3 p = c->gameObject().position();
-      left = std::min(left, p.x), right = std::max(right, p.x), low = std::min(low, p.y), high = std::max(high, p.y);
+      left = std::min(left, p.x), right = std::max(right, p.x), low = std::min(low, p.y),
+      high = std::max(high, p.y);
     }
     if (GameObject* main = level.engine->scene().find("Main Camera")) {
-      if (auto* camera = main->get<Camera>()) camera->orthographicSize = std::max((high - low) / 2, (right - left) * 9 / 32) + 1;
+      if (auto* camera = main->get<Camera>())
+        camera->orthographicSize = std::max((high - low) / 2, (right - left) * 9 / 32) + 1;
       main->setPosition(Vec3{(left + right) / 2, (low + high) / 2, main->position().z});
     } else {
       state.SkipWithError("Level901 has no \"Main Camera\"");
@@ -146,21 +148,40 @@ void drawFrames(benchmark::State& state, Level& level) {
   SDL_Quit();
 }
 void BM_DesktopRenderLevel901(benchmark::State& state) { renderLevel(state, 0, 901, false); }
-BENCHMARK(BM_DesktopRenderLevel901)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DesktopRenderLevel901)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
-void BM_DesktopRenderLevel901Explosion(benchmark::State& state) { renderLevel(state, 0, 901, true); }
-BENCHMARK(BM_DesktopRenderLevel901Explosion)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_DesktopRenderLevel901Explosion(benchmark::State& state) {
+  renderLevel(state, 0, 901, true);
+}
+BENCHMARK(BM_DesktopRenderLevel901Explosion)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The Mars scene with the ice shelf under both of its skies: Mars' rocks and
 // dust, Merkur's craters and sun, the ice's glints.
 void BM_DesktopRenderMarsLevel206(benchmark::State& state) { renderLevel(state, 3, 206, false); }
-BENCHMARK(BM_DesktopRenderMarsLevel206)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DesktopRenderMarsLevel206)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_DesktopRenderMerkurLevel206(benchmark::State& state) { renderLevel(state, 4, 206, false); }
-BENCHMARK(BM_DesktopRenderMerkurLevel206)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DesktopRenderMerkurLevel206)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
-void BM_DesktopRenderLevel901WholeLevel(benchmark::State& state) { renderLevel(state, 0, 901, false, true); }
-BENCHMARK(BM_DesktopRenderLevel901WholeLevel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_DesktopRenderLevel901WholeLevel(benchmark::State& state) {
+  renderLevel(state, 0, 901, false, true);
+}
+BENCHMARK(BM_DesktopRenderLevel901WholeLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A menu scene as it opens, for a player past the tutorial on Earth.
 void renderMenu(benchmark::State& state, const std::string& scene) {
@@ -188,10 +209,21 @@ void BM_DesktopGamePeakMemory(benchmark::State& state) {
   }
   fs::path dir = fs::temp_directory_path() / ("orbitrek-bench-" + std::to_string(getpid()));
   fs::create_directories(dir);
-  std::ofstream(dir / "fly.txt") << "0 touch 200,600 1100,600\n60 touch 1100,600\n90 touch 200,600 1100,600\n";
-  std::vector<std::string> args = {program.string(), "--scene", "Level901", "--store", ":memory:", "--data",
-                                   (dir / "data").string(), "--frames", "600", "--script", (dir / "fly.txt").string(),
-                                   "--screenshot", (dir / "last.png").string()};
+  std::ofstream(dir / "fly.txt")
+      << "0 touch 200,600 1100,600\n60 touch 1100,600\n90 touch 200,600 1100,600\n";
+  std::vector<std::string> args = {program.string(),
+                                   "--scene",
+                                   "Level901",
+                                   "--store",
+                                   ":memory:",
+                                   "--data",
+                                   (dir / "data").string(),
+                                   "--frames",
+                                   "600",
+                                   "--script",
+                                   (dir / "fly.txt").string(),
+                                   "--screenshot",
+                                   (dir / "last.png").string()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -243,15 +275,20 @@ int main(int argc, char** argv) {
     std::string worst;
     double ms = -1;
     for (const auto& [name, t] : reporter.times)
-      if (name.rfind(prefix, 0) == 0 && (name.find("Menu/") != std::string::npos) == menus && t.cpu > ms)
+      if (name.rfind(prefix, 0) == 0 && (name.find("Menu/") != std::string::npos) == menus &&
+          t.cpu > ms)
         worst = name, ms = t.cpu;
     if (ms >= 0)
-      orbitrek::bench::recordGoal(goal, orbitrek::bench::figure(ms) + " ms (" + worst.substr(prefix.size(), worst.find("/repeats") - prefix.size()) + ")",
-                                  ms <= 4, "at most 4 ms");
+      orbitrek::bench::recordGoal(
+          goal,
+          orbitrek::bench::figure(ms) + " ms (" +
+              worst.substr(prefix.size(), worst.find("/repeats") - prefix.size()) + ")",
+          ms <= 4, "at most 4 ms");
   };
   worstOf(true, "menu frame drawn at 1280x720, worst menu, median (CPU time)");
   worstOf(false, "level frame drawn at 1280x720, worst case, median (CPU time)");
-  if (auto peak = reporter.counters.find("BM_DesktopGamePeakMemory/iterations:1"); peak != reporter.counters.end())
+  if (auto peak = reporter.counters.find("BM_DesktopGamePeakMemory/iterations:1");
+      peak != reporter.counters.end())
     orbitrek::bench::recordGoal("peak memory of the game, 600 frames of Level901",
                                 orbitrek::bench::figure(peak->second["peak_MB"], "%.0f") + " MB",
                                 peak->second["peak_MB"] <= 150, "at most 150 MB");

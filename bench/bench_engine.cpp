@@ -5,21 +5,20 @@
 // The goal: the engine's whole step at most 1.3 times Box2D's own. The
 // program prints the ratio after the table.
 
-#include <benchmark/benchmark.h>
-
-#include "bench_ratio.h"
-#include <box2d/box2d.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
+#include "bench_ratio.h"
 #include "platform/component_registry.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -64,7 +63,9 @@ class Shuttle : public Component {
 };
 
 json object(const std::string& name, Vec2 at, json components, json children = json::array()) {
-  return {{"name", name}, {"position", {at.x, at.y}}, {"components", std::move(components)},
+  return {{"name", name},
+          {"position", {at.x, at.y}},
+          {"components", std::move(components)},
           {"children", std::move(children)}};
 }
 
@@ -95,17 +96,20 @@ json levelScene() {
                             {{"type", "Shuttle"}}},
                            effects));
   for (int i = 0; i < kCoins; ++i) {
-    objects.push_back(object("Coin" + std::to_string(i), {-30.0f + i, 0},
-                             {{{"type", "SpriteRenderer"}, {"sprite", "coin"}},
-                              {{"type", "BoxCollider2D"}, {"size", {0.5, 0.5}}, {"isTrigger", true}}}));
+    objects.push_back(
+        object("Coin" + std::to_string(i), {-30.0f + i, 0},
+               {{{"type", "SpriteRenderer"}, {"sprite", "coin"}},
+                {{"type", "BoxCollider2D"}, {"size", {0.5, 0.5}}, {"isTrigger", true}}}));
   }
   for (int i = 0; i < 10; ++i)
-    objects.push_back(object("Hazard" + std::to_string(i), {i * 4.0f, 6},
-                             {{{"type", "SpriteRenderer"}, {"sprite", "mine"}}, {{"type", "Ticker"}}}));
+    objects.push_back(
+        object("Hazard" + std::to_string(i), {i * 4.0f, 6},
+               {{{"type", "SpriteRenderer"}, {"sprite", "mine"}}, {{"type", "Ticker"}}}));
   json hud = json::array();
   for (int i = 0; i < 66; ++i) {
     json components = {{{"type", "RectTransform"}, {"position", {i * 10, 0}}}};
-    components.push_back(i % 2 ? json{{"type", "Text"}, {"text", "0"}} : json{{"type", "Image"}, {"sprite", "icon"}});
+    components.push_back(i % 2 ? json{{"type", "Text"}, {"text", "0"}}
+                               : json{{"type", "Image"}, {"sprite", "icon"}});
     if (i % 16 == 0) components.push_back({{"type", "Button"}});
     hud.push_back(object("Hud" + std::to_string(i), {0, 0}, components));
   }
@@ -114,12 +118,14 @@ json levelScene() {
     for (int i = 0; i < 10; ++i)
       rows.push_back(object("Row" + std::to_string(i), {0, 0},
                             {{{"type", "RectTransform"}}, {{"type", "Text"}, {"text", "-"}}}));
-    hud.push_back(hidden(object("Panel" + std::to_string(p), {0, 0}, {{{"type", "RectTransform"}}}, rows)));
+    hud.push_back(
+        hidden(object("Panel" + std::to_string(p), {0, 0}, {{{"type", "RectTransform"}}}, rows)));
   }
   objects.push_back(object("Canvas", {0, 0}, {{{"type", "Canvas"}}}, hud));
   for (int i = 0; i < 20; ++i)
-    objects.push_back(object("Sound" + std::to_string(i), {0, 0},
-                             {{{"type", "AudioSource"}, {"clip", "coin"}, {"playOnAwake", i == 0}}}));
+    objects.push_back(
+        object("Sound" + std::to_string(i), {0, 0},
+               {{{"type", "AudioSource"}, {"clip", "coin"}, {"playOnAwake", i == 0}}}));
   for (int i = 0; i < 101; ++i)
     objects.push_back(object("Rock" + std::to_string(i), {i * 0.5f, 8},
                              {{{"type", "SpriteRenderer"}, {"sprite", "rock"}}}));
@@ -186,7 +192,8 @@ struct BenchEngine {
 
 void BM_EngineFrameOneStep(benchmark::State& state) {
   BenchEngine b("Level");
-  for (int i = 0; i < 100; ++i) b.engine->runFrame(Time::kFixedDeltaTime);  // past the first contacts
+  for (int i = 0; i < 100; ++i)
+    b.engine->runFrame(Time::kFixedDeltaTime);  // past the first contacts
   for (auto _ : state) b.engine->runFrame(Time::kFixedDeltaTime);
   if (b.engine->time().fixedStepCount < static_cast<int64_t>(state.iterations()))
     state.SkipWithError("a frame made no fixed step");
@@ -260,9 +267,11 @@ BENCHMARK(BM_FindByTag)->Arg(30)->Arg(3000);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return orbitrek::bench::runWithRatios(
-      argc, argv,
-      {{"engine frame / Box2D step", "BM_EngineFrameOneStep", "BM_Box2DStepAlone", "goal: at most 1.30", 1.30},
-       {"find by name, 3000 / 30 objects", "BM_FindByName/3000", "BM_FindByName/30", "flat: about 1"},
-       {"find by tag, 3000 / 30 objects", "BM_FindByTag/3000", "BM_FindByTag/30", "flat: about 1"}});
+  return orbitrek::bench::runWithRatios(argc, argv,
+                                        {{"engine frame / Box2D step", "BM_EngineFrameOneStep",
+                                          "BM_Box2DStepAlone", "goal: at most 1.30", 1.30},
+                                         {"find by name, 3000 / 30 objects", "BM_FindByName/3000",
+                                          "BM_FindByName/30", "flat: about 1"},
+                                         {"find by tag, 3000 / 30 objects", "BM_FindByTag/3000",
+                                          "BM_FindByTag/30", "flat: about 1"}});
 }

@@ -326,11 +326,13 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto results = orbitrek::bench::printRatios(reporter, ratios);
   // The recorder's own goal, then the levels' ratios alone.
-  const auto recording = std::find_if(results.begin(), results.end(),
-                                      [](const auto& r) { return r.ratio.denominator == "BM_Level901FrameUnrecorded"; });
+  const auto recording = std::find_if(results.begin(), results.end(), [](const auto& r) {
+    return r.ratio.denominator == "BM_Level901FrameUnrecorded";
+  });
   if (recording != results.end()) {
     orbitrek::bench::recordGoal("flight frame recorded / unrecorded, Level901 (CPU time)",
-                                orbitrek::bench::figure(recording->cpu), recording->cpu <= 1.02, "at most 1.02");
+                                orbitrek::bench::figure(recording->cpu), recording->cpu <= 1.02,
+                                "at most 1.02");
     results.erase(recording);
   }
   // The worst level decides the goal.

@@ -6,12 +6,10 @@
 // The goal: the engine's frame (one fixed step) at most 1.5 times Box2D's
 // own. The program prints the ratio after the table.
 
-#include <benchmark/benchmark.h>
-
-#include "bench_ratio.h"
-#include <box2d/box2d.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -22,12 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "bench_ratio.h"
 #include "flight/mine.h"
+#include "game/content_folder.h"
 #include "game/game_components.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
-#include "game/content_folder.h"
 
 namespace {
 
@@ -55,24 +54,33 @@ MineTuning tuning(int i) {
 
 // The mine prefab's trigger: an octagon of radius 0.28.
 std::vector<b2Vec2> mineOutline() {
-  return {{0.28f, 0}, {0.2f, 0.2f}, {0, 0.28f}, {-0.2f, 0.2f},
+  return {{0.28f, 0},  {0.2f, 0.2f},   {0, 0.28f},  {-0.2f, 0.2f},
           {-0.28f, 0}, {-0.2f, -0.2f}, {0, -0.28f}, {0.2f, -0.2f}};
 }
 
 json minesScene() {
   json objects = json::array();
-  objects.push_back({{"name", "Ground"}, {"position", {0, -1}},
+  objects.push_back({{"name", "Ground"},
+                     {"position", {0, -1}},
                      {"components", {{{"type", "BoxCollider2D"}, {"size", {40, 1}}}}}});
-  objects.push_back({{"name", "Lander"}, {"tag", "Player"}, {"position", {0, -0.25}},
-                     {"components", {{{"type", "Rigidbody2D"}, {"mass", 400}},
-                                     {{"type", "BoxCollider2D"}, {"size", {0.6, 0.5}}}}}});
+  objects.push_back({{"name", "Lander"},
+                     {"tag", "Player"},
+                     {"position", {0, -0.25}},
+                     {"components",
+                      {{{"type", "Rigidbody2D"}, {"mass", 400}},
+                       {{"type", "BoxCollider2D"}, {"size", {0.6, 0.5}}}}}});
   for (int i = 0; i < kMines; ++i) {
     MineTuning t = tuning(i);
     objects.push_back({{"prefab", "mine"},
                        {"name", "Mine" + std::to_string(i)},
                        {"position", {t.at.x, t.at.y}},
-                       {"set", {{"Mine", {{"xRange", t.xRange}, {"yRange", t.yRange}, {"speed", t.speed},
-                                          {"an", t.an}, {"aus", t.aus}}}}}});
+                       {"set",
+                        {{"Mine",
+                          {{"xRange", t.xRange},
+                           {"yRange", t.yRange},
+                           {"speed", t.speed},
+                           {"an", t.an},
+                           {"aus", t.aus}}}}}});
   }
   return {{"objects", objects}};
 }
@@ -141,7 +149,9 @@ struct BareMine {
   int timer = 0;
 };
 
-double pingPong(double v, double length) { return length - std::fabs(std::fmod(v, 2 * length) - length); }
+double pingPong(double v, double length) {
+  return length - std::fabs(std::fmod(v, 2 * length) - length);
+}
 
 void BM_Box2DFortyMines(benchmark::State& state) {
   b2World world(b2Vec2(0.0f, -9.81f));
@@ -198,7 +208,8 @@ void BM_Box2DFortyMines(benchmark::State& state) {
       double rx = std::fabs(m.t.xRange), ry = m.t.yRange;
       double dx = m.t.xRange > 0 ? pingPong(v, rx) - rx / 2 : rx / 2 - pingPong(v, rx);
       double dy = pingPong(v, ry) - ry / 2;
-      m.body->SetTransform({m.t.at.x + static_cast<float>(dx), m.t.at.y + static_cast<float>(dy)}, 0);
+      m.body->SetTransform({m.t.at.x + static_cast<float>(dx), m.t.at.y + static_cast<float>(dy)},
+                           0);
       m.body->SetAwake(true);
     }
   };

@@ -3,9 +3,8 @@
 // level scene of every planet, lander 1. The goal: 50 ms or less for any
 // level on one core; the program prints the slowest after the table.
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -37,7 +36,8 @@ std::unique_ptr<SimRunner> startLevel(const LevelScene& l) {
 
 LanderFacts factsOf(const Player& p) {
   const Rigidbody2D& body = *p.body();
-  return {body.mass, body.mass * 9.81f * body.gravityScale, p.powery, p.powerx, p.fuel, p.fuelMax, p.schilder};
+  return {body.mass, body.mass * 9.81f * body.gravityScale, p.powery, p.powerx, p.fuel, p.fuelMax,
+          p.schilder};
 }
 
 double slowestMs = 0;
@@ -53,8 +53,9 @@ void BM_PlanLevel(benchmark::State& state, LevelScene level) {
     const auto start = std::chrono::steady_clock::now();
     RoutePlan plan = planRoute(scene, *lander, facts);
     benchmark::DoNotOptimize(plan);
-    worst = std::max(worst, std::chrono::duration<double, std::milli>(
-                                std::chrono::steady_clock::now() - start).count());
+    worst = std::max(
+        worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                   .count());
   }
   if (worst > slowestMs) {
     slowestMs = worst;
@@ -71,8 +72,8 @@ int main(int argc, char** argv) {
     for (int number = 1; number <= 18; ++number) {
       const int code = number + planetFactor(planet);
       if (!content.hasScene("Level" + std::to_string(code))) continue;
-      const std::string name = "PlanLevel/" + std::string(planetInfo(planet).germanName) + "/" +
-                               std::to_string(code);
+      const std::string name =
+          "PlanLevel/" + std::string(planetInfo(planet).germanName) + "/" + std::to_string(code);
       benchmark::RegisterBenchmark(name.c_str(), BM_PlanLevel, LevelScene{planet, code})
           ->Unit(benchmark::kMillisecond);
     }

@@ -1,9 +1,9 @@
 // What the settings store costs the game's frame: a frame's commit on a real
 // file, and a read, which should cost about what a hash-map look-up does.
 
-#include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
 #include <unordered_map>

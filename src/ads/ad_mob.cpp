@@ -7,10 +7,10 @@
 #include "platform/services/services.h"
 #include "platform/ui.h"
 #include "progress/counters.h"
+#include "progress/keys.h"
 #include "progress/messages.h"
 #include "progress/tags.h"
 #include "progress/text_keys.h"
-#include "progress/keys.h"
 
 namespace orbitrek {
 namespace {
@@ -65,8 +65,7 @@ void AdMob::UserChoseToWatchAd() {
       status = kLoading;
       rewardedAd->load();
       break;
-    case kLoading:
-      break;  // a load is under way, or failed for good
+    case kLoading: break;  // a load is under way, or failed for good
     case kLoaded:
       if (rewardedAd->isLoaded()) rewardedAd->show();
       break;
@@ -109,8 +108,9 @@ void AdMob::HandleRewardedAdClosed() {
   engine().log().write("HandleRewardedAdClosed event received");
   int ursprung = engine().store().getInt(keys::kUrsprung);
   const std::string_view message = ursprung == keys::kUrsprungLevelEnd ? messages::kCloseHighscore
-                                   : ursprung == keys::kUrsprungRunEnd ? messages::kCloseHighscoreLander
-                                                                       : std::string_view();
+                                   : ursprung == keys::kUrsprungRunEnd
+                                       ? messages::kCloseHighscoreLander
+                                       : std::string_view();
   if (message.empty()) return;
   GameObject* player = scene().findWithTag(tags::kPlayer);
   if (!player) {

@@ -36,14 +36,11 @@ void Werbung::ShowAd() {
 
 void Werbung::HandleShowResult(Engine& engine, VideoResult result) {
   switch (result) {
-    case VideoResult::Failed:
-      engine.log().write("Video failed to show");
-      return;
+    case VideoResult::Failed: engine.log().write("Video failed to show"); return;
     case VideoResult::Skipped:
       engine.log().write("The player skipped the video - DO NOT REWARD!");
       return;
-    case VideoResult::Finished:
-      break;
+    case VideoResult::Finished: break;
   }
   SettingsStore& store = engine.store();
   addToStoredCounter(store, keys::kDiamanten, kDiamondsPerVideo);

@@ -23,13 +23,20 @@ BoardOptions parseBoardOptions(const std::vector<std::string>& args) {
   try {
     CommandLine line(args);
     while (line.next()) {
-      if (line.is("--help") || line.is("-h")) o.help = true;
-      else if (line.is("--port")) o.port = static_cast<int>(line.wholeNumber(0, 65535));
-      else if (line.is("--db")) o.db = line.value();
-      else if (line.is("--host")) o.host = line.value();
-      else if (line.is("--rate-limit")) o.submissionsPerMinute = static_cast<double>(line.wholeNumber(1, 1000000));
-      else if (line.is("--burst")) o.submissionBurst = static_cast<double>(line.wholeNumber(1, 1000000));
-      else line.unknown();
+      if (line.is("--help") || line.is("-h"))
+        o.help = true;
+      else if (line.is("--port"))
+        o.port = static_cast<int>(line.wholeNumber(0, 65535));
+      else if (line.is("--db"))
+        o.db = line.value();
+      else if (line.is("--host"))
+        o.host = line.value();
+      else if (line.is("--rate-limit"))
+        o.submissionsPerMinute = static_cast<double>(line.wholeNumber(1, 1000000));
+      else if (line.is("--burst"))
+        o.submissionBurst = static_cast<double>(line.wholeNumber(1, 1000000));
+      else
+        line.unknown();
     }
   } catch (const CommandLineError& e) {
     throw BoardOptionsError(e.what());

@@ -19,11 +19,13 @@ bool isPlanetBoard(LeaderboardNames board) { return planetOf(board) >= 0 && plan
 }  // namespace
 
 std::optional<int64_t> mostLevelPoints(int planet, int code) {
-  if (code == kTutorialCode || !isLevelCode(code) || !isLevelOfPlanet(code, planet)) return std::nullopt;
+  if (code == kTutorialCode || !isLevelCode(code) || !isLevelOfPlanet(code, planet))
+    return std::nullopt;
   std::span<const float> times = builtInCoinTimes(planet);
   int number = levelNumber(code);
   if (number < 1 || static_cast<size_t>(number) >= times.size()) return std::nullopt;
-  return kMostStars * (static_cast<int64_t>(times[static_cast<size_t>(number)]) + kTimePointsBeyondCoinTime - 1);
+  return kMostStars *
+         (static_cast<int64_t>(times[static_cast<size_t>(number)]) + kTimePointsBeyondCoinTime - 1);
 }
 
 RangeOrFault scoreRange(LeaderboardNames board, std::span<const int> levelCodes) {
@@ -46,7 +48,8 @@ RangeOrFault scoreRange(LeaderboardNames board, std::span<const int> levelCodes)
         return {std::nullopt, "level " + std::to_string(code) + " is no level of " +
                                   std::string(leaderboardName(board))};
       for (size_t k = 0; k < i; ++k)
-        if (levelCodes[k] == code) return {std::nullopt, "level " + std::to_string(code) + " is named twice"};
+        if (levelCodes[k] == code)
+          return {std::nullopt, "level " + std::to_string(code) + " is named twice"};
       most += *points;
     }
   }

@@ -1,12 +1,12 @@
 #include "board/board_server.h"
 
 #include <httplib.h>
-#include <sys/socket.h>
 
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
 
 #include "board/board_rules.h"
 #include "board/player_token.h"
@@ -38,7 +38,8 @@ void refuse(httplib::Response& res, const Refusal& r) {
 }
 
 int64_t nowMs() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -59,7 +60,9 @@ std::optional<LeaderboardNames> boardOf(const std::string& name, httplib::Respon
   return board;
 }
 
-json entryJson(const BoardEntry& e) { return json{{"rank", e.rank}, {"name", e.name}, {"value", e.value}}; }
+json entryJson(const BoardEntry& e) {
+  return json{{"rank", e.rank}, {"name", e.name}, {"value", e.value}};
+}
 
 }  // namespace
 
@@ -82,7 +85,8 @@ int BoardServer::bind(const std::string& host, int port) {
     httplib::default_socket_options(sock);
     listening = sock;
   });
-  const int bound = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+  const int bound =
+      port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
   if (bound >= 0 && listening != INVALID_SOCKET) ::listen(listening, kListenBacklog);
   return bound;
 }
@@ -108,23 +112,26 @@ void BoardServer::routes() {
   // gets the same kind of answer as the board's own refusals.
   http.set_error_handler(httplib::Server::HandlerWithResponse(
       [](const httplib::Request&, httplib::Response& res) -> httplib::Server::HandlerResponse {
-    if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-    if (res.status == 413) refuse(res, {413, "too_big", "the request body is bigger than 4096 bytes"});
-    else if (res.status == 404) refuse(res, {404, "not_found", "there is nothing at this path"});
-    else refuse(res, {res.status, "bad_request", "the request could not be read"});
-    return httplib::Server::HandlerResponse::Handled;
-  }));
-  http.set_exception_handler([this](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
-    std::string what = "unknown";
-    try {
-      std::rethrow_exception(ep);
-    } catch (const std::exception& e) {
-      what = e.what();
-    } catch (...) {
-    }
-    if (options_.log) options_.log(req.method + " " + req.path + " failed: " + what);
-    refuse(res, {500, "server_error", "the board could not answer; try again later"});
-  });
+        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        if (res.status == 413)
+          refuse(res, {413, "too_big", "the request body is bigger than 4096 bytes"});
+        else if (res.status == 404)
+          refuse(res, {404, "not_found", "there is nothing at this path"});
+        else
+          refuse(res, {res.status, "bad_request", "the request could not be read"});
+        return httplib::Server::HandlerResponse::Handled;
+      }));
+  http.set_exception_handler(
+      [this](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
+        std::string what = "unknown";
+        try {
+          std::rethrow_exception(ep);
+        } catch (const std::exception& e) {
+          what = e.what();
+        } catch (...) {}
+        if (options_.log) options_.log(req.method + " " + req.path + " failed: " + what);
+        refuse(res, {500, "server_error", "the board could not answer; try again later"});
+      });
 
   http.Get("/health", [this](const httplib::Request&, httplib::Response& res) {
     answer(res, 200, json{{"status", "ok"}, {"schema", store_.schemaVersion()}});
@@ -137,7 +144,8 @@ void BoardServer::routes() {
     if (name == body->end() || !name->is_string())
       return refuse(res, {400, "bad_name", "\"name\" must be a text"});
     const std::string text = name->get<std::string>();
-    if (std::string fault = nameFault(text); !fault.empty()) return refuse(res, {400, "bad_name", fault});
+    if (std::string fault = nameFault(text); !fault.empty())
+      return refuse(res, {400, "bad_name", fault});
     PlayerToken token = makePlayerToken();
     store_.addPlayer({token.playerId, text, hashSecret(token.secret)}, nowMs());
     answer(res, 201, json{{"player", token.playerId}, {"name", text}, {"token", token.text()}});
@@ -149,8 +157,9 @@ void BoardServer::routes() {
     const std::string header = req.get_header_value("Authorization");
     if (header.empty() && !required) return std::optional<StoredPlayer>{};
     const std::string prefix = "Bearer ";
-    auto token = header.rfind(prefix, 0) == 0 ? parsePlayerToken(std::string_view(header).substr(prefix.size()))
-                                              : std::nullopt;
+    auto token = header.rfind(prefix, 0) == 0
+                     ? parsePlayerToken(std::string_view(header).substr(prefix.size()))
+                     : std::nullopt;
     if (!token) {
       refuse(res, {401, "no_token", "send the player's token as \"Authorization: Bearer TOKEN\""});
       return std::nullopt;
@@ -158,14 +167,16 @@ void BoardServer::routes() {
     auto player = store_.player(token->playerId);
     // The hash is computed and compared whether or not the player exists.
     const std::string hash = hashSecret(token->secret);
-    if (!constantTimeEqual(hash, player ? player->secretHash : std::string(hash.size(), '-')) || !player) {
+    if (!constantTimeEqual(hash, player ? player->secretHash : std::string(hash.size(), '-')) ||
+        !player) {
       refuse(res, {401, "bad_token", "the token is no player's"});
       return std::nullopt;
     }
     return player;
   };
 
-  http.Post(R"(/boards/([^/]+)/scores)", [this, authorised](const httplib::Request& req, httplib::Response& res) {
+  http.Post(R"(/boards/([^/]+)/scores)", [this, authorised](const httplib::Request& req,
+                                                            httplib::Response& res) {
     auto board = boardOf(req.matches[1], res);
     if (!board) return;
     auto player = authorised(req, res, true);
@@ -178,7 +189,8 @@ void BoardServer::routes() {
     std::vector<int> levels;
     if (auto l = body->find("levels"); l != body->end()) {
       if (!l->is_array() || l->size() > kMostLevelCodes)
-        return refuse(res, {400, "bad_levels", "\"levels\" must be a list of at most 18 level codes"});
+        return refuse(res,
+                      {400, "bad_levels", "\"levels\" must be a list of at most 18 level codes"});
       for (const json& code : *l) {
         if (!code.is_number_integer() || code.get<int64_t>() < 0 || code.get<int64_t>() > 100000)
           return refuse(res, {400, "bad_levels", "\"levels\" must hold level codes"});
@@ -188,29 +200,39 @@ void BoardServer::routes() {
     RangeOrFault range = scoreRange(*board, levels);
     if (!range.range) return refuse(res, {400, "bad_levels", range.fault});
     // JSON reads a value from 0 up as unsigned; one beyond int64 is out of range.
-    const bool fits = !value->is_number_unsigned() ||
-                      value->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    const bool fits =
+        !value->is_number_unsigned() ||
+        value->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
     const int64_t v = fits ? value->get<int64_t>() : 0;
     if (!fits || v < range.range->lowest || v > range.range->highest)
-      return refuse(res, {400, "out_of_range", "the " + std::string(leaderboardName(*board)) + " board holds " +
-                                                   std::to_string(range.range->lowest) + " to " +
-                                                   std::to_string(range.range->highest)});
+      return refuse(res, {400, "out_of_range",
+                          "the " + std::string(leaderboardName(*board)) + " board holds " +
+                              std::to_string(range.range->lowest) + " to " +
+                              std::to_string(range.range->highest)});
     double retryAfter = 0;
     if (!limiter_.take((*player)->id, RateLimiter::Clock::now(), retryAfter)) {
       res.set_header("Retry-After", std::to_string(static_cast<int>(std::ceil(retryAfter))));
       return refuse(res, {429, "too_many", "too many submissions; try again in a while"});
     }
     const std::string boardName(leaderboardName(*board));
-    SubmitOutcome outcome = store_.submit(boardName, (*player)->id, v, json(levels).dump(), nowMs());
+    SubmitOutcome outcome =
+        store_.submit(boardName, (*player)->id, v, json(levels).dump(), nowMs());
     if (!outcome.improved)
-      return answer(res, 409, json{{"error", "not_better"},
-                                   {"message", "the player's best on this board is " + std::to_string(outcome.best)},
-                                   {"best", outcome.best}});
+      return answer(
+          res, 409,
+          json{{"error", "not_better"},
+               {"message", "the player's best on this board is " + std::to_string(outcome.best)},
+               {"best", outcome.best}});
     auto mine = store_.entryOf(boardName, (*player)->id);
-    answer(res, 200, json{{"board", boardName}, {"value", v}, {"best", outcome.best}, {"rank", mine ? mine->rank : 0}});
+    answer(res, 200,
+           json{{"board", boardName},
+                {"value", v},
+                {"best", outcome.best},
+                {"rank", mine ? mine->rank : 0}});
   });
 
-  http.Get(R"(/boards/([^/]+))", [this, authorised](const httplib::Request& req, httplib::Response& res) {
+  http.Get(R"(/boards/([^/]+))", [this, authorised](const httplib::Request& req,
+                                                    httplib::Response& res) {
     auto board = boardOf(req.matches[1], res);
     if (!board) return;
     int64_t top = 10;
@@ -219,7 +241,8 @@ void BoardServer::routes() {
       char* end = nullptr;
       long long n = std::strtoll(t.c_str(), &end, 10);
       if (t.empty() || end != t.c_str() + t.size() || n < 1 || n > options_.mostTopEntries)
-        return refuse(res, {400, "bad_top", "\"top\" must be 1 to " + std::to_string(options_.mostTopEntries)});
+        return refuse(res, {400, "bad_top",
+                            "\"top\" must be 1 to " + std::to_string(options_.mostTopEntries)});
       top = n;
     }
     auto player = authorised(req, res, false);

@@ -7,7 +7,8 @@
 //                                  {"value": 1234, "levels": [901, 902]}  ("levels" optional)
 //                                  ->  200 {"board", "value", "best", "rank"}
 //   GET  /boards/BOARD?top=N       (Authorization optional) ->
-//                                  {"board", "entries": [{"rank", "name", "value"}], "player": {...}|null}
+//                                  {"board", "entries": [{"rank", "name", "value"}], "player":
+//                                  {...}|null}
 //
 // Every refusal is {"error": CODE, "message": TEXT} with its status: 400 a
 // malformed request or a name or value the board cannot hold, 401 no or a
@@ -34,7 +35,7 @@ struct BoardServerOptions {
   double submissionsPerMinute = 30;  // per player, after the first `submissionBurst`
   double submissionBurst = 10;
   int64_t mostTopEntries = 100;
-  size_t threads = 128;  // connections answered at once
+  size_t threads = 128;                         // connections answered at once
   std::function<void(const std::string&)> log;  // one line per event worth keeping; may be empty
 };
 

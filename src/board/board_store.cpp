@@ -21,19 +21,22 @@ auto inTransaction(SqlConnection& c, Body body) {
   } catch (...) {
     try {
       c.rollback();
-    } catch (...) {
-    }
+    } catch (...) {}
     throw;
   }
 }
 
 // The ranking order, as the condition "scores before the row s".
 constexpr const char* kAhead =
-    "(value > $2 OR (value = $2 AND (submitted_ms < $3 OR (submitted_ms = $3 AND player_id < $4))))";
+    "(value > $2 OR (value = $2 AND (submitted_ms < $3 OR (submitted_ms = $3 AND player_id < "
+    "$4))))";
 
 }  // namespace
 
-BoardStore::BoardStore(std::unique_ptr<SqlConnection> connection) : connection_(std::move(connection)) { migrate(); }
+BoardStore::BoardStore(std::unique_ptr<SqlConnection> connection)
+    : connection_(std::move(connection)) {
+  migrate();
+}
 
 void BoardStore::migrate() {
   std::lock_guard lock(mutex_);
@@ -41,10 +44,11 @@ void BoardStore::migrate() {
   c.query("CREATE TABLE IF NOT EXISTS board_schema (version INTEGER NOT NULL)", {});
   std::span<const Migration> steps = boardMigrations();
   inTransaction(c, [&] {
-    const int64_t have = number(c.query("SELECT COALESCE(MAX(version), 0) FROM board_schema", {}).at(0).at(0));
+    const int64_t have =
+        number(c.query("SELECT COALESCE(MAX(version), 0) FROM board_schema", {}).at(0).at(0));
     if (have > static_cast<int64_t>(steps.size()))
-      throw DatabaseError("the database has schema version " + std::to_string(have) + ", newer than this server's " +
-                          std::to_string(steps.size()));
+      throw DatabaseError("the database has schema version " + std::to_string(have) +
+                          ", newer than this server's " + std::to_string(steps.size()));
     for (size_t v = static_cast<size_t>(have); v < steps.size(); ++v) {
       for (std::string_view statement : steps[v]) c.query(std::string(statement), {});
       c.query("INSERT INTO board_schema (version) VALUES ($1)", {static_cast<int64_t>(v + 1)});
@@ -55,13 +59,15 @@ void BoardStore::migrate() {
 
 int BoardStore::schemaVersion() {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(number(connection_->query("SELECT COALESCE(MAX(version), 0) FROM board_schema", {}).at(0).at(0)));
+  return static_cast<int>(number(
+      connection_->query("SELECT COALESCE(MAX(version), 0) FROM board_schema", {}).at(0).at(0)));
 }
 
 void BoardStore::addPlayer(const StoredPlayer& player, int64_t nowMs) {
   std::lock_guard lock(mutex_);
-  connection_->query("INSERT INTO players (id, name, secret_hash, created_ms) VALUES ($1, $2, $3, $4)",
-                     {player.id, player.name, player.secretHash, nowMs});
+  connection_->query(
+      "INSERT INTO players (id, name, secret_hash, created_ms) VALUES ($1, $2, $3, $4)",
+      {player.id, player.name, player.secretHash, nowMs});
 }
 
 std::optional<StoredPlayer> BoardStore::player(const std::string& id) {
@@ -71,16 +77,20 @@ std::optional<StoredPlayer> BoardStore::player(const std::string& id) {
   return StoredPlayer{rows[0][0].value_or(""), rows[0][1].value_or(""), rows[0][2].value_or("")};
 }
 
-SubmitOutcome BoardStore::submit(const std::string& board, const std::string& playerId, int64_t value,
-                                 const std::string& levels, int64_t nowMs) {
+SubmitOutcome BoardStore::submit(const std::string& board, const std::string& playerId,
+                                 int64_t value, const std::string& levels, int64_t nowMs) {
   std::lock_guard lock(mutex_);
   SqlConnection& c = *connection_;
   return inTransaction(c, [&] {
-    auto rows = c.query("SELECT value FROM scores WHERE board = $1 AND player_id = $2", {board, playerId});
-    if (!rows.empty() && number(rows[0][0]) >= value) return SubmitOutcome{false, number(rows[0][0])};
+    auto rows =
+        c.query("SELECT value FROM scores WHERE board = $1 AND player_id = $2", {board, playerId});
+    if (!rows.empty() && number(rows[0][0]) >= value)
+      return SubmitOutcome{false, number(rows[0][0])};
     c.query(
-        "INSERT INTO scores (board, player_id, value, levels, submitted_ms) VALUES ($1, $2, $3, $4, $5) "
-        "ON CONFLICT (board, player_id) DO UPDATE SET value = excluded.value, levels = excluded.levels, "
+        "INSERT INTO scores (board, player_id, value, levels, submitted_ms) VALUES ($1, $2, $3, "
+        "$4, $5) "
+        "ON CONFLICT (board, player_id) DO UPDATE SET value = excluded.value, levels = "
+        "excluded.levels, "
         "submitted_ms = excluded.submitted_ms",
         {board, playerId, value, levels, nowMs});
     return SubmitOutcome{true, value};
@@ -95,11 +105,13 @@ std::vector<BoardEntry> BoardStore::top(const std::string& board, int64_t limit)
       {board, limit});
   std::vector<BoardEntry> out;
   for (size_t i = 0; i < rows.size(); ++i)
-    out.push_back({static_cast<int64_t>(i + 1), rows[i][0].value_or(""), rows[i][1].value_or(""), number(rows[i][2])});
+    out.push_back({static_cast<int64_t>(i + 1), rows[i][0].value_or(""), rows[i][1].value_or(""),
+                   number(rows[i][2])});
   return out;
 }
 
-std::optional<BoardEntry> BoardStore::entryOf(const std::string& board, const std::string& playerId) {
+std::optional<BoardEntry> BoardStore::entryOf(const std::string& board,
+                                              const std::string& playerId) {
   std::lock_guard lock(mutex_);
   SqlConnection& c = *connection_;
   auto rows = c.query(

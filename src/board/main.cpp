@@ -35,11 +35,14 @@ int main(int argc, char** argv) {
     BoardServerOptions serverOptions;
     serverOptions.submissionsPerMinute = options.submissionsPerMinute;
     serverOptions.submissionBurst = options.submissionBurst;
-    serverOptions.log = [](const std::string& line) { std::cerr << "orbitrek-board: " << line << std::endl; };
+    serverOptions.log = [](const std::string& line) {
+      std::cerr << "orbitrek-board: " << line << std::endl;
+    };
     BoardServer server(store, serverOptions);
     const int port = server.bind(options.host, options.port);
     if (port < 0) {
-      std::cerr << "orbitrek-board: cannot listen on " << options.host << ":" << options.port << "\n";
+      std::cerr << "orbitrek-board: cannot listen on " << options.host << ":" << options.port
+                << "\n";
       return 1;
     }
     running = &server;

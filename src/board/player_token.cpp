@@ -3,7 +3,6 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
 #include <stdexcept>
 
 namespace orbitrek::board {
@@ -26,7 +25,8 @@ std::string hex(const unsigned char* bytes, size_t count) {
 
 std::string randomHex(size_t bytes) {
   unsigned char buffer[64];
-  if (RAND_bytes(buffer, static_cast<int>(bytes)) != 1) throw std::runtime_error("the random source failed");
+  if (RAND_bytes(buffer, static_cast<int>(bytes)) != 1)
+    throw std::runtime_error("the random source failed");
   return hex(buffer, bytes);
 }
 

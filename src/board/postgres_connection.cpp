@@ -25,14 +25,17 @@ class PostgresConnection : public SqlConnection {
       texts.push_back(std::holds_alternative<int64_t>(p) ? std::to_string(std::get<int64_t>(p))
                                                          : std::get<std::string>(p));
     try {
-      pqxx::result result = work_ ? work_->exec_params(sql, pqxx::prepare::make_dynamic_params(texts))
-                                  : run(sql, texts);
+      pqxx::result result = work_
+                                ? work_->exec_params(sql, pqxx::prepare::make_dynamic_params(texts))
+                                : run(sql, texts);
       std::vector<SqlRow> rows;
       for (const auto& r : result) {
         SqlRow row;
         for (const auto& field : r) {
-          if (field.is_null()) row.emplace_back(std::nullopt);
-          else row.emplace_back(field.as<std::string>());
+          if (field.is_null())
+            row.emplace_back(std::nullopt);
+          else
+            row.emplace_back(field.as<std::string>());
         }
         rows.push_back(std::move(row));
       }

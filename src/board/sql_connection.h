@@ -27,7 +27,8 @@ class SqlConnection {
  public:
   virtual ~SqlConnection() = default;
   // Runs one statement; throws DatabaseError.
-  virtual std::vector<SqlRow> query(const std::string& sql, const std::vector<SqlValue>& params = {}) = 0;
+  virtual std::vector<SqlRow> query(const std::string& sql,
+                                    const std::vector<SqlValue>& params = {}) = 0;
   virtual void begin() = 0;
   virtual void commit() = 0;
   virtual void rollback() = 0;

@@ -9,7 +9,8 @@ namespace {
 class SqliteConnection : public SqlConnection {
  public:
   explicit SqliteConnection(const std::string& path) : path_(path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    if (sqlite3_open_v2(path.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
       std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
       sqlite3_close_v2(db_);
@@ -28,7 +29,8 @@ class SqliteConnection : public SqlConnection {
 
   std::vector<SqlRow> query(const std::string& sql, const std::vector<SqlValue>& params) override {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) !=
+        SQLITE_OK)
       throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(db_));
     struct Finalize {
       sqlite3_stmt* s;
@@ -41,7 +43,8 @@ class SqliteConnection : public SqlConnection {
       int rc = std::holds_alternative<int64_t>(params[i])
                    ? sqlite3_bind_int64(stmt, index, std::get<int64_t>(params[i]))
                    : sqlite3_bind_text(stmt, index, std::get<std::string>(params[i]).data(),
-                                       static_cast<int>(std::get<std::string>(params[i]).size()), SQLITE_TRANSIENT);
+                                       static_cast<int>(std::get<std::string>(params[i]).size()),
+                                       SQLITE_TRANSIENT);
       if (rc != SQLITE_OK) throw DatabaseError(std::string("SQLite: ") + sqlite3_errmsg(db_));
     }
     std::vector<SqlRow> rows;
@@ -52,9 +55,11 @@ class SqliteConnection : public SqlConnection {
       SqlRow row;
       for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
         const unsigned char* text = sqlite3_column_text(stmt, c);
-        if (!text) row.emplace_back(std::nullopt);
-        else row.emplace_back(std::string(reinterpret_cast<const char*>(text),
-                                          static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
+        if (!text)
+          row.emplace_back(std::nullopt);
+        else
+          row.emplace_back(std::string(reinterpret_cast<const char*>(text),
+                                       static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
       }
       rows.push_back(std::move(row));
     }
@@ -72,7 +77,9 @@ class SqliteConnection : public SqlConnection {
 
 }  // namespace
 
-std::unique_ptr<SqlConnection> openSqlite(const std::string& path) { return std::make_unique<SqliteConnection>(path); }
+std::unique_ptr<SqlConnection> openSqlite(const std::string& path) {
+  return std::make_unique<SqliteConnection>(path);
+}
 
 bool isPostgresAddress(const std::string& db) {
   return db.rfind("postgresql://", 0) == 0 || db.rfind("postgres://", 0) == 0;

@@ -37,7 +37,9 @@ struct Statement {
 BoardAccount::BoardAccount(const std::string& path, Log& log) : log_(log) {
   bool file = !path.empty() && path != ":memory:";
   if (file && open(path)) return;
-  if (file) log_.write("Shared boards: " + path + " cannot keep the token and the outbox; they last this session only");
+  if (file)
+    log_.write("Shared boards: " + path +
+               " cannot keep the token and the outbox; they last this session only");
   open(":memory:");
 }
 

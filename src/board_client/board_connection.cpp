@@ -12,8 +12,10 @@ BoardReply toReply(const httplib::Result& result) {
   reply.status = result->status;
   reply.body = nlohmann::json::parse(result->body, nullptr, false);
   if (reply.body.is_discarded()) reply.body = nullptr;
-  if (reply.status >= 200 && reply.status < 300) reply.outcome = BoardReply::Outcome::Answered;
-  else if (reply.status >= 400 && reply.status < 500 && reply.status != 429) reply.outcome = BoardReply::Outcome::Refused;
+  if (reply.status >= 200 && reply.status < 300)
+    reply.outcome = BoardReply::Outcome::Answered;
+  else if (reply.status >= 400 && reply.status < 500 && reply.status != 429)
+    reply.outcome = BoardReply::Outcome::Refused;
   return reply;
 }
 
@@ -21,7 +23,8 @@ httplib::Headers bearer(const std::string& token) { return {{"Authorization", "B
 
 }  // namespace
 
-BoardConnection::BoardConnection(const std::string& server) : http_(std::make_unique<httplib::Client>(server)) {
+BoardConnection::BoardConnection(const std::string& server)
+    : http_(std::make_unique<httplib::Client>(server)) {
   http_->set_connection_timeout(2, 0);
   http_->set_read_timeout(5, 0);
   http_->set_write_timeout(5, 0);
@@ -30,10 +33,12 @@ BoardConnection::BoardConnection(const std::string& server) : http_(std::make_un
 BoardConnection::~BoardConnection() = default;
 
 BoardReply BoardConnection::registerPlayer(const std::string& name) {
-  return toReply(http_->Post("/players", nlohmann::json{{"name", name}}.dump(), "application/json"));
+  return toReply(
+      http_->Post("/players", nlohmann::json{{"name", name}}.dump(), "application/json"));
 }
 
-BoardReply BoardConnection::submit(const std::string& token, const std::string& board, int64_t value) {
+BoardReply BoardConnection::submit(const std::string& token, const std::string& board,
+                                   int64_t value) {
   // Board names are the game's own ("Earth", "Lander1"), safe in a path.
   return toReply(http_->Post(("/boards/" + board + "/scores").c_str(), bearer(token),
                              nlohmann::json{{"value", value}}.dump(), "application/json"));

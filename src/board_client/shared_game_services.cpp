@@ -17,7 +17,8 @@ struct SharedGameServices::GameSide {
   // sign-in answered after that does nothing.
   std::function<void()> retry;
 
-  void answer(int64_t id, const std::string& board, int64_t value, bool success, GameServicesError error) {
+  void answer(int64_t id, const std::string& board, int64_t value, bool success,
+              GameServicesError error) {
     if (hooks.answered) hooks.answered(board, value, success, error);
     auto it = completions.find(id);
     if (it == completions.end()) return;
@@ -30,7 +31,8 @@ struct SharedGameServices::GameSide {
   // for later; the outbox sends it when the server is back.
   void keptForLater(const std::deque<PendingScore>& waiting) {
     for (const PendingScore& p : waiting)
-      if (completions.count(p.id)) answer(p.id, p.board, p.value, false, GameServicesError::NetworkFailure);
+      if (completions.count(p.id))
+        answer(p.id, p.board, p.value, false, GameServicesError::NetworkFailure);
   }
 };
 
@@ -54,8 +56,9 @@ SharedBoardRow rowOf(const nlohmann::json& j) {
 }  // namespace
 
 SharedGameServices::SharedGameServices(std::unique_ptr<GameServices> local, std::string server,
-                                       std::unique_ptr<BoardAccount> account, std::string playerName,
-                                       MainThreadQueue& queue, Log& log, Hooks hooks)
+                                       std::unique_ptr<BoardAccount> account,
+                                       std::string playerName, MainThreadQueue& queue, Log& log,
+                                       Hooks hooks)
     : local_(std::move(local)),
       server_(std::move(server)),
       playerName_(std::move(playerName)),
@@ -100,7 +103,8 @@ void SharedGameServices::work() {
   BoardConnection connection(server_);
   std::unique_lock lock(mutex_);
   for (;;) {
-    bool woken = wake_.wait_for(lock, kRetryInterval, [this] { return stopping_ || !jobs_.empty(); });
+    bool woken =
+        wake_.wait_for(lock, kRetryInterval, [this] { return stopping_ || !jobs_.empty(); });
     if (stopping_) return;
     Job job;
     if (woken) {
@@ -139,7 +143,8 @@ void SharedGameServices::flush(BoardConnection& connection) {
     }
     if (token.empty()) {
       BoardReply reply = connection.registerPlayer(playerName_);
-      if (reply.outcome == BoardReply::Outcome::Answered && reply.body.is_object() && reply.body["token"].is_string()) {
+      if (reply.outcome == BoardReply::Outcome::Answered && reply.body.is_object() &&
+          reply.body["token"].is_string()) {
         token = reply.body["token"].get<std::string>();
         {
           std::lock_guard lock(mutex_);
@@ -159,7 +164,8 @@ void SharedGameServices::flush(BoardConnection& connection) {
         }
         (void)refused;
         queue_.post([game, waiting, why] {
-          game->log->write("Shared boards: cannot register (" + why + "); scores are kept and sent later");
+          game->log->write("Shared boards: cannot register (" + why +
+                           "); scores are kept and sent later");
           game->keptForLater(waiting);
         });
         return;
@@ -176,7 +182,8 @@ void SharedGameServices::flush(BoardConnection& connection) {
       continue;
     }
     if (reply.outcome == BoardReply::Outcome::Unreachable) {
-      const std::string why = reply.status == 0 ? "cannot be reached" : "answered " + std::to_string(reply.status);
+      const std::string why =
+          reply.status == 0 ? "cannot be reached" : "answered " + std::to_string(reply.status);
       std::deque<PendingScore> waiting;
       {
         std::lock_guard lock(mutex_);
@@ -200,8 +207,10 @@ void SharedGameServices::flush(BoardConnection& connection) {
       game->account->removePending(next.id);
       game->toldUnreachable = false;
       if (!taken)
-        game->log->write("Shared boards: " + next.board + " did not take " + std::to_string(next.value) + ": " + why);
-      game->answer(next.id, next.board, next.value, taken, taken ? GameServicesError::None : GameServicesError::ServiceError);
+        game->log->write("Shared boards: " + next.board + " did not take " +
+                         std::to_string(next.value) + ": " + why);
+      game->answer(next.id, next.board, next.value, taken,
+                   taken ? GameServicesError::None : GameServicesError::ServiceError);
     });
   }
 }
@@ -214,7 +223,8 @@ void SharedGameServices::signIn(SignInCompletion completion) {
   });
 }
 
-void SharedGameServices::submitScore(int64_t score, std::string_view board, SubmitCompletion completion) {
+void SharedGameServices::submitScore(int64_t score, std::string_view board,
+                                     SubmitCompletion completion) {
   if (!local_->isSignedIn()) {
     local_->submitScore(score, board, std::move(completion));
     return;
@@ -243,7 +253,8 @@ void SharedGameServices::showLeaderboard(std::string_view board) {
     BoardReply reply = c.board(token, board, kTopEntries);
     if (reply.outcome != BoardReply::Outcome::Answered || !reply.body.is_object()) {
       queue_.post([game, board] {
-        game->log->write("Shared boards: " + board + " cannot be fetched; the local board is shown");
+        game->log->write("Shared boards: " + board +
+                         " cannot be fetched; the local board is shown");
       });
       return;
     }

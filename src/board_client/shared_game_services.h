@@ -51,11 +51,14 @@ class SharedGameServices : public GameServices, public FrameDriven {
   // Called on the game thread.
   struct Hooks {
     std::function<void(const SharedBoardView&)> showBoard;
-    std::function<void(const std::string& board, int64_t score, bool success, GameServicesError error)> answered;
+    std::function<void(const std::string& board, int64_t score, bool success,
+                       GameServicesError error)>
+        answered;
   };
 
-  SharedGameServices(std::unique_ptr<GameServices> local, std::string server, std::unique_ptr<BoardAccount> account,
-                     std::string playerName, MainThreadQueue& queue, Log& log, Hooks hooks);
+  SharedGameServices(std::unique_ptr<GameServices> local, std::string server,
+                     std::unique_ptr<BoardAccount> account, std::string playerName,
+                     MainThreadQueue& queue, Log& log, Hooks hooks);
   // Waits for the call in flight (a few seconds at worst), never for the outbox.
   ~SharedGameServices() override;
 

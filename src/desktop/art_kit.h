@@ -16,7 +16,6 @@ namespace orbitrek::art {
 
 inline constexpr float kPi = 3.14159265358979f;
 
-
 // A repeatable pseudo-random number in [0, 1) for star fields and craters.
 inline float hash01(float x) {
   float s = std::sin(x * 12.9898f + 78.233f) * 43758.5453f;
@@ -35,8 +34,14 @@ inline std::vector<Vec2> clipToBox(std::vector<Vec2> poly, Vec2 lo, Vec2 hi) {
     }
     poly = std::move(out);
   };
-  auto atX = [](Vec2 a, Vec2 c, float x) { float t = (x - a.x) / (c.x - a.x); return Vec2{x, a.y + (c.y - a.y) * t}; };
-  auto atY = [](Vec2 a, Vec2 c, float y) { float t = (y - a.y) / (c.y - a.y); return Vec2{a.x + (c.x - a.x) * t, y}; };
+  auto atX = [](Vec2 a, Vec2 c, float x) {
+    float t = (x - a.x) / (c.x - a.x);
+    return Vec2{x, a.y + (c.y - a.y) * t};
+  };
+  auto atY = [](Vec2 a, Vec2 c, float y) {
+    float t = (y - a.y) / (c.y - a.y);
+    return Vec2{a.x + (c.x - a.x) * t, y};
+  };
   clip([&](Vec2 v) { return v.x >= lo.x; }, [&](Vec2 a, Vec2 c) { return atX(a, c, lo.x); });
   clip([&](Vec2 v) { return v.x <= hi.x; }, [&](Vec2 a, Vec2 c) { return atX(a, c, hi.x); });
   clip([&](Vec2 v) { return v.y >= lo.y; }, [&](Vec2 a, Vec2 c) { return atY(a, c, lo.y); });
@@ -68,7 +73,8 @@ inline void star(Painter& p, Vec2 c, float outer, float inner, Rgba color, float
     float t = (turn + 36.0f * static_cast<float>(i)) * kDegToRad;
     pts[static_cast<size_t>(i)] = {c.x + r * std::cos(t), c.y + r * std::sin(t)};
   }
-  for (int i = 0; i < 10; ++i) p.fillTriangle(c, pts[static_cast<size_t>(i)], pts[static_cast<size_t>((i + 1) % 10)], color);
+  for (int i = 0; i < 10; ++i)
+    p.fillTriangle(c, pts[static_cast<size_t>(i)], pts[static_cast<size_t>((i + 1) % 10)], color);
 }
 
 // art_landers.cpp

@@ -1,12 +1,12 @@
 // Pickups, mines, platforms and the target mark "Ziel".
 
-#include "desktop/art_kit.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <string>
+
+#include "desktop/art_kit.h"
 
 namespace orbitrek::art {
 
@@ -17,7 +17,8 @@ void coin(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   p.fillEllipse({0, 0}, r * spin * 0.86f, r * 0.86f, ink(rgb(255, 200, 50)));
   p.fillEllipse({0, r * 0.06f}, r * spin * 0.62f, r * 0.62f, ink(rgb(255, 224, 110)));
   if (spin > 0.5f) star(p, {0, 0}, r * 0.42f * spin, r * 0.18f * spin, ink(rgb(214, 150, 30)));
-  p.fillEllipse({-r * spin * 0.35f, r * 0.45f}, r * spin * 0.16f, r * 0.1f, ink(rgb(255, 250, 215)));
+  p.fillEllipse({-r * spin * 0.35f, r * 0.45f}, r * spin * 0.16f, r * 0.1f,
+                ink(rgb(255, 250, 215)));
   // Now and then a glint runs over its rim, so that a coin catches the eye.
   float glint = std::fmod(f.time * 0.45f + f.seed * 0.61f, 1.0f);
   if (!f.onCanvas && glint < 0.18f) {
@@ -25,8 +26,10 @@ void coin(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
     Vec2 c{r * 0.55f * spin, r * 0.55f};
     float arm = r * (0.25f + 0.45f * a);
     p.setAdditive(true);
-    p.line(c - Vec2{arm, 0}, c + Vec2{arm, 0}, r * 0.09f, ink(rgb(255, 250, 220, static_cast<uint8_t>(230 * a))));
-    p.line(c - Vec2{0, arm}, c + Vec2{0, arm}, r * 0.09f, ink(rgb(255, 250, 220, static_cast<uint8_t>(230 * a))));
+    p.line(c - Vec2{arm, 0}, c + Vec2{arm, 0}, r * 0.09f,
+           ink(rgb(255, 250, 220, static_cast<uint8_t>(230 * a))));
+    p.line(c - Vec2{0, arm}, c + Vec2{0, arm}, r * 0.09f,
+           ink(rgb(255, 250, 220, static_cast<uint8_t>(230 * a))));
     p.setAdditive(false);
   }
 }
@@ -43,17 +46,21 @@ void fuel(Painter& p, const Box& b, Ink ink) {
 }
 
 void repair(Painter& p, const Box& b, Ink ink) {
-  p.fillRoundedRect(b(-0.44f, -0.38f), b(0.44f, 0.32f), b.minSide() * 0.1f, ink(rgb(40, 150, 80)), ink(rgb(70, 200, 110)));
+  p.fillRoundedRect(b(-0.44f, -0.38f), b(0.44f, 0.32f), b.minSide() * 0.1f, ink(rgb(40, 150, 80)),
+                    ink(rgb(70, 200, 110)));
   p.fillRoundedRect(b(-0.14f, 0.3f), b(0.14f, 0.44f), b.minSide() * 0.04f, ink(rgb(30, 110, 60)));
   p.fillRect(b(-0.08f, -0.26f), b(0.08f, 0.2f), ink(rgb(250, 250, 250)));
   p.fillRect(b(-0.26f, -0.11f), b(0.26f, 0.05f), ink(rgb(250, 250, 250)));
 }
 
 void shieldCrest(Painter& p, const Box& b, Ink ink, float glowAlpha) {
-  if (glowAlpha > 0) p.glow({0, 0}, b.minSide() * 0.7f, ink(rgb(90, 200, 255, static_cast<uint8_t>(glowAlpha))));
-  Vec2 outer[] = {b(0.0f, -0.48f), b(0.4f, -0.14f), b(0.42f, 0.36f), b(0.0f, 0.46f), b(-0.42f, 0.36f), b(-0.4f, -0.14f)};
+  if (glowAlpha > 0)
+    p.glow({0, 0}, b.minSide() * 0.7f, ink(rgb(90, 200, 255, static_cast<uint8_t>(glowAlpha))));
+  Vec2 outer[] = {b(0.0f, -0.48f), b(0.4f, -0.14f),  b(0.42f, 0.36f),
+                  b(0.0f, 0.46f),  b(-0.42f, 0.36f), b(-0.4f, -0.14f)};
   p.fillConvex(outer, ink(rgb(30, 90, 190)));
-  Vec2 inner[] = {b(0.0f, -0.38f), b(0.32f, -0.1f), b(0.33f, 0.3f), b(0.0f, 0.37f), b(-0.33f, 0.3f), b(-0.32f, -0.1f)};
+  Vec2 inner[] = {b(0.0f, -0.38f), b(0.32f, -0.1f), b(0.33f, 0.3f),
+                  b(0.0f, 0.37f),  b(-0.33f, 0.3f), b(-0.32f, -0.1f)};
   p.fillConvex(inner, ink(rgb(80, 170, 255)));
   Vec2 half[] = {b(0.0f, -0.38f), b(0.0f, 0.37f), b(-0.33f, 0.3f), b(-0.32f, -0.1f)};
   p.fillConvex(half, ink(rgb(120, 200, 255)));
@@ -61,7 +68,8 @@ void shieldCrest(Painter& p, const Box& b, Ink ink, float glowAlpha) {
 }
 
 void turboBolt(Painter& p, const Box& b, Ink ink, float glowAlpha) {
-  if (glowAlpha > 0) p.glow({0, 0}, b.minSide() * 0.7f, ink(rgb(255, 140, 40, static_cast<uint8_t>(glowAlpha))));
+  if (glowAlpha > 0)
+    p.glow({0, 0}, b.minSide() * 0.7f, ink(rgb(255, 140, 40, static_cast<uint8_t>(glowAlpha))));
   p.fillCircle({0, 0}, b.minSide() * 0.46f, ink(rgb(120, 40, 170)));
   p.fillCircle({0, 0}, b.minSide() * 0.4f, ink(rgb(170, 70, 220)));
   Rgba bolt = ink(rgb(255, 214, 60));
@@ -76,7 +84,8 @@ void mine(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   for (int i = 0; i < 8; ++i) {
     float t = (static_cast<float>(i) * 45 + 22.5f) * kDegToRad;
     Vec2 d{std::cos(t), std::sin(t)}, n{-d.y, d.x};
-    p.fillTriangle(d * (r * 0.8f) + n * (r * 0.22f), d * (r * 1.62f), d * (r * 0.8f) - n * (r * 0.22f), spike);
+    p.fillTriangle(d * (r * 0.8f) + n * (r * 0.22f), d * (r * 1.62f),
+                   d * (r * 0.8f) - n * (r * 0.22f), spike);
     p.fillCircle(d * (r * 1.6f), r * 0.1f, ink(rgb(150, 155, 165)));
   }
   p.fillCircle({0, 0}, r, ink(rgb(45, 48, 56)));
@@ -92,8 +101,10 @@ void mine(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
 void platform(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   Rgba steel = ink(rgb(120, 128, 140)), deck = ink(rgb(170, 176, 186)), dark = ink(rgb(70, 76, 88));
   float legW = std::min(b.w() * 0.06f, b.h() * 0.8f);
-  p.fillQuad(b(-0.4f, -0.5f), b(-0.4f, -0.5f) + Vec2{legW, 0}, b(-0.3f, 0.0f) + Vec2{legW, 0}, b(-0.3f, 0.0f), dark);
-  p.fillQuad(b(0.4f, -0.5f) - Vec2{legW, 0}, b(0.4f, -0.5f), b(0.3f, 0.0f), b(0.3f, 0.0f) - Vec2{legW, 0}, dark);
+  p.fillQuad(b(-0.4f, -0.5f), b(-0.4f, -0.5f) + Vec2{legW, 0}, b(-0.3f, 0.0f) + Vec2{legW, 0},
+             b(-0.3f, 0.0f), dark);
+  p.fillQuad(b(0.4f, -0.5f) - Vec2{legW, 0}, b(0.4f, -0.5f), b(0.3f, 0.0f),
+             b(0.3f, 0.0f) - Vec2{legW, 0}, dark);
   p.fillRect(b(-0.5f, -0.2f), b(0.5f, 0.5f), steel);
   p.fillRect(b(-0.5f, 0.2f), b(0.5f, 0.5f), deck);
   // Hazard stripes at both ends.
@@ -102,7 +113,8 @@ void platform(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
     p.fillRect(b(from, -0.2f), b(from + 0.12f, 0.2f), ink(rgb(240, 200, 40)));
     for (int i = 0; i < 3; ++i) {
       float u = from + 0.04f * static_cast<float>(i);
-      p.fillQuad(b(u, -0.2f), b(u + 0.02f, -0.2f), b(u + 0.04f, 0.2f), b(u + 0.02f, 0.2f), ink(rgb(30, 30, 34)));
+      p.fillQuad(b(u, -0.2f), b(u + 0.02f, -0.2f), b(u + 0.04f, 0.2f), b(u + 0.02f, 0.2f),
+                 ink(rgb(30, 30, 34)));
     }
   }
   int lights = std::clamp(static_cast<int>(b.w() / std::max(b.h(), 0.01f) / 2), 2, 12);

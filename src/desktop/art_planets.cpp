@@ -1,12 +1,12 @@
 // The planets of the menus, with their craters and shade.
 
-#include "desktop/art_kit.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <string>
+
+#include "desktop/art_kit.h"
 
 namespace orbitrek::art {
 
@@ -42,14 +42,21 @@ void planet(Painter& p, const Box& b, Art art, Ink ink) {
     case Art::Earth: {
       p.glow({0, 0}, r * 1.25f, ink(rgb(90, 170, 255, 110)));
       p.fillCircle({0, 0}, r, ink(rgb(30, 100, 200)));
-      struct Land { float u, v, rx, ry; };
-      const Land lands[] = {{-0.3f, 0.3f, 0.32f, 0.22f}, {-0.1f, 0.05f, 0.2f, 0.34f}, {0.35f, -0.1f, 0.22f, 0.3f},
-                            {0.3f, 0.42f, 0.18f, 0.1f},  {-0.35f, -0.4f, 0.2f, 0.12f}};
-      for (const auto& l : lands) p.fillEllipse({l.u * r, l.v * r}, l.rx * r, l.ry * r, ink(rgb(70, 160, 70)));
+      struct Land {
+        float u, v, rx, ry;
+      };
+      const Land lands[] = {{-0.3f, 0.3f, 0.32f, 0.22f},
+                            {-0.1f, 0.05f, 0.2f, 0.34f},
+                            {0.35f, -0.1f, 0.22f, 0.3f},
+                            {0.3f, 0.42f, 0.18f, 0.1f},
+                            {-0.35f, -0.4f, 0.2f, 0.12f}};
+      for (const auto& l : lands)
+        p.fillEllipse({l.u * r, l.v * r}, l.rx * r, l.ry * r, ink(rgb(70, 160, 70)));
       p.fillEllipse({-0.05f * r, 0.1f * r}, 0.12f * r, 0.16f * r, ink(rgb(150, 140, 80)));
       p.fillEllipse({0, 0.9f * r}, 0.4f * r, 0.1f * r, ink(rgb(240, 245, 255)));
       for (int i = 0; i < 4; ++i)
-        p.fillEllipse({(-0.5f + 0.35f * static_cast<float>(i)) * r, (0.55f - 0.4f * static_cast<float>(i % 3)) * r},
+        p.fillEllipse({(-0.5f + 0.35f * static_cast<float>(i)) * r,
+                       (0.55f - 0.4f * static_cast<float>(i % 3)) * r},
                       0.22f * r, 0.05f * r, ink(rgb(255, 255, 255, 170)));
       planetShade(p, r, ink(rgb(140, 200, 255, 140)));
       break;
@@ -67,7 +74,8 @@ void planet(Painter& p, const Box& b, Art art, Ink ink) {
       // The bright heart.
       p.fillCircle({0.12f * r, 0.02f * r}, 0.24f * r, ink(rgb(240, 225, 205)));
       p.fillCircle({0.42f * r, 0.0f * r}, 0.2f * r, ink(rgb(240, 225, 205)));
-      p.fillTriangle({-0.08f * r, -0.06f * r}, {0.6f * r, -0.06f * r}, {0.3f * r, -0.48f * r}, ink(rgb(240, 225, 205)));
+      p.fillTriangle({-0.08f * r, -0.06f * r}, {0.6f * r, -0.06f * r}, {0.3f * r, -0.48f * r},
+                     ink(rgb(240, 225, 205)));
       craters(p, r, 23, 6, ink(rgb(170, 135, 105)), ink(rgb(210, 180, 150)));
       planetShade(p, r, ink(rgb(160, 190, 255, 60)));
       break;

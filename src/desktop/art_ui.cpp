@@ -1,13 +1,13 @@
 // Small pictures of the UI: rating stars, arrows, the finger, diamonds, hearts
 // and the neutral plate of a name nobody knows.
 
-#include "desktop/art_kit.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <string>
+
+#include "desktop/art_kit.h"
 
 namespace orbitrek::art {
 
@@ -32,7 +32,8 @@ void arrow(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
 void finger(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   float r = b.minSide() * 0.5f;
   float beat = std::fmod(f.time * 1.3f + f.seed, 1.0f);
-  p.ring({0, 0}, r * (0.35f + 0.6f * beat), r * 0.06f, ink(rgb(255, 255, 255, static_cast<uint8_t>(220 * (1 - beat)))));
+  p.ring({0, 0}, r * (0.35f + 0.6f * beat), r * 0.06f,
+         ink(rgb(255, 255, 255, static_cast<uint8_t>(220 * (1 - beat)))));
   p.fillCircle({0, 0}, r * 0.34f, ink(rgb(255, 255, 255, 90)));
   p.fillCircle({0, 0}, r * 0.22f, ink(rgb(255, 255, 255, 230)));
 }
@@ -67,13 +68,16 @@ void lock(Painter& p, const Box& b, Ink ink) {
   p.fillRoundedRect({-s * 0.38f, -s * 0.46f}, {s * 0.38f, s * 0.04f}, s * 0.08f, dark);
   p.fillRoundedRect({-s * 0.34f, -s * 0.42f}, {s * 0.34f, 0}, s * 0.06f, goldDark, gold);
   p.fillCircle({0, -s * 0.17f}, s * 0.065f, dark);
-  p.fillQuad({-s * 0.03f, -s * 0.3f}, {s * 0.03f, -s * 0.3f}, {s * 0.045f, -s * 0.17f}, {-s * 0.045f, -s * 0.17f}, dark);
+  p.fillQuad({-s * 0.03f, -s * 0.3f}, {s * 0.03f, -s * 0.3f}, {s * 0.045f, -s * 0.17f},
+             {-s * 0.045f, -s * 0.17f}, dark);
 }
 
 void neutral(Painter& p, const Box& b, Ink ink) {
   float r = b.minSide() * 0.15f;
-  p.fillRoundedRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), r, ink(rgb(96, 106, 128, 220)), ink(rgb(130, 142, 166, 220)));
-  p.strokeRoundedRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), r, b.minSide() * 0.05f, ink(rgb(190, 200, 220, 230)));
+  p.fillRoundedRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), r, ink(rgb(96, 106, 128, 220)),
+                    ink(rgb(130, 142, 166, 220)));
+  p.strokeRoundedRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), r, b.minSide() * 0.05f,
+                      ink(rgb(190, 200, 220, 230)));
 }
 
 }  // namespace orbitrek::art

@@ -1,12 +1,12 @@
 // The zones of a level: drift, damage, disturbance, laser, finish and restart.
 
-#include "desktop/art_kit.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <string>
+
+#include "desktop/art_kit.h"
 
 namespace orbitrek::art {
 
@@ -15,7 +15,8 @@ namespace {
 void zoneBody(Painter& p, const Box& b, Rgba fill, Rgba edge) {
   p.fillRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), fill);
   Vec2 outline[] = {b(-0.5f, -0.5f), b(0.5f, -0.5f), b(0.5f, 0.5f), b(-0.5f, 0.5f)};
-  p.polyline(outline, std::max(b.minSide() * 0.03f, 1.5f / std::max(p.pixelsPerUnit(), 0.01f)), edge, true);
+  p.polyline(outline, std::max(b.minSide() * 0.03f, 1.5f / std::max(p.pixelsPerUnit(), 0.01f)),
+             edge, true);
 }
 
 void chevron(Painter& p, Vec2 c, Vec2 dir, float size, float width, Rgba color) {
@@ -35,12 +36,15 @@ void driftZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   float cell = std::clamp(b.minSide() * 0.22f, 0.3f, 1.0f);
   float travel = std::fmod(f.time * 0.8f, 1.0f) * cell;
   // Counts are capped: a huge or squashed box must not cost a frame.
-  int nx = std::clamp(static_cast<int>(b.w() / cell), 1, 40), ny = std::clamp(static_cast<int>(b.h() / cell), 1, 40);
+  int nx = std::clamp(static_cast<int>(b.w() / cell), 1, 40),
+      ny = std::clamp(static_cast<int>(b.h() / cell), 1, 40);
   for (int i = 0; i < nx; ++i)
     for (int j = 0; j < ny; ++j) {
-      Vec2 c{-b.w() / 2 + cell * (static_cast<float>(i) + 0.5f), -b.h() / 2 + cell * (static_cast<float>(j) + 0.5f)};
+      Vec2 c{-b.w() / 2 + cell * (static_cast<float>(i) + 0.5f),
+             -b.h() / 2 + cell * (static_cast<float>(j) + 0.5f)};
       c = c + dir * (travel - cell / 2);
-      if (std::fabs(c.x) > b.w() / 2 - cell * 0.2f || std::fabs(c.y) > b.h() / 2 - cell * 0.2f) continue;
+      if (std::fabs(c.x) > b.w() / 2 - cell * 0.2f || std::fabs(c.y) > b.h() / 2 - cell * 0.2f)
+        continue;
       chevron(p, c, dir, cell * 0.4f, cell * 0.07f, ink(rgb(170, 215, 255, 150)));
     }
 }
@@ -73,7 +77,8 @@ void disturbanceZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
     for (int i = 0; i <= n; ++i) {
       float x = -b.w() / 2 + b.w() * static_cast<float>(i) / static_cast<float>(n);
       float jitter = hash01(static_cast<float>(i * 31 + j) + std::floor(f.time * 10)) - 0.5f;
-      wave.push_back({x, y + std::sin(x * 6 + f.time * 5 + static_cast<float>(j)) * b.h() * 0.03f + jitter * b.h() * 0.04f});
+      wave.push_back({x, y + std::sin(x * 6 + f.time * 5 + static_cast<float>(j)) * b.h() * 0.03f +
+                             jitter * b.h() * 0.04f});
     }
     p.polyline(wave, std::max(b.h() * 0.012f, 0.02f), ink(rgb(220, 170, 255, 110)), false);
   }
@@ -86,7 +91,8 @@ void laser(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   Vec2 half = horizontal ? Vec2{b.w() / 2, 0} : Vec2{0, b.h() / 2};
   Vec2 across = horizontal ? Vec2{0, thick / 2} : Vec2{thick / 2, 0};
   p.fillQuad(Vec2{0, 0} - half - across * 1.6f, half - across * 1.6f, half + across * 1.6f,
-             Vec2{0, 0} - half + across * 1.6f, ink(rgb(255, 30, 40, static_cast<uint8_t>(50 * flicker))));
+             Vec2{0, 0} - half + across * 1.6f,
+             ink(rgb(255, 30, 40, static_cast<uint8_t>(50 * flicker))));
   p.fillQuad(Vec2{0, 0} - half - across, half - across, half + across, Vec2{0, 0} - half + across,
              ink(rgb(255, 40, 50, static_cast<uint8_t>(200 * flicker))));
   p.fillQuad(Vec2{0, 0} - half - across * 0.35f, half - across * 0.35f, half + across * 0.35f,
@@ -110,7 +116,8 @@ void finishZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
       float x = -b.w() / 2 + cw * static_cast<float>(i);
       for (float top : {b.h() / 2, -b.h() / 2 + 2 * cell}) {
         float y = top - cell * static_cast<float>(row + 1);
-        p.fillRect({x, y}, {x + cw, y + cell}, dark ? ink(rgb(20, 30, 25, 200)) : ink(rgb(240, 255, 245, 220)));
+        p.fillRect({x, y}, {x + cw, y + cell},
+                   dark ? ink(rgb(20, 30, 25, 200)) : ink(rgb(240, 255, 245, 220)));
       }
     }
   float rise = std::fmod(f.time * 0.7f, 1.0f);
@@ -122,7 +129,8 @@ void finishZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
 }
 
 void restartZoneFrame(Painter& p, const Box& b, const ArtFrame& f, Rgba color) {
-  Vec2 corners[] = {b(-0.5f, -0.5f), b(0.5f, -0.5f), b(0.5f, 0.5f), b(-0.5f, 0.5f), b(-0.5f, -0.5f)};
+  Vec2 corners[] = {b(-0.5f, -0.5f), b(0.5f, -0.5f), b(0.5f, 0.5f), b(-0.5f, 0.5f),
+                    b(-0.5f, -0.5f)};
   float dash = std::max(std::clamp(b.minSide() * 0.1f, 0.1f, 0.5f), (b.w() + b.h()) / 200);
   float width = std::max(b.minSide() * 0.025f, 1.5f / std::max(p.pixelsPerUnit(), 0.01f));
   for (int e = 0; e < 4; ++e) {
@@ -142,8 +150,10 @@ void restartZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
   float turn = f.time * 60;
   p.arc({0, 0}, r, r * 0.22f, turn, turn + 290, ink(rgb(255, 180, 70, 220)));
   float t = (turn + 290) * kDegToRad;
-  Vec2 tip{std::cos(t) * r, std::sin(t) * r}, dir{-std::sin(t), std::cos(t)}, n{std::cos(t), std::sin(t)};
-  p.fillTriangle(tip + n * (r * 0.35f), tip + dir * (r * 0.45f), tip - n * (r * 0.35f), ink(rgb(255, 180, 70, 220)));
+  Vec2 tip{std::cos(t) * r, std::sin(t) * r}, dir{-std::sin(t), std::cos(t)},
+      n{std::cos(t), std::sin(t)};
+  p.fillTriangle(tip + n * (r * 0.35f), tip + dir * (r * 0.45f), tip - n * (r * 0.35f),
+                 ink(rgb(255, 180, 70, 220)));
 }
 
 }  // namespace orbitrek::art

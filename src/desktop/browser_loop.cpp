@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/json_text.h"
-#include "platform/ui.h"
 #include "platform/sqlite_store.h"
+#include "platform/ui.h"
 
 namespace orbitrek {
 
@@ -34,12 +34,13 @@ void tellStorageRefused() {
   if (!loop || loop->storageRefusedTold) return;
   loop->storageRefusedTold = true;
   loop->game->log().write("Browser storage: refused; progress is kept for this visit only");
-  loop->game->notices().show(loop->game->speaksGerman()
-                                 ? "Dieser Browser speichert nichts (privates Fenster oder voller Speicher): "
-                                   "dein Fortschritt gilt nur bis zum Schließen der Seite."
-                                 : "This browser keeps no saved data (a private window or full storage): "
-                                   "your progress lasts until the page is closed.",
-                             kNoticeSeconds);
+  loop->game->notices().show(
+      loop->game->speaksGerman()
+          ? "Dieser Browser speichert nichts (privates Fenster oder voller Speicher): "
+            "dein Fortschritt gilt nur bis zum Schließen der Seite."
+          : "This browser keeps no saved data (a private window or full storage): "
+            "your progress lasts until the page is closed.",
+      kNoticeSeconds);
 }
 
 uint64_t commitsSoFar(DesktopGame& game) {

@@ -17,7 +17,8 @@ namespace {
 bool isPlate(Art art) { return art == Art::Panel || art == Art::Neutral; }
 
 bool isPlanet(Art art) {
-  return art == Art::Earth || art == Art::Moon || art == Art::Pluto || art == Art::Mars || art == Art::Mercury;
+  return art == Art::Earth || art == Art::Moon || art == Art::Pluto || art == Art::Mars ||
+         art == Art::Mercury;
 }
 
 // A planet of many shapes, each translucent, shows the ones below through
@@ -41,16 +42,28 @@ void drawArtInRect(DrawContext& dc, Art art, const Rect& r, Rgba tint) {
   Painter& p = dc.painter;
   Vec2 size{r.w, r.h};
   switch (art) {
-    case Art::Coin: case Art::Star: case Art::Earth: case Art::Moon: case Art::Pluto: case Art::Mars:
-    case Art::Mercury: case Art::Mine: case Art::Finger: case Art::ShieldEffect: case Art::TurboEffect:
-    case Art::Explosion: case Art::TurboPickup: case Art::Diamond: case Art::Heart: case Art::TargetMark:
+    case Art::Coin:
+    case Art::Star:
+    case Art::Earth:
+    case Art::Moon:
+    case Art::Pluto:
+    case Art::Mars:
+    case Art::Mercury:
+    case Art::Mine:
+    case Art::Finger:
+    case Art::ShieldEffect:
+    case Art::TurboEffect:
+    case Art::Explosion:
+    case Art::TurboPickup:
+    case Art::Diamond:
+    case Art::Heart:
+    case Art::TargetMark:
     case Art::Lock: {
       float s = std::min(r.w, r.h);
       size = {s, s};
       break;
     }
-    default:
-      break;
+    default: break;
   }
   ArtFrame frame;
   frame.size = size;
@@ -59,8 +72,10 @@ void drawArtInRect(DrawContext& dc, Art art, const Rect& r, Rgba tint) {
   frame.seed = (r.x + r.y) * 0.01f;
   frame.onCanvas = true;
   p.setTransform(Affine{1, 0, 0, -1, r.x + r.w / 2, r.y + r.h / 2});
-  if (art == Art::Background) drawSky(p, {-r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2}, kPlanetEarth, dc.time);
-  else drawArt(p, art, frame);
+  if (art == Art::Background)
+    drawSky(p, {-r.w / 2, -r.h / 2}, {r.w / 2, r.h / 2}, kPlanetEarth, dc.time);
+  else
+    drawArt(p, art, frame);
   p.setTransform({});
 }
 
@@ -102,8 +117,8 @@ void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
       ++drawn_;
     } else {
       if (image->fillAmount < 1) {
-        SDL_Rect clip{static_cast<int>(shown.x), static_cast<int>(shown.y), static_cast<int>(std::ceil(shown.w)),
-                      static_cast<int>(std::ceil(shown.h))};
+        SDL_Rect clip{static_cast<int>(shown.x), static_cast<int>(shown.y),
+                      static_cast<int>(std::ceil(shown.w)), static_cast<int>(std::ceil(shown.h))};
         p.setClip(&clip);
         drawArtInRect(dc, art, r, tint);
         p.setClip(nullptr);
@@ -144,11 +159,12 @@ void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
   if (toggle) {
     float box = std::min(r.h, 34 * s);
     Rect b{r.x, r.y + (r.h - box) / 2, box, box};
-    ui::button(dc, b, toggle->isOn ? Rgba{60, 170, 90, 255} : Rgba{70, 76, 92, 255}, toggle->interactable,
-               ui::pressedInside(dc, r));
+    ui::button(dc, b, toggle->isOn ? Rgba{60, 170, 90, 255} : Rgba{70, 76, 92, 255},
+               toggle->interactable, ui::pressedInside(dc, r));
     if (toggle->isOn) {
       p.setTransform({});
-      std::vector<Vec2> tick{{b.x + box * 0.22f, b.y + box * 0.52f}, {b.x + box * 0.42f, b.y + box * 0.72f},
+      std::vector<Vec2> tick{{b.x + box * 0.22f, b.y + box * 0.52f},
+                             {b.x + box * 0.42f, b.y + box * 0.72f},
                              {b.x + box * 0.78f, b.y + box * 0.3f}};
       p.polyline(tick, box * 0.12f, Rgba{255, 255, 255, 255}, false);
     }
@@ -165,7 +181,8 @@ void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
     p.setTransform({});
     Vec2 c{r.x + r.w * t, r.y + r.h / 2};
     p.fillCircle(c + Vec2{0, 2 * s}, knob, Rgba{0, 0, 0, 80});
-    p.fillCircle(c, knob, slider->interactable ? Rgba{235, 240, 250, 255} : Rgba{140, 140, 150, 255});
+    p.fillCircle(c, knob,
+                 slider->interactable ? Rgba{235, 240, 250, 255} : Rgba{140, 140, 150, 255});
     p.ring(c, knob * 0.98f, std::max(1.0f, knob * 0.12f), Rgba{80, 170, 255, 255});
     ++drawn_;
   }
@@ -177,7 +194,8 @@ void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
 
   if (text && !text->text.empty()) {
     int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * s)));
-    bool bold = text->fontSize >= 34 || button != nullptr || (o.parent() && o.parent()->get<Button>());
+    bool bold =
+        text->fontSize >= 34 || button != nullptr || (o.parent() && o.parent()->get<Button>());
     Rect area = r;
     if (toggle) {
       float box = std::min(r.h, 34 * s);
@@ -202,7 +220,8 @@ void CanvasView::drawFocusRing(DrawContext& dc, const GameObject& o) {
                       ui::kAccent.withAlpha(pulse));
 }
 
-void CanvasView::draw(DrawContext& dc, Scene& scene, const GameObject* focus, std::span<const Rect> keepClear) {
+void CanvasView::draw(DrawContext& dc, Scene& scene, const GameObject* focus,
+                      std::span<const Rect> keepClear) {
   drawn_ = 0;
   keepClear_ = keepClear;
   std::vector<GameObject*> canvases;
@@ -210,8 +229,10 @@ void CanvasView::draw(DrawContext& dc, Scene& scene, const GameObject* focus, st
     for (size_t i = 0; i < o.childCount(); ++i) {
       GameObject* c = o.child(i);
       if (!c->activeSelf()) continue;
-      if (c->get<Canvas>()) canvases.push_back(c);
-      else self(self, *c);
+      if (c->get<Canvas>())
+        canvases.push_back(c);
+      else
+        self(self, *c);
     }
   };
   find(find, scene.root());

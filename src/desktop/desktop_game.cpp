@@ -8,18 +8,18 @@
 
 #include "desktop/game_icon.h"
 #include "game/content_folder.h"
+#include "game/flight_recording.h"
+#include "game/game_engine.h"
 #include "menu/button_menu.h"
 #include "platform/audio.h"
-#include "platform/services/config.h"
-#include "platform/services/web_address.h"
 #include "platform/game_object.h"
 #include "platform/memory_store.h"
 #include "platform/scene.h"
+#include "platform/services/config.h"
+#include "platform/services/web_address.h"
 #include "platform/sqlite_store.h"
 #include "platform/ui.h"
 #include "progress/scenes.h"
-#include "game/flight_recording.h"
-#include "game/game_engine.h"
 
 namespace orbitrek {
 
@@ -44,7 +44,8 @@ std::string noticeLine(const std::string& notice, bool german) {
 std::string userDataDir(Log& log) {
   char* pref = SDL_GetPrefPath("Orbitrek", "orbitrek");
   if (!pref) {
-    log.write(std::string("No data folder (") + SDL_GetError() + "); progress is kept in memory only");
+    log.write(std::string("No data folder (") + SDL_GetError() +
+              "); progress is kept in memory only");
     return "";
   }
   std::string dir = pref;
@@ -88,8 +89,8 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
 
   std::string content = options_.contentDir.empty() ? builtInContentDir() : options_.contentDir;
   if (std::string fault = contentFolderFault(content); !fault.empty())
-    throw GameStartError("--content: expected a folder with scenes/, got \"" + pathForMessage(content) + "\" (" +
-                         fault + ")");
+    throw GameStartError("--content: expected a folder with scenes/, got \"" +
+                         pathForMessage(content) + "\" (" + fault + ")");
 
   startVideo();
   openWindow();
@@ -110,7 +111,8 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
   german_ = isGermanLanguage(language);
 
   services_ = std::make_unique<Services>(log_);
-  services_->setConfig(loadConfig(content, dataDir_.empty() ? std::nullopt : std::optional<fs::path>(dataDir_), log_));
+  services_->setConfig(loadConfig(
+      content, dataDir_.empty() ? std::nullopt : std::optional<fs::path>(dataDir_), log_));
 
   // The first scene is read before the store is opened, so that a start
   // that fails on a broken scene leaves the player's file exactly as it was.
@@ -120,9 +122,11 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
                            scripted_ ? 0 : std::random_device{}());
   std::string scene = options_.scene;
   if (scene.empty())
-    scene = engine_->content().hasScene(kMainMenuScene) ? std::string(kMainMenuScene) : std::string("Level901");
+    scene = engine_->content().hasScene(kMainMenuScene) ? std::string(kMainMenuScene)
+                                                        : std::string("Level901");
   if (!engine_->content().hasScene(scene))
-    throw GameStartError("--scene: no scene \"" + pathForMessage(scene) + "\" in " + pathForMessage(content) + "/scenes");
+    throw GameStartError("--scene: no scene \"" + pathForMessage(scene) + "\" in " +
+                         pathForMessage(content) + "/scenes");
   std::string fault;
   auto firstScene = engine_->buildScene(scene, fault);
   if (!firstScene) throw GameStartError(fault);
@@ -135,7 +139,8 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
   engine_->setStore(*store_.store);
 
   std::string boardPath = ":memory:";
-  if (auto* sqlite = dynamic_cast<SqliteStore*>(store_.store.get()); sqlite && !sqlite->readOnly()) {
+  if (auto* sqlite = dynamic_cast<SqliteStore*>(store_.store.get());
+      sqlite && !sqlite->readOnly()) {
     boardPath = sqlite->path();
     // A full disk mid-game: the player hears once that progress is not
     // being saved, and once that it is again.
@@ -147,7 +152,8 @@ DesktopGame::DesktopGame(GameOptions options) : options_(std::move(options)) {
   boardPath_ = boardPath;
 
   setUpServices();
-  services_->setAppFacts(std::make_unique<DesktopAppFacts>(language, services_->config().applicationId));
+  services_->setAppFacts(
+      std::make_unique<DesktopAppFacts>(language, services_->config().applicationId));
 
   input_ = std::make_unique<InputReader>(log_);
   sound_ = std::make_unique<SoundPlayer>(log_);
@@ -205,16 +211,20 @@ void DesktopGame::startVideo() {
   // drivers play only when asked for (SDL_VIDEODRIVER), as CI and the tests
   // do.
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  bool askedHeadless = asked && (SDL_strcasecmp(asked, "dummy") == 0 || SDL_strcasecmp(asked, "offscreen") == 0);
+  bool askedHeadless =
+      asked && (SDL_strcasecmp(asked, "dummy") == 0 || SDL_strcasecmp(asked, "offscreen") == 0);
   const char* hint = " (SDL_VIDEODRIVER=offscreen runs the game without one)";
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw NoDisplayError(std::string("no display to open a window on: ") + SDL_GetError() + hint);
   const char* driver = SDL_GetCurrentVideoDriver();
-  bool headless = driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0);
+  bool headless =
+      driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0);
   if (headless && !askedHeadless) {
     SDL_Quit();
-    throw NoDisplayError(std::string("no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY leads to one") +
-                         hint);
+    throw NoDisplayError(
+        std::string(
+            "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY leads to one") +
+        hint);
   }
 }
 
@@ -226,8 +236,8 @@ void DesktopGame::openWindow() {
   if (scripted_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Orbitrek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, flags);
+  window_ = SDL_CreateWindow("Orbitrek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height, flags);
   if (!window_) throw GameStartError(std::string("cannot open a window (") + SDL_GetError() + ")");
   SDL_SetWindowMinimumSize(window_, 480, 270);
   if (SDL_Surface* icon = drawGameIcon(64)) {
@@ -236,19 +246,24 @@ void DesktopGame::openWindow() {
   }
   // The check mode draws in software, the same everywhere; play takes the
   // graphics card when there is one.
-  if (!scripted_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!scripted_)
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw GameStartError(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+  if (!renderer_)
+    throw GameStartError(std::string("cannot draw in the window (") + SDL_GetError() + ")");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void DesktopGame::setUpServices() {
   MainThreadQueue& queue = services_->mainThread();
   services_->setAdverts(std::make_unique<LocalAdvertNetwork>(card_, queue, log_, options_.ads));
-  services_->setVideoAdverts(std::make_unique<LocalVideoAdvertNetwork>(card_, queue, log_, options_.ads));
+  services_->setVideoAdverts(
+      std::make_unique<LocalVideoAdvertNetwork>(card_, queue, log_, options_.ads));
   const Texts& texts = engine_->texts();
   card_.setTexts(&texts);
-  auto game = std::make_unique<LocalGameServices>(*leaderboard_, queue, log_, localPlayerName(), texts);
+  auto game =
+      std::make_unique<LocalGameServices>(*leaderboard_, queue, log_, localPlayerName(), texts);
   gameServices_ = game.get();
   const std::string& server = services_->config().leaderboardServer;
   if (server.empty()) {
@@ -260,19 +275,22 @@ void DesktopGame::setUpServices() {
     hooks.showBoard = [local](const SharedBoardView& view) { local->showSharedBoard(view); };
     log_.write("Leaderboards: shared through " + server);
     services_->setGameServices(std::make_unique<SharedGameServices>(
-        std::move(game), server, std::make_unique<BoardAccount>(boardPath_, log_), localPlayerName(), queue, log_,
-        std::move(hooks)));
+        std::move(game), server, std::make_unique<BoardAccount>(boardPath_, log_),
+        localPlayerName(), queue, log_, std::move(hooks)));
   }
   // Switched off in config.json, analytics records nothing, not even the
   // file.
   if (!services_->config().recordsAnalytics()) {
-    log_.write("Analytics: switched off (config.json: analytics.record is \"off\"); nothing is recorded");
+    log_.write(
+        "Analytics: switched off (config.json: analytics.record is \"off\"); nothing is recorded");
     services_->setAnalytics(std::make_unique<SwitchedOffAnalytics>());
   } else if (!dataDir_.empty())
     services_->setAnalytics(std::make_unique<FileAnalytics>(dataDir_ + "/analytics.jsonl", log_));
   services_->setShareSheet(std::make_unique<ClipboardShare>(notices_, log_, texts));
-  if (scripted_) services_->setUrlOpener(std::make_unique<LoggingUrlOpener>(log_));
-  else services_->setUrlOpener(std::make_unique<SystemUrlOpener>(notices_, log_, texts));
+  if (scripted_)
+    services_->setUrlOpener(std::make_unique<LoggingUrlOpener>(log_));
+  else
+    services_->setUrlOpener(std::make_unique<SystemUrlOpener>(notices_, log_, texts));
   auto capture = std::make_unique<PngScreenCapture>(log_);
   capture_ = capture.get();
   services_->setScreenCapture(std::move(capture));
@@ -294,7 +312,8 @@ void DesktopGame::pollEvents() {
   // Mouse and window coordinates differ from pixels on high-density screens.
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
-  float sx = ww > 0 ? size.x / static_cast<float>(ww) : 1, sy = wh > 0 ? size.y / static_cast<float>(wh) : 1;
+  float sx = ww > 0 ? size.x / static_cast<float>(ww) : 1,
+        sy = wh > 0 ? size.y / static_cast<float>(wh) : 1;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) {
@@ -305,8 +324,8 @@ void DesktopGame::pollEvents() {
       toggleFullscreen();
       continue;
     }
-    if (e.type == SDL_WINDOWEVENT &&
-        (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                      e.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
       input_->releaseAll();
       // A player who looks away comes back to a paused level; the check
       // mode plays its script whatever the window does.
@@ -316,10 +335,12 @@ void DesktopGame::pollEvents() {
     }
     if (scripted_) continue;  // the check mode listens to its script only
     switch (e.type) {
-      case SDL_KEYDOWN: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEMOTION: case SDL_MOUSEWHEEL:
-      case SDL_FINGERDOWN: case SDL_CONTROLLERBUTTONDOWN:
-        playerActed_ = true;
-        break;
+      case SDL_KEYDOWN:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEWHEEL:
+      case SDL_FINGERDOWN:
+      case SDL_CONTROLLERBUTTONDOWN: playerActed_ = true; break;
       case SDL_CONTROLLERAXISMOTION:
         // A resting stick reports small values; only a push counts.
         if (e.caxis.value > 8000 || e.caxis.value < -8000) playerActed_ = true;
@@ -343,8 +364,10 @@ void DesktopGame::applyScript(long frameIndex) {
     if (overlays_.modalOpen() && c->kind != Kind::Touch) {
       // The game is held behind an overlay: taps go to the overlay, the back
       // key closes it, and nothing else reaches anything.
-      if (c->kind == Kind::Key && c->key == Key::Escape) overlays_.back();
-      else log_.write("script line " + std::to_string(c->line) + ": skipped while an overlay is open");
+      if (c->kind == Kind::Key && c->key == Key::Escape)
+        overlays_.back();
+      else
+        log_.write("script line " + std::to_string(c->line) + ": skipped while an overlay is open");
       continue;
     }
     script_.apply(*engine_, *c, log_);
@@ -409,8 +432,10 @@ void DesktopGame::frame(double dt) {
     input_->apply(in, size.x, size.y);
     const std::optional<Rect> showMe = demoScreen_->showMeButton(size.x, size.y);
     for (Vec2 r : releases) {
-      if (showMe && showMe->contains(r)) demo_->showMe();
-      else in.addRelease(r);
+      if (showMe && showMe->contains(r))
+        demo_->showMe();
+      else
+        in.addRelease(r);
     }
     if (back) in.pressKey(Key::Escape);
     dragSliders(input_->pointers());
@@ -418,8 +443,10 @@ void DesktopGame::frame(double dt) {
     in.setScreenSize(size.x, size.y);
     const std::optional<Rect> showMe = demoScreen_->showMeButton(size.x, size.y);
     for (Vec2 r : releases) {
-      if (showMe && showMe->contains(r)) demo_->showMe();
-      else in.addRelease(r);
+      if (showMe && showMe->contains(r))
+        demo_->showMe();
+      else
+        in.addRelease(r);
     }
   }
 
@@ -428,8 +455,10 @@ void DesktopGame::frame(double dt) {
 
   // The hints follow the device in the player's hands; a scripted run
   // plays with the keyboard.
-  if (!scripted_) engine_->setControls(input_->controls());
-  else engine_->setControls(Controls::Keys);
+  if (!scripted_)
+    engine_->setControls(input_->controls());
+  else
+    engine_->setControls(Controls::Keys);
   // Whole tenths of a millisecond, as a recorded flight keeps them, so that
   // the best flight flies again exactly as it was flown.
   engine_->runFrame(modal ? 0.0 : recordableFrameSeconds(dt));
@@ -437,11 +466,12 @@ void DesktopGame::frame(double dt) {
   clock_ += dt;
 
   if (engine_->hasScene())
-    sound_->update(engine_->scene(), engine_->loads().size(), modal ? 0.0f : engine_->audio().masterVolume);
+    sound_->update(engine_->scene(), engine_->loads().size(),
+                   modal ? 0.0f : engine_->audio().masterVolume);
   // The focused button shows its ring while the keyboard or pad is in use.
   renderer2d_->setShowFocus(scripted_ ? scriptNavigated_ : input_->usingKeys());
-  renderer2d_->draw(*engine_, static_cast<float>(clock_), scripted_ ? script_.heldTouches() : input_->pointers(),
-                    &overlays_);
+  renderer2d_->draw(*engine_, static_cast<float>(clock_),
+                    scripted_ ? script_.heldTouches() : input_->pointers(), &overlays_);
   capture_->saveRequested(renderer_);
   if (!shotPath_.empty()) {
     // Read before presenting: what a renderer keeps after it is unknown.
@@ -478,7 +508,8 @@ int DesktopGame::runCheck() {
     log_.write("--screenshot: " + shotError_);
     return 1;
   }
-  log_.write("Saved " + options_.screenshot + " after " + std::to_string(options_.frames) + " frames in scene " +
+  log_.write("Saved " + options_.screenshot + " after " + std::to_string(options_.frames) +
+             " frames in scene " +
              (engine_->hasScene() ? engine_->scene().name() : std::string("none")));
   return 0;
 }

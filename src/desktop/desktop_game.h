@@ -16,20 +16,20 @@
 #include "desktop/demo_screen.h"
 #include "desktop/frame_renderer.h"
 #include "desktop/input_reader.h"
-#include "desktop/local_adverts.h"
 #include "desktop/leaderboard_table.h"
-#include "desktop/log_file.h"
+#include "desktop/local_adverts.h"
 #include "desktop/local_game_services.h"
 #include "desktop/local_services.h"
+#include "desktop/log_file.h"
 #include "desktop/options.h"
 #include "desktop/overlay.h"
 #include "desktop/sound_player.h"
+#include "game/script_player.h"
 #include "pilot/demo_director.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/services/services.h"
 #include "platform/store_file.h"
-#include "game/script_player.h"
 
 namespace orbitrek {
 
@@ -125,7 +125,7 @@ class DesktopGame {
   bool scripted_ = false;
   bool scriptNavigated_ = false;
 
-  std::string shotPath_;   // saved after the frame is drawn, before it is shown
+  std::string shotPath_;  // saved after the frame is drawn, before it is shown
   std::string shotError_;
   double clock_ = 0;
   bool quit_ = false;

@@ -16,8 +16,8 @@ struct DrawContext {
   TextCache& text;
   float width = 1280;
   float height = 720;
-  float time = 0;                // real seconds, so art moves even while the game is paused
-  std::vector<Vec2> pointers;    // fingers and the pressed mouse, for pressed-button looks
+  float time = 0;              // real seconds, so art moves even while the game is paused
+  std::vector<Vec2> pointers;  // fingers and the pressed mouse, for pressed-button looks
   // Pixels per canvas unit (platform/ui.h: the canvas fits the screen whole).
   float uiScale() const { return canvasScale(width, height); }
 };

@@ -48,7 +48,9 @@ float hash01(float x) {
   return s - std::floor(s);
 }
 
-Vec2 direction(float degrees) { return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)}; }
+Vec2 direction(float degrees) {
+  return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)};
+}
 
 uint8_t alpha(float a) { return static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255 + 0.5f); }
 
@@ -64,7 +66,9 @@ float fade(float t, float from, float to) {
 float easeOut(float t, float rate) { return 1 - std::exp(-rate * t); }
 
 // The planet's dust: the colour of its ground, lightened.
-Rgba dustColour(int planet) { return Rgba::mix(planetLook(planet).surface, Rgba{235, 230, 220, 255}, 0.45f); }
+Rgba dustColour(int planet) {
+  return Rgba::mix(planetLook(planet).surface, Rgba{235, 230, 220, 255}, 0.45f);
+}
 
 }  // namespace
 
@@ -108,13 +112,14 @@ void EffectsView::update(Scene& scene, double now) {
           shakeStrength_ = kLossShake;
           break;
         case FlightEffectKind::Touchdown:
-        case FlightEffectKind::Coin:
-          break;
+        case FlightEffectKind::Coin: break;
       }
       running_.push_back({*note, seed});
     }
   }
-  std::erase_if(running_, [now](const Running& e) { return now - e.note.time > lifetime(e.note.kind) || now < e.note.time; });
+  std::erase_if(running_, [now](const Running& e) {
+    return now - e.note.time > lifetime(e.note.kind) || now < e.note.time;
+  });
 }
 
 Vec2 EffectsView::shake(double now) const {
@@ -156,10 +161,12 @@ void EffectsView::drawExplosion(Painter& p, const Running& e, float age) const {
     const float t = age - born;
     if (t < 0) continue;
     const float thin = fade(t, 0, kExplosionSeconds - born);
-    const Vec2 out = direction(k * 51 + s * 40 + 20 * hash01(k + s)) * (0.5f + 0.4f * hash01(k * 3 + s));
+    const Vec2 out =
+        direction(k * 51 + s * 40 + 20 * hash01(k + s)) * (0.5f + 0.4f * hash01(k * 3 + s));
     const Vec2 c = at + out * easeOut(t, 2.2f) + Vec2{0, 0.55f * t};
     const uint8_t grey = static_cast<uint8_t>(55 + 25 * hash01(k * 7 + s));
-    p.fillCircle(c, 0.28f + 0.42f * easeOut(t, 1.4f), rgba(grey, grey, static_cast<uint8_t>(grey + 6), 0.62f * thin));
+    p.fillCircle(c, 0.28f + 0.42f * easeOut(t, 1.4f),
+                 rgba(grey, grey, static_cast<uint8_t>(grey + 6), 0.62f * thin));
   }
 
   // Debris: shards of the hull, spinning, falling as they fly.
@@ -195,8 +202,10 @@ void EffectsView::drawExplosion(Painter& p, const Running& e, float age) const {
       const float k = static_cast<float>(i);
       const Vec2 c = at + direction(k * 60 + s * 33 + 25 * hash01(k * 9 + s)) *
                               ((0.35f + 0.4f * hash01(k * 5 + s)) * easeOut(age, 5));
-      p.fillCircle(c, (0.2f + 0.12f * hash01(k + s)) * (0.4f + fire), rgba(255, 150, 50, 0.55f * fire));
-      p.fillCircle(c, (0.1f + 0.06f * hash01(k + s)) * (0.4f + fire), rgba(255, 230, 150, 0.6f * fire));
+      p.fillCircle(c, (0.2f + 0.12f * hash01(k + s)) * (0.4f + fire),
+                   rgba(255, 150, 50, 0.55f * fire));
+      p.fillCircle(c, (0.1f + 0.06f * hash01(k + s)) * (0.4f + fire),
+                   rgba(255, 230, 150, 0.6f * fire));
     }
   }
   // The shock ring, racing out.
@@ -241,7 +250,8 @@ void EffectsView::drawDust(Painter& p, const Running& e, float age, int planet) 
     const float reach = (0.5f + 0.9f * hash01(k + e.seed)) * hard;
     const Vec2 c{e.note.at.x + side * (0.18f + reach * easeOut(age, 3.5f)),
                  feet + 0.04f + (0.1f + 0.2f * hash01(k * 2 + e.seed)) * easeOut(age, 2.5f)};
-    p.fillCircle(c, (0.06f + 0.2f * easeOut(age, 2.0f)) * (0.7f + 0.3f * hard), dust.withAlpha(0.55f * left));
+    p.fillCircle(c, (0.06f + 0.2f * easeOut(age, 2.0f)) * (0.7f + 0.3f * hard),
+                 dust.withAlpha(0.55f * left));
   }
 }
 

@@ -11,7 +11,8 @@ FrameRenderer::~FrameRenderer() {
   if (glow_) SDL_DestroyTexture(glow_);
 }
 
-void FrameRenderer::draw(Engine& engine, float time, const std::vector<Vec2>& pointers, OverlayStack* overlays) {
+void FrameRenderer::draw(Engine& engine, float time, const std::vector<Vec2>& pointers,
+                         OverlayStack* overlays) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -10,7 +10,8 @@
 namespace orbitrek {
 
 SDL_Surface* drawGameIcon(int size) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   if (!renderer) {
@@ -25,8 +26,8 @@ SDL_Surface* drawGameIcon(int size) {
     Painter p(renderer);
     // The tile: night sky, a little lighter at the top, with the rounded
     // corners desktop icons have.
-    p.fillRoundedRect({s * 0.04f, s * 0.04f}, {s * 0.96f, s * 0.96f}, s * 0.18f, Rgba{8, 12, 32, 255},
-                      Rgba{28, 40, 86, 255});
+    p.fillRoundedRect({s * 0.04f, s * 0.04f}, {s * 0.96f, s * 0.96f}, s * 0.18f,
+                      Rgba{8, 12, 32, 255}, Rgba{28, 40, 86, 255});
     // Art is drawn y up around its box's centre.
     auto place = [&](Art art, float cx, float cy, float box) {
       ArtFrame frame;
@@ -35,7 +36,10 @@ SDL_Surface* drawGameIcon(int size) {
       p.setTransform(Affine{1, 0, 0, -1, cx, cy});
       drawArt(p, art, frame);
     };
-    for (auto [x, y, r] : {std::array{0.2f, 0.24f, 0.035f}, {0.8f, 0.18f, 0.025f}, {0.84f, 0.5f, 0.02f}, {0.17f, 0.6f, 0.02f}})
+    for (auto [x, y, r] : {std::array{0.2f, 0.24f, 0.035f},
+                           {0.8f, 0.18f, 0.025f},
+                           {0.84f, 0.5f, 0.02f},
+                           {0.17f, 0.6f, 0.02f}})
       place(Art::Star, s * x, s * y, s * r * 2);
     place(Art::Earth, s * 0.5f, s * 0.7f, s * 0.44f);
     place(Art::Lander1, s * 0.5f, s * 0.33f, s * 0.4f);
@@ -51,7 +55,8 @@ std::string saveGameIcon(int size, const std::string& path) {
   SDL_Surface* icon = drawGameIcon(size);
   if (!icon) return std::string("cannot draw the icon (") + SDL_GetError() + ")";
   std::string fault;
-  if (IMG_SavePNG(icon, path.c_str()) != 0) fault = std::string("cannot write ") + path + " (" + IMG_GetError() + ")";
+  if (IMG_SavePNG(icon, path.c_str()) != 0)
+    fault = std::string("cannot write ") + path + " (" + IMG_GetError() + ")";
   SDL_FreeSurface(icon);
   return fault;
 }

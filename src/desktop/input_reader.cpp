@@ -63,9 +63,7 @@ bool InputReader::handle(const SDL_Event& e, float w, float h) {
       mouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
       releases_.push_back(mouse_);
       return true;
-    case SDL_FINGERDOWN:
-      usingKeys_ = false;
-      [[fallthrough]];
+    case SDL_FINGERDOWN: usingKeys_ = false; [[fallthrough]];
     case SDL_FINGERMOTION:
       fingers_[e.tfinger.fingerId] = {e.tfinger.x * w, e.tfinger.y * h};
       return true;
@@ -77,19 +75,14 @@ bool InputReader::handle(const SDL_Event& e, float w, float h) {
       if (e.key.repeat) return true;
       switch (e.key.keysym.scancode) {
         case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK:
-          back_ = true;
-          break;
+        case SDL_SCANCODE_AC_BACK: back_ = true; break;
         case SDL_SCANCODE_1:
-        case SDL_SCANCODE_KP_1:
-          keys_.push_back(Key::Digit1);
-          break;
+        case SDL_SCANCODE_KP_1: keys_.push_back(Key::Digit1); break;
         case SDL_SCANCODE_2:
-        case SDL_SCANCODE_KP_2:
-          keys_.push_back(Key::Digit2);
-          break;
+        case SDL_SCANCODE_KP_2: keys_.push_back(Key::Digit2); break;
         case SDL_SCANCODE_TAB:
-          moves_.push_back((e.key.keysym.mod & KMOD_SHIFT) ? NavigationMove::Previous : NavigationMove::Next);
+          moves_.push_back((e.key.keysym.mod & KMOD_SHIFT) ? NavigationMove::Previous
+                                                           : NavigationMove::Next);
           usingKeys_ = true;
           break;
         case SDL_SCANCODE_RETURN:
@@ -111,8 +104,7 @@ bool InputReader::handle(const SDL_Event& e, float w, float h) {
             usingKeys_ = true;
           }
           break;
-        default:
-          break;
+        default: break;
       }
       return true;
     case SDL_CONTROLLERDEVICEADDED:
@@ -158,12 +150,12 @@ bool InputReader::handle(const SDL_Event& e, float w, float h) {
         default: break;
       }
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
-float InputReader::keyAxis(SDL_Scancode n1, SDL_Scancode n2, SDL_Scancode p1, SDL_Scancode p2) const {
+float InputReader::keyAxis(SDL_Scancode n1, SDL_Scancode n2, SDL_Scancode p1,
+                           SDL_Scancode p2) const {
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   float v = 0;
   if (keys[n1] || keys[n2]) v -= 1;
@@ -195,8 +187,10 @@ void InputReader::apply(Input& input, float w, float h) {
 
   float horizontal = keyAxis(SDL_SCANCODE_LEFT, SDL_SCANCODE_A, SDL_SCANCODE_RIGHT, SDL_SCANCODE_D);
   float vertical = keyAxis(SDL_SCANCODE_DOWN, SDL_SCANCODE_S, SDL_SCANCODE_UP, SDL_SCANCODE_W);
-  float padH = padAxis(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  float padV = padAxis(SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_UP);
+  float padH = padAxis(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                       SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  float padV = padAxis(SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                       SDL_CONTROLLER_BUTTON_DPAD_UP);
   input.setAxis("Horizontal", std::fabs(padH) > std::fabs(horizontal) ? padH : horizontal);
   input.setAxis("Vertical", std::fabs(padV) > std::fabs(vertical) ? padV : vertical);
   for (Key k : keys_) input.pressKey(k);

@@ -56,8 +56,10 @@ class InputReader {
 
  private:
   void noteDevice(const SDL_Event& event);
-  float keyAxis(SDL_Scancode negative, SDL_Scancode negative2, SDL_Scancode positive, SDL_Scancode positive2) const;
-  float padAxis(SDL_GameControllerAxis axis, SDL_GameControllerButton minus, SDL_GameControllerButton plus) const;
+  float keyAxis(SDL_Scancode negative, SDL_Scancode negative2, SDL_Scancode positive,
+                SDL_Scancode positive2) const;
+  float padAxis(SDL_GameControllerAxis axis, SDL_GameControllerButton minus,
+                SDL_GameControllerButton plus) const;
 
   Log& log_;
   std::map<SDL_FingerID, Vec2> fingers_;

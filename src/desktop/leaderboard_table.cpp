@@ -39,7 +39,9 @@ LeaderboardTable::LeaderboardTable(const std::string& path, Log& log) : log_(log
     persistent_ = true;
     return;
   }
-  if (file) log_.write("Leaderboard: " + path + " cannot keep the local boards; they last this session only");
+  if (file)
+    log_.write("Leaderboard: " + path +
+               " cannot keep the local boards; they last this session only");
   open(":memory:");
 }
 
@@ -83,7 +85,8 @@ bool LeaderboardTable::submit(const std::string& board, const std::string& playe
   sqlite3_bind_text(s.stmt, 2, player.c_str(), static_cast<int>(player.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int64(s.stmt, 3, score);
   int rc = sqlite3_step(s.stmt);
-  if (rc != SQLITE_DONE) log_.write(std::string("Leaderboard: score not kept (") + sqlite3_errmsg(db_) + ")");
+  if (rc != SQLITE_DONE)
+    log_.write(std::string("Leaderboard: score not kept (") + sqlite3_errmsg(db_) + ")");
   return rc == SQLITE_DONE;
 }
 
@@ -98,7 +101,8 @@ std::vector<LeaderboardEntry> LeaderboardTable::top(const std::string& board, in
   sqlite3_bind_int(s.stmt, 2, limit);
   while (sqlite3_step(s.stmt) == SQLITE_ROW) {
     const unsigned char* name = sqlite3_column_text(s.stmt, 0);
-    out.push_back({name ? reinterpret_cast<const char*>(name) : "", sqlite3_column_int64(s.stmt, 1)});
+    out.push_back(
+        {name ? reinterpret_cast<const char*>(name) : "", sqlite3_column_int64(s.stmt, 1)});
   }
   return out;
 }

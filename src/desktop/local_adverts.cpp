@@ -10,10 +10,14 @@
 namespace orbitrek {
 
 bool parseAdvertFill(std::string_view text, AdvertFill& out) {
-  if (text == "fill") out = AdvertFill::Normal;
-  else if (text == "nofill") out = AdvertFill::NoFill;
-  else if (text == "broken") out = AdvertFill::ShowFails;
-  else return false;
+  if (text == "fill")
+    out = AdvertFill::Normal;
+  else if (text == "nofill")
+    out = AdvertFill::NoFill;
+  else if (text == "broken")
+    out = AdvertFill::ShowFails;
+  else
+    return false;
   return true;
 }
 
@@ -99,7 +103,8 @@ void AdvertCard::draw(DrawContext& dc) {
   ui::panel(dc, card, ui::kCard);
   Painter& p = dc.painter;
 
-  ui::label(dc, text("desktop.advert.title"), Rect{card.x + 24 * s, card.y + 14 * s, card.w - 120 * s, 50 * s},
+  ui::label(dc, text("desktop.advert.title"),
+            Rect{card.x + 24 * s, card.y + 14 * s, card.w - 120 * s, 50 * s},
             static_cast<int>(22 * s), Rgba{170, 190, 230, 255}, ui::Align::Left);
 
   // The advert itself: a small animated poster for a made-up sequel.
@@ -108,7 +113,8 @@ void AdvertCard::draw(DrawContext& dc) {
   p.setClip(nullptr);
   Affine flip{1, 0, 0, -1, 0, poster.y * 2 + poster.h};
   p.setTransform(flip);
-  drawSky(p, {poster.x, poster.y}, {poster.x + poster.w, poster.y + poster.h}, kPlanetMars, dc.time);
+  drawSky(p, {poster.x, poster.y}, {poster.x + poster.w, poster.y + poster.h}, kPlanetMars,
+          dc.time);
   p.setTransform({});
   ArtFrame planet;
   planet.size = {poster.h * 0.8f, poster.h * 0.8f};
@@ -136,7 +142,8 @@ void AdvertCard::draw(DrawContext& dc) {
   bool pays = kind_ != Kind::Interstitial;
   if (remaining_ > 0) {
     int left = static_cast<int>(std::ceil(remaining_));
-    status = text(pays ? "desktop.advert.reward_in" : "desktop.advert.continue_in", {std::to_string(left)});
+    status = text(pays ? "desktop.advert.reward_in" : "desktop.advert.continue_in",
+                  {std::to_string(left)});
   } else {
     status = text(pays ? "desktop.advert.reward_earned" : "desktop.advert.close_to_continue");
   }
@@ -177,7 +184,8 @@ void later(MainThreadQueue& queue, const std::weak_ptr<AdState<Events>>& weak, F
 
 // Both kinds of advert load alike: a moment later, loaded, or "No fill".
 template <class Events>
-void startLoad(const std::shared_ptr<AdState<Events>>& state, MainThreadQueue& queue, AdvertFill fill) {
+void startLoad(const std::shared_ptr<AdState<Events>>& state, MainThreadQueue& queue,
+               AdvertFill fill) {
   if (state->loading || state->loaded) return;
   state->loading = true;
   bool fails = fill == AdvertFill::NoFill;
@@ -195,7 +203,10 @@ void startLoad(const std::shared_ptr<AdState<Events>>& state, MainThreadQueue& q
 class LocalRewardedAd : public RewardedAd {
  public:
   LocalRewardedAd(AdvertCard& card, MainThreadQueue& queue, Log& log, AdvertFill fill)
-      : card_(card), queue_(queue), log_(log), fill_(fill),
+      : card_(card),
+        queue_(queue),
+        log_(log),
+        fill_(fill),
         state_(std::make_shared<AdState<RewardedAdEvents>>()) {}
 
   void setEvents(RewardedAdEvents events) override { state_->events = std::move(events); }
@@ -205,7 +216,7 @@ class LocalRewardedAd : public RewardedAd {
   bool isLoaded() const override { return state_->loaded; }
 
   void show() override {
-    std::string fault = !state_->loaded                    ? "The advert is not loaded"
+    std::string fault = !state_->loaded                  ? "The advert is not loaded"
                         : fill_ == AdvertFill::ShowFails ? "The advert could not be shown"
                         : card_.isOpen()                 ? "Another advert is on screen"
                                                          : "";
@@ -249,7 +260,10 @@ class LocalRewardedAd : public RewardedAd {
 class LocalInterstitial : public InterstitialAd {
  public:
   LocalInterstitial(AdvertCard& card, MainThreadQueue& queue, Log& log, AdvertFill fill)
-      : card_(card), queue_(queue), log_(log), fill_(fill),
+      : card_(card),
+        queue_(queue),
+        log_(log),
+        fill_(fill),
         state_(std::make_shared<AdState<InterstitialEvents>>()) {}
 
   void setEvents(InterstitialEvents events) override { state_->events = std::move(events); }
@@ -290,7 +304,9 @@ class LocalInterstitial : public InterstitialAd {
 
 }  // namespace
 
-void LocalAdvertNetwork::initialize() { log_.write("Local adverts: ready (adverts are shown as cards in the game)"); }
+void LocalAdvertNetwork::initialize() {
+  log_.write("Local adverts: ready (adverts are shown as cards in the game)");
+}
 
 std::unique_ptr<RewardedAd> LocalAdvertNetwork::createRewardedAd(std::string_view) {
   return std::make_unique<LocalRewardedAd>(card_, queue_, log_, fill_);
@@ -317,11 +333,12 @@ void LocalVideoAdvertNetwork::show(std::string_view placementId, FinishHandler o
     return;
   }
   log_.write("Local adverts: showing a video");
-  card_.open(AdvertCard::Kind::Video, nullptr, [&queue, onFinish = std::move(onFinish)](bool watched) {
-    queue.post([onFinish, watched] {
-      if (onFinish) onFinish(watched ? VideoResult::Finished : VideoResult::Skipped);
-    });
-  });
+  card_.open(AdvertCard::Kind::Video, nullptr,
+             [&queue, onFinish = std::move(onFinish)](bool watched) {
+               queue.post([onFinish, watched] {
+                 if (onFinish) onFinish(watched ? VideoResult::Finished : VideoResult::Skipped);
+               });
+             });
 }
 
 }  // namespace orbitrek

@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/texts.h"
 #include "desktop/overlay.h"
 #include "platform/log.h"
 #include "platform/services/advert_network.h"
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/video_advert_network.h"
+#include "platform/texts.h"
 
 namespace orbitrek {
 

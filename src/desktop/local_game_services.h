@@ -10,19 +10,19 @@
 #include <string>
 
 #include "board_client/shared_game_services.h"
-#include "platform/texts.h"
 #include "desktop/leaderboard_table.h"
 #include "desktop/overlay.h"
 #include "platform/services/game_services.h"
 #include "platform/services/main_thread_queue.h"
+#include "platform/texts.h"
 
 namespace orbitrek {
 
 class LocalGameServices : public GameServices, public Overlay {
  public:
   // `texts` are the game's, for the cards' captions.
-  LocalGameServices(LeaderboardTable& table, MainThreadQueue& queue, Log& log, std::string playerName,
-                    const Texts& texts);
+  LocalGameServices(LeaderboardTable& table, MainThreadQueue& queue, Log& log,
+                    std::string playerName, const Texts& texts);
 
   void signIn(SignInCompletion completion) override;
   bool isSignedIn() const override { return signedIn_; }

@@ -71,7 +71,8 @@ std::string saveRendererPng(SDL_Renderer* renderer, const std::string& path, int
     return std::string("no frame to save (") + SDL_GetError() + ")";
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
   if (!frame) return SDL_GetError();
-  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, frame->pixels, frame->pitch) != 0) {
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, frame->pixels,
+                           frame->pitch) != 0) {
     std::string e = std::string("cannot read the frame (") + SDL_GetError() + ")";
     SDL_FreeSurface(frame);
     return e;
@@ -82,12 +83,16 @@ std::string saveRendererPng(SDL_Renderer* renderer, const std::string& path, int
     for (int x = 0; x < w; ++x) px[y * frame->pitch + x * 4 + 3] = 255;
   SDL_Surface* out = frame;
   if (multiplier > 1) {
-    out = SDL_CreateRGBSurfaceWithFormat(0, w * multiplier, h * multiplier, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (out) SDL_BlitScaled(frame, nullptr, out, nullptr);
-    else out = frame;
+    out = SDL_CreateRGBSurfaceWithFormat(0, w * multiplier, h * multiplier, 32,
+                                         SDL_PIXELFORMAT_ABGR8888);
+    if (out)
+      SDL_BlitScaled(frame, nullptr, out, nullptr);
+    else
+      out = frame;
   }
   std::string error;
-  if (IMG_SavePNG(out, path.c_str()) != 0) error = "cannot write " + path + " (" + IMG_GetError() + ")";
+  if (IMG_SavePNG(out, path.c_str()) != 0)
+    error = "cannot write " + path + " (" + IMG_GetError() + ")";
   if (out != frame) SDL_FreeSurface(out);
   SDL_FreeSurface(frame);
   return error;

@@ -23,7 +23,8 @@ namespace orbitrek {
 
 class ClipboardShare : public ShareSheet {
  public:
-  ClipboardShare(Notices& notices, Log& log, const Texts& texts) : notices_(notices), log_(log), texts_(texts) {}
+  ClipboardShare(Notices& notices, Log& log, const Texts& texts)
+      : notices_(notices), log_(log), texts_(texts) {}
   void share(std::string_view title, std::string_view text) override;
   const std::string& lastShared() const { return last_; }
 

@@ -14,7 +14,7 @@ namespace orbitrek {
 
 class LogFile {
  public:
-  static constexpr int kKeptFiles = 4;                  // besides the current one
+  static constexpr int kKeptFiles = 4;                 // besides the current one
   static constexpr uintmax_t kMaxBytes = 1024 * 1024;  // per file
 
   // Rotates the earlier runs' files and opens `folder`/orbitrek.log anew.

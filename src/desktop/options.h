@@ -19,8 +19,8 @@ namespace orbitrek {
 // contentDir, scriptPath and lang (empty: the system's language) are read as
 // orbitrek-sim reads them (game/command_line.h).
 struct GameOptions : SharedOptions {
-  std::string storePath;   // empty: progress.db in the data folder; ":memory:" keeps nothing
-  std::string dataDir;     // empty: SDL's pref path for the game
+  std::string storePath;  // empty: progress.db in the data folder; ":memory:" keeps nothing
+  std::string dataDir;    // empty: SDL's pref path for the game
   AdvertFill ads = AdvertFill::Normal;
   int width = 1280, height = 720;
   bool fullscreen = false;

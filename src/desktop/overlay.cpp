@@ -7,7 +7,8 @@
 namespace orbitrek {
 
 bool OverlayStack::modalOpen() const {
-  return std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay* o) { return o->isOpen() && o->isModal(); });
+  return std::any_of(overlays_.begin(), overlays_.end(),
+                     [](const Overlay* o) { return o->isOpen() && o->isModal(); });
 }
 
 void OverlayStack::advance(float seconds) {
@@ -71,7 +72,8 @@ void Notices::draw(DrawContext& dc) {
     int lines = 0;
     while (start <= it->text.size()) {
       size_t end = it->text.find('\n', start);
-      std::string line = it->text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      std::string line =
+          it->text.substr(start, end == std::string::npos ? std::string::npos : end - start);
       w = std::max(w, static_cast<float>(dc.text.lineWidth(line, px, false)));
       ++lines;
       if (end == std::string::npos) break;

@@ -33,8 +33,8 @@ Rgba tinted(Rgba art, Rgba tint) {
 }
 
 Affine Affine::then(const Affine& o) const {
-  return {o.a * a + o.b * c, o.a * b + o.b * d, o.c * a + o.d * c, o.c * b + o.d * d,
-          o.a * tx + o.b * ty + o.tx, o.c * tx + o.d * ty + o.ty};
+  return {o.a * a + o.b * c, o.a * b + o.b * d,          o.c * a + o.d * c,
+          o.c * b + o.d * d, o.a * tx + o.b * ty + o.tx, o.c * tx + o.d * ty + o.ty};
 }
 
 float Affine::scale() const { return std::sqrt(std::fabs(a * d - b * c)); }
@@ -60,7 +60,9 @@ void Painter::vertex(Vec2 p, Rgba c) {
   vertices_.push_back(SDL_Vertex{{s.x, s.y}, {c.r, c.g, c.b, alpha}, {0, 0}});
 }
 
-void Painter::fillTriangle(Vec2 p, Vec2 q, Vec2 r, Rgba color) { fillTriangle(p, q, r, color, color, color); }
+void Painter::fillTriangle(Vec2 p, Vec2 q, Vec2 r, Rgba color) {
+  fillTriangle(p, q, r, color, color, color);
+}
 
 void Painter::fillTriangle(Vec2 p, Vec2 q, Vec2 r, Rgba cp, Rgba cq, Rgba cr) {
   if (cp.a == 0 && cq.a == 0 && cr.a == 0) return;
@@ -84,7 +86,8 @@ bool Painter::fastRect(Vec2 p, Vec2 q, Vec2 r, Vec2 s, Rgba color) {
                  (p.x == q.x && q.y == r.y && r.x == s.x && s.y == p.y);
   if (!aligned) return false;
   Vec2 a = transform_.apply(p), c = transform_.apply(r);
-  SDL_FRect rect{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+  SDL_FRect rect{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x),
+                 std::fabs(c.y - a.y)};
   bool opaque = color.a == 255 && opacity_ >= 1 && !additive_;
   if (rect.w * rect.h < (opaque ? 256 : 64)) return false;  // small ones batch better as triangles
   flush();
@@ -104,7 +107,8 @@ void Painter::fillQuad(Vec2 p, Vec2 q, Vec2 r, Vec2 s, Rgba cp, Rgba cq, Rgba cr
 
 void Painter::fillConvex(std::span<const Vec2> points, Rgba color) {
   if (points.size() < 3 || color.a == 0) return;
-  for (size_t i = 1; i + 1 < points.size(); ++i) fillTriangle(points[0], points[i], points[i + 1], color);
+  for (size_t i = 1; i + 1 < points.size(); ++i)
+    fillTriangle(points[0], points[i], points[i + 1], color);
 }
 
 int Painter::segmentsFor(float radius) const {
@@ -160,7 +164,8 @@ void Painter::glow(Vec2 center, float radius, Rgba inner) {
     // costs the software renderer too much. Added up, they are as bright
     // at the centre as the colour asks.
     Rgba step = inner.withAlpha(1.0f / 6);
-    for (float k : {1.0f, 0.84f, 0.68f, 0.52f, 0.36f, 0.2f}) fillEllipse(center, radius * k, radius * k, step);
+    for (float k : {1.0f, 0.84f, 0.68f, 0.52f, 0.36f, 0.2f})
+      fillEllipse(center, radius * k, radius * k, step);
     additive_ = wasAdditive;
     return;
   }
@@ -189,7 +194,8 @@ void Painter::arc(Vec2 center, float radius, float width, float from, float to, 
     float t = (from + (to - from) * static_cast<float>(i) / static_cast<float>(n)) * kDegToRad;
     return Vec2{center.x + r * std::cos(t), center.y + r * std::sin(t)};
   };
-  for (int i = 0; i < n; ++i) fillQuad(at(i, inner), at(i, outer), at(i + 1, outer), at(i + 1, inner), color);
+  for (int i = 0; i < n; ++i)
+    fillQuad(at(i, inner), at(i, outer), at(i + 1, outer), at(i + 1, inner), color);
 }
 
 void Painter::ring(Vec2 center, float radius, float width, Rgba color) {
@@ -217,13 +223,16 @@ std::vector<Vec2> Painter::roundedOutline(Vec2 min, Vec2 max, float radius) cons
   radius = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) / 2);
   int per = std::clamp(static_cast<int>(radius * pixelsPerUnit() / 5) + 1, 1, 6);
   std::vector<Vec2> out;
-  Vec2 centers[4] = {{max.x - radius, min.y + radius}, {max.x - radius, max.y - radius},
-                     {min.x + radius, max.y - radius}, {min.x + radius, min.y + radius}};
+  Vec2 centers[4] = {{max.x - radius, min.y + radius},
+                     {max.x - radius, max.y - radius},
+                     {min.x + radius, max.y - radius},
+                     {min.x + radius, min.y + radius}};
   for (int corner = 0; corner < 4; ++corner) {
     float start = -90.0f + 90.0f * static_cast<float>(corner);
     for (int i = 0; i <= per; ++i) {
       float t = (start + 90.0f * static_cast<float>(i) / static_cast<float>(per)) * kDegToRad;
-      out.push_back({centers[corner].x + radius * std::cos(t), centers[corner].y + radius * std::sin(t)});
+      out.push_back(
+          {centers[corner].x + radius * std::cos(t), centers[corner].y + radius * std::sin(t)});
     }
   }
   return out;
@@ -236,7 +245,8 @@ void Painter::fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba color) {
 void Painter::fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba bottom, Rgba top) {
   if ((bottom.a == 0 && top.a == 0) || max.x <= min.x || max.y <= min.y) return;
   radius = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) / 2);
-  if (std::min(max.x - min.x, max.y - min.y) * pixelsPerUnit() >= 16 && transform_.b == 0 && transform_.c == 0) {
+  if (std::min(max.x - min.x, max.y - min.y) * pixelsPerUnit() >= 16 && transform_.b == 0 &&
+      transform_.c == 0) {
     // Pixel rows, coloured by band: which end is up on screen depends on the transform.
     std::vector<std::vector<Vec2>> shape{roundedOutline(min, max, radius)};
     bool flipped = transform_.d < 0;
@@ -258,7 +268,8 @@ void Painter::fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba bottom, Rgb
     Vec2 c = centres[corner];
     Rgba cc = colorAt(c.y);
     float start = -90.0f + 90.0f * static_cast<float>(corner);
-    Vec2 prev{c.x + radius * std::cos(start * kDegToRad), c.y + radius * std::sin(start * kDegToRad)};
+    Vec2 prev{c.x + radius * std::cos(start * kDegToRad),
+              c.y + radius * std::sin(start * kDegToRad)};
     for (int i = 1; i <= per; ++i) {
       float t = (start + 90.0f * static_cast<float>(i) / static_cast<float>(per)) * kDegToRad;
       Vec2 next{c.x + radius * std::cos(t), c.y + radius * std::sin(t)};
@@ -284,7 +295,8 @@ void Painter::drawTexture(SDL_Texture* texture, const SDL_Rect& source, const SD
   SDL_RenderCopyF(renderer_, texture, &source, &target);
 }
 
-void Painter::fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high, float strata) {
+void Painter::fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high,
+                       float strata) {
   flush();
   bool opaque = opacity_ >= 1 && low.a == 255 && high.a == 255;
   int outW = 0, outH = 0;
@@ -356,7 +368,8 @@ void Painter::fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, R
       if (y > band && count > 0 && count == previousEnd - previousStart) {
         bool same = true;
         for (size_t i = 0; i < count && same; ++i)
-          same = rows_[rowStart + i].x == rows_[previousStart + i].x && rows_[rowStart + i].w == rows_[previousStart + i].w;
+          same = rows_[rowStart + i].x == rows_[previousStart + i].x &&
+                 rows_[rowStart + i].w == rows_[previousStart + i].w;
         if (same) {
           for (size_t i = 0; i < count; ++i) rows_[previousStart + i].h += 1;
           rows_.resize(rowStart);
@@ -368,7 +381,8 @@ void Painter::fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, R
     float t = (static_cast<float>(band + bandEnd) / 2 - top) / span;
     Rgba c = Rgba::mix(high, low, std::clamp(t, 0.0f, 1.0f));
     if (strata > 0) {
-      float depth = (static_cast<float>(band + bandEnd) / 2 - top) / std::max(strata * pixelsPerUnit(), 1.0f);
+      float depth =
+          (static_cast<float>(band + bandEnd) / 2 - top) / std::max(strata * pixelsPerUnit(), 1.0f);
       float layer = 0.5f + 0.5f * std::sin(depth * 6.2832f + 0.7f * std::sin(depth * 2.3f));
       c = c.scaled(0.9f + 0.14f * layer);
     }
@@ -384,9 +398,10 @@ void Painter::flush() {
   stats_.triangles += static_cast<int>(vertices_.size() / 3);
   if (!batchOpaque_) stats_.translucent += static_cast<int>(vertices_.size() / 3);
   SDL_SetRenderDrawBlendMode(renderer_, batchAdditive_ ? SDL_BLENDMODE_ADD
-                                        : batchOpaque_  ? SDL_BLENDMODE_NONE
-                                                        : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+                                        : batchOpaque_ ? SDL_BLENDMODE_NONE
+                                                       : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                     nullptr, 0);
   vertices_.clear();
 }
 
@@ -400,7 +415,8 @@ SDL_Texture* makeGlowTexture(SDL_Renderer* renderer) {
   const float middle = (kSize - 1) / 2.0f;
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
-      float d = std::hypot(static_cast<float>(x) - middle, static_cast<float>(y) - middle) / (kSize / 2.0f);
+      float d = std::hypot(static_cast<float>(x) - middle, static_cast<float>(y) - middle) /
+                (kSize / 2.0f);
       float strength = d >= 1 ? 0 : std::pow(1 - d, 1.3f);
       Uint32 alpha = static_cast<Uint32>(strength * 255 + 0.5f);
       pixels[y * disc->pitch / 4 + x] = (alpha << 24) | 0x00FFFFFFu;

@@ -74,7 +74,9 @@ class Painter {
   void fillTriangle(Vec2 p, Vec2 q, Vec2 r, Rgba cp, Rgba cq, Rgba cr);
   // A quad p q r s with a colour per corner.
   void fillQuad(Vec2 p, Vec2 q, Vec2 r, Vec2 s, Rgba cp, Rgba cq, Rgba cr, Rgba cs);
-  void fillQuad(Vec2 p, Vec2 q, Vec2 r, Vec2 s, Rgba color) { fillQuad(p, q, r, s, color, color, color, color); }
+  void fillQuad(Vec2 p, Vec2 q, Vec2 r, Vec2 s, Rgba color) {
+    fillQuad(p, q, r, s, color, color, color, color);
+  }
   // Axis-aligned in the current units, from its lower-left corner.
   void fillRect(Vec2 min, Vec2 max, Rgba color) {
     fillQuad(min, {max.x, min.y}, max, {min.x, max.y}, color);
@@ -82,7 +84,9 @@ class Painter {
   void fillVerticalGradient(Vec2 min, Vec2 max, Rgba bottom, Rgba top) {
     fillQuad(min, {max.x, min.y}, max, {min.x, max.y}, bottom, bottom, top, top);
   }
-  void fillCircle(Vec2 center, float radius, Rgba color) { fillEllipse(center, radius, radius, color); }
+  void fillCircle(Vec2 center, float radius, Rgba color) {
+    fillEllipse(center, radius, radius, color);
+  }
   void fillEllipse(Vec2 center, float rx, float ry, Rgba color);
   // A disc of light that fades from `inner` at the centre to nothing at the
   // rim; always additive, so that it brightens whatever lies below it.
@@ -99,7 +103,8 @@ class Painter {
   // one shape go in one call, so that their rows neither overlap nor gap.
   // `strata` above 0 shades the rows in soft layers of rock, that many
   // units apart, which move with the shape.
-  void fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high, float strata = 0);
+  void fillRows(const std::vector<std::vector<Vec2>>& pieces, Rgba low, Rgba high,
+                float strata = 0);
 
   // A rectangle with rounded corners, radius in the current units.
   void fillRoundedRect(Vec2 min, Vec2 max, float radius, Rgba color);

@@ -20,8 +20,10 @@ bool insideConvex(const std::vector<Vec2>& piece, Vec2 q) {
     Vec2 a = piece[i], b = piece[(i + 1) % piece.size()];
     float cross = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
     if (cross == 0) continue;
-    if (sign == 0) sign = cross;
-    else if ((cross > 0) != (sign > 0)) return false;
+    if (sign == 0)
+      sign = cross;
+    else if ((cross > 0) != (sign > 0))
+      return false;
   }
   return true;
 }
@@ -60,8 +62,10 @@ void marsDust(Painter& p, Vec2 min, Vec2 max, float /*time*/) {
     const float y = min.y + h * (0.16f + 0.11f * fb);
     const float thick = h * (0.07f - 0.012f * fb);
     const auto a = static_cast<uint8_t>(70 - 14 * band);
-    p.fillVerticalGradient({min.x, y - thick}, {max.x, y}, rgb(255, 220, 170, 0), rgb(255, 220, 170, a));
-    p.fillVerticalGradient({min.x, y}, {max.x, y + thick}, rgb(255, 220, 170, a), rgb(255, 220, 170, 0));
+    p.fillVerticalGradient({min.x, y - thick}, {max.x, y}, rgb(255, 220, 170, 0),
+                           rgb(255, 220, 170, a));
+    p.fillVerticalGradient({min.x, y}, {max.x, y + thick}, rgb(255, 220, 170, a),
+                           rgb(255, 220, 170, 0));
   }
   // Wind-blown streaks of dust, thinning out with height.
   const int streaks = std::clamp(static_cast<int>(w * h / 9000), 20, 120);
@@ -80,9 +84,11 @@ void marsDust(Painter& p, Vec2 min, Vec2 max, float /*time*/) {
 void marsRocks(Painter& p, const std::vector<std::vector<Vec2>>& pieces, Rgba tint) {
   scatterNearSurface(pieces, 1.4f, 2.2f, [&](Vec2 at, float r) {
     const float size = 0.1f + 0.16f * r;
-    p.fillEllipse(at + Vec2{0.03f, -0.04f}, size * 1.3f, size * 0.8f, tinted(rgb(96, 38, 22), tint));
+    p.fillEllipse(at + Vec2{0.03f, -0.04f}, size * 1.3f, size * 0.8f,
+                  tinted(rgb(96, 38, 22), tint));
     p.fillEllipse(at, size * 1.2f, size * 0.85f, tinted(rgb(128, 50, 30), tint));
-    p.fillEllipse(at + Vec2{-size * 0.25f, size * 0.3f}, size * 0.55f, size * 0.3f, tinted(rgb(196, 98, 60), tint));
+    p.fillEllipse(at + Vec2{-size * 0.25f, size * 0.3f}, size * 0.55f, size * 0.3f,
+                  tinted(rgb(196, 98, 60), tint));
   });
 }
 
@@ -120,12 +126,15 @@ void moonRegolith(Painter& p, const std::vector<std::vector<Vec2>>& pieces, Rgba
   scatterNearSurface(pieces, 1.3f, 2.4f, [&](Vec2 at, float r) {
     if (r < 0.55f) {
       const float rx = 0.14f + 0.42f * r, ry = rx * 0.38f;
-      p.fillEllipse(at + Vec2{0, ry * 0.3f}, rx * 1.1f, ry * 1.15f, tinted(rgb(176, 178, 186), tint));
+      p.fillEllipse(at + Vec2{0, ry * 0.3f}, rx * 1.1f, ry * 1.15f,
+                    tinted(rgb(176, 178, 186), tint));
       p.fillEllipse(at, rx, ry, tinted(rgb(82, 84, 92), tint));
-      p.fillEllipse(at + Vec2{-rx * 0.2f, -ry * 0.15f}, rx * 0.55f, ry * 0.5f, tinted(rgb(100, 102, 110), tint));
+      p.fillEllipse(at + Vec2{-rx * 0.2f, -ry * 0.15f}, rx * 0.55f, ry * 0.5f,
+                    tinted(rgb(100, 102, 110), tint));
     } else {
       const float size = 0.07f + 0.2f * (r - 0.55f);
-      p.fillEllipse(at + Vec2{0.04f, -0.03f}, size * 1.4f, size * 0.6f, tinted(rgb(50, 52, 58, 160), tint));
+      p.fillEllipse(at + Vec2{0.04f, -0.03f}, size * 1.4f, size * 0.6f,
+                    tinted(rgb(50, 52, 58, 160), tint));
       p.fillEllipse(at, size * 1.15f, size * 0.9f, tinted(rgb(112, 114, 122), tint));
       p.fillEllipse(at + Vec2{-size * 0.3f, size * 0.3f}, size * 0.5f, size * 0.35f,
                     tinted(rgb(176, 178, 188), tint));
@@ -150,7 +159,8 @@ void merkurSun(Painter& p, Vec2 min, Vec2 max, float /*time*/) {
   p.fillCircle(at, r * 1.06f, rgb(255, 246, 226, 210));
   p.fillCircle(at, r, rgb(255, 255, 250));
   // Its own horizon cuts off the bottom of the disc.
-  p.fillVerticalGradient({min.x, min.y}, {max.x, min.y + h * 0.06f}, rgb(40, 34, 30, 255), rgb(40, 34, 30, 0));
+  p.fillVerticalGradient({min.x, min.y}, {max.x, min.y + h * 0.06f}, rgb(40, 34, 30, 255),
+                         rgb(40, 34, 30, 0));
 }
 
 // Merkur's ground is pocked with craters: a dark bowl under a lit far rim,
@@ -159,9 +169,11 @@ void merkurCraters(Painter& p, const std::vector<std::vector<Vec2>>& pieces, Rgb
   scatterNearSurface(pieces, 1.7f, 2.6f, [&](Vec2 at, float r) {
     const float rx = 0.22f + 0.5f * r, ry = rx * 0.42f;
     if (r > 0.7f) p.fillEllipse(at, rx * 1.6f, ry * 1.5f, tinted(rgb(40, 34, 30, 70), tint));
-    p.fillEllipse(at + Vec2{0, ry * 0.25f}, rx * 1.08f, ry * 1.1f, tinted(rgb(168, 152, 134), tint));
+    p.fillEllipse(at + Vec2{0, ry * 0.25f}, rx * 1.08f, ry * 1.1f,
+                  tinted(rgb(168, 152, 134), tint));
     p.fillEllipse(at, rx, ry, tinted(rgb(62, 54, 48), tint));
-    p.fillEllipse(at + Vec2{rx * 0.15f, -ry * 0.2f}, rx * 0.6f, ry * 0.45f, tinted(rgb(88, 78, 68), tint));
+    p.fillEllipse(at + Vec2{rx * 0.15f, -ry * 0.2f}, rx * 0.6f, ry * 0.45f,
+                  tinted(rgb(88, 78, 68), tint));
   });
 }
 
@@ -181,14 +193,17 @@ void plutoHazeAndSun(Painter& p, Vec2 min, Vec2 max, float /*time*/) {
   const float w = max.x - min.x, h = max.y - min.y;
   // The haze, brightest low down, fading out half way up (the ground hides
   // the lowest part), with a few thin brighter layers in it.
-  p.fillVerticalGradient(min, {max.x, min.y + h * 0.55f}, rgb(60, 110, 200, 110), rgb(60, 110, 200, 0));
+  p.fillVerticalGradient(min, {max.x, min.y + h * 0.55f}, rgb(60, 110, 200, 110),
+                         rgb(60, 110, 200, 0));
   const float layers[][2] = {{0.3f, 40}, {0.37f, 28}, {0.45f, 16}};
   for (const auto& layer : layers) {
     const float y = min.y + h * layer[0];
     const float thick = h * 0.016f;
     const auto a = static_cast<uint8_t>(layer[1]);
-    p.fillVerticalGradient({min.x, y - thick}, {max.x, y}, rgb(150, 195, 255, 0), rgb(150, 195, 255, a));
-    p.fillVerticalGradient({min.x, y}, {max.x, y + thick}, rgb(150, 195, 255, a), rgb(150, 195, 255, 0));
+    p.fillVerticalGradient({min.x, y - thick}, {max.x, y}, rgb(150, 195, 255, 0),
+                           rgb(150, 195, 255, a));
+    p.fillVerticalGradient({min.x, y}, {max.x, y + thick}, rgb(150, 195, 255, a),
+                           rgb(150, 195, 255, 0));
   }
   const float r = std::max(h * 0.005f, 1.5f / std::max(p.pixelsPerUnit(), 0.0001f));
   const Vec2 at{min.x + w * 0.8f, min.y + h * 0.8f};
@@ -230,8 +245,7 @@ void plutoStains(Painter& p, const std::vector<std::vector<Vec2>>& pieces, Rgba 
 // Sky top, horizon, star fade; ground deep, surface, rim; details.
 const std::array<PlanetLook, kPlanetCount> kLooks = {{
     // Earth: a blue sky that hides most stars, brown earth under green grass.
-    {rgb(8, 20, 60), rgb(40, 90, 150), 0.45f, rgb(62, 48, 40), rgb(104, 84, 64),
-     rgb(110, 190, 90)},
+    {rgb(8, 20, 60), rgb(40, 90, 150), 0.45f, rgb(62, 48, 40), rgb(104, 84, 64), rgb(110, 190, 90)},
     // Moon: a black sky full of stars with the Earth in it, grey regolith
     // pocked with craters and strewn with boulders under a thin lit edge;
     // the corner view's sky as black.
@@ -252,8 +266,8 @@ const std::array<PlanetLook, kPlanetCount> kLooks = {{
 }};
 
 // Frozen ground, whichever planet it lies on: blue-white ice under a bright rim.
-const PlanetLook kIce = {rgb(0, 0, 0), rgb(0, 0, 0), 1, rgb(96, 140, 186), rgb(206, 232, 250),
-                         rgb(250, 254, 255), nullptr, iceGlints};
+const PlanetLook kIce = {rgb(0, 0, 0),       rgb(0, 0, 0),       1,       rgb(96, 140, 186),
+                         rgb(206, 232, 250), rgb(250, 254, 255), nullptr, iceGlints};
 
 }  // namespace
 

@@ -12,12 +12,12 @@
 namespace orbitrek {
 
 struct PlanetLook {
-  Rgba skyTop;           // the sky's gradient runs from the horizon up to this
+  Rgba skyTop;  // the sky's gradient runs from the horizon up to this
   Rgba horizon;
-  float starFade = 1;    // 1 on airless planets; a lit sky lets fewer stars through
-  Rgba deep;             // the ground: deep rock at the bottom,
-  Rgba surface;          // the planet's surface colour at the top,
-  Rgba rim;              // and the lit rim along its outline
+  float starFade = 1;  // 1 on airless planets; a lit sky lets fewer stars through
+  Rgba deep;           // the ground: deep rock at the bottom,
+  Rgba surface;        // the planet's surface colour at the top,
+  Rgba rim;            // and the lit rim along its outline
   // Drawn over the sky and its far hills, in the sky's box min..max, when
   // set: dust, a ring, a second sun. The main camera's sky is drawn once per
   // screen size and kept, so this must not move with `time` alone.

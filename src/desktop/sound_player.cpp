@@ -48,7 +48,8 @@ SoundPlayer::~SoundPlayer() {
 Mix_Chunk* SoundPlayer::chunkFor(const std::string& clip) {
   auto it = chunks_.find(clip);
   if (it != chunks_.end()) return it->second;
-  if (voiceForClip(clip) == Voice::Blip) log_.write("Sound: no sound made for clip \"" + clip + "\"; a plain tone stands in");
+  if (voiceForClip(clip) == Voice::Blip)
+    log_.write("Sound: no sound made for clip \"" + clip + "\"; a plain tone stands in");
   std::vector<int16_t> mono = synthesizeClip(clip);
   // The device runs in stereo at the synthesiser's rate.
   int frequency = 0, channels = 0;
@@ -59,10 +60,13 @@ Mix_Chunk* SoundPlayer::chunkFor(const std::string& clip) {
   auto* data = static_cast<int16_t*>(SDL_malloc(bytes));
   if (!data) return chunks_[clip] = nullptr;
   for (size_t i = 0; i < mono.size(); ++i)
-    for (int c = 0; c < channels; ++c) data[i * static_cast<size_t>(channels) + static_cast<size_t>(c)] = mono[i];
+    for (int c = 0; c < channels; ++c)
+      data[i * static_cast<size_t>(channels) + static_cast<size_t>(c)] = mono[i];
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(data), static_cast<Uint32>(bytes));
-  if (chunk) chunk->allocated = 1;  // Mix_FreeChunk frees the samples too
-  else SDL_free(data);
+  if (chunk)
+    chunk->allocated = 1;  // Mix_FreeChunk frees the samples too
+  else
+    SDL_free(data);
   return chunks_[clip] = chunk;
 }
 

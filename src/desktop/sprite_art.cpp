@@ -32,38 +32,100 @@ struct NameRule {
 // Words in resource names, tried in order: the more particular ones first
 // ("zielplattform" is a platform, "pfeillanden" an arrow).
 constexpr NameRule kWords[] = {
-    {"lander1", Art::Lander1}, {"lander2", Art::Lander2}, {"lander3", Art::Lander3},
-    {"lander4", Art::Lander4}, {"diamant", Art::Diamond}, {"diamond", Art::Diamond},
-    {"pfeil", Art::Arrow},     {"arrow", Art::Arrow},
-    {"finger", Art::Finger},   {"explos", Art::Explosion}, {"tod", Art::LossEffect},
-    {"loss", Art::LossEffect}, {"wreck", Art::LossEffect}, {"flame", Art::Flame},
-    {"flamme", Art::Flame},    {"feuer", Art::Flame},      {"fire", Art::Flame},
-    {"thrust", Art::Flame},    {"schildeffekt", Art::ShieldEffect}, {"shieldeffect", Art::ShieldEffect},
-    {"shield_effect", Art::ShieldEffect}, {"bubble", Art::ShieldEffect}, {"turboeffekt", Art::TurboEffect},
-    {"turboeffect", Art::TurboEffect}, {"turbo_effect", Art::TurboEffect},
-    {"background", Art::Background}, {"hintergrund", Art::Background}, {"sky", Art::Background},
-    {"plattform", Art::Platform}, {"platform", Art::Platform}, {"ziel", Art::TargetMark},
-    {"target", Art::TargetMark}, {"coin", Art::Coin},      {"muenze", Art::Coin},
-    {"münze", Art::Coin},      {"fuel", Art::Fuel},        {"tank", Art::Fuel},
-    {"benzin", Art::Fuel},     {"health", Art::Repair},    {"repair", Art::Repair},
-    {"reparatur", Art::Repair}, {"schild", Art::ShieldPickup}, {"shield", Art::ShieldPickup},
-    {"turbo", Art::TurboPickup}, {"mine", Art::Mine},      {"ice", Art::Ice},
-    {"eis", Art::Ice},         {"hoehle", Art::Terrain},
-    {"höhle", Art::Terrain},   {"cave", Art::Terrain},     {"terrain", Art::Terrain},
-    {"ground", Art::Terrain},  {"boden", Art::Terrain},    {"rock", Art::Terrain},
-    {"fels", Art::Terrain},    {"wall", Art::Terrain},     {"wand", Art::Terrain},
-    {"gravity", Art::DriftZone}, {"drift", Art::DriftZone}, {"nebel", Art::DriftZone},
-    {"schaden", Art::DamageZone}, {"damage", Art::DamageZone}, {"stoerung", Art::DisturbanceZone},
-    {"störung", Art::DisturbanceZone}, {"disturb", Art::DisturbanceZone}, {"laser", Art::Laser},
-    {"nextlevel", Art::FinishZone}, {"finish", Art::FinishZone}, {"goal", Art::FinishZone},
-    {"restart", Art::RestartZone}, {"neustart", Art::RestartZone}, {"chest", Art::ApproachZone},
-    {"approach", Art::ApproachZone}, {"erde", Art::Earth}, {"earth", Art::Earth},
-    {"mond", Art::Moon},       {"moon", Art::Moon},        {"pluto", Art::Pluto},
-    {"mars", Art::Mars},       {"merkur", Art::Mercury},   {"mercury", Art::Mercury},
-    {"star", Art::Star},       {"stern", Art::Star},       {"heart", Art::Heart},      {"herz", Art::Heart},
-    {"leben", Art::Heart},     {"life", Art::Heart},       {"schloss", Art::Lock},
-    {"lock", Art::Lock},       {"panel", Art::Panel},
-    {"button", Art::Panel},    {"uisprite", Art::Panel},   {"bar", Art::Panel},   {"frame", Art::Panel},
+    {"lander1", Art::Lander1},
+    {"lander2", Art::Lander2},
+    {"lander3", Art::Lander3},
+    {"lander4", Art::Lander4},
+    {"diamant", Art::Diamond},
+    {"diamond", Art::Diamond},
+    {"pfeil", Art::Arrow},
+    {"arrow", Art::Arrow},
+    {"finger", Art::Finger},
+    {"explos", Art::Explosion},
+    {"tod", Art::LossEffect},
+    {"loss", Art::LossEffect},
+    {"wreck", Art::LossEffect},
+    {"flame", Art::Flame},
+    {"flamme", Art::Flame},
+    {"feuer", Art::Flame},
+    {"fire", Art::Flame},
+    {"thrust", Art::Flame},
+    {"schildeffekt", Art::ShieldEffect},
+    {"shieldeffect", Art::ShieldEffect},
+    {"shield_effect", Art::ShieldEffect},
+    {"bubble", Art::ShieldEffect},
+    {"turboeffekt", Art::TurboEffect},
+    {"turboeffect", Art::TurboEffect},
+    {"turbo_effect", Art::TurboEffect},
+    {"background", Art::Background},
+    {"hintergrund", Art::Background},
+    {"sky", Art::Background},
+    {"plattform", Art::Platform},
+    {"platform", Art::Platform},
+    {"ziel", Art::TargetMark},
+    {"target", Art::TargetMark},
+    {"coin", Art::Coin},
+    {"muenze", Art::Coin},
+    {"münze", Art::Coin},
+    {"fuel", Art::Fuel},
+    {"tank", Art::Fuel},
+    {"benzin", Art::Fuel},
+    {"health", Art::Repair},
+    {"repair", Art::Repair},
+    {"reparatur", Art::Repair},
+    {"schild", Art::ShieldPickup},
+    {"shield", Art::ShieldPickup},
+    {"turbo", Art::TurboPickup},
+    {"mine", Art::Mine},
+    {"ice", Art::Ice},
+    {"eis", Art::Ice},
+    {"hoehle", Art::Terrain},
+    {"höhle", Art::Terrain},
+    {"cave", Art::Terrain},
+    {"terrain", Art::Terrain},
+    {"ground", Art::Terrain},
+    {"boden", Art::Terrain},
+    {"rock", Art::Terrain},
+    {"fels", Art::Terrain},
+    {"wall", Art::Terrain},
+    {"wand", Art::Terrain},
+    {"gravity", Art::DriftZone},
+    {"drift", Art::DriftZone},
+    {"nebel", Art::DriftZone},
+    {"schaden", Art::DamageZone},
+    {"damage", Art::DamageZone},
+    {"stoerung", Art::DisturbanceZone},
+    {"störung", Art::DisturbanceZone},
+    {"disturb", Art::DisturbanceZone},
+    {"laser", Art::Laser},
+    {"nextlevel", Art::FinishZone},
+    {"finish", Art::FinishZone},
+    {"goal", Art::FinishZone},
+    {"restart", Art::RestartZone},
+    {"neustart", Art::RestartZone},
+    {"chest", Art::ApproachZone},
+    {"approach", Art::ApproachZone},
+    {"erde", Art::Earth},
+    {"earth", Art::Earth},
+    {"mond", Art::Moon},
+    {"moon", Art::Moon},
+    {"pluto", Art::Pluto},
+    {"mars", Art::Mars},
+    {"merkur", Art::Mercury},
+    {"mercury", Art::Mercury},
+    {"star", Art::Star},
+    {"stern", Art::Star},
+    {"heart", Art::Heart},
+    {"herz", Art::Heart},
+    {"leben", Art::Heart},
+    {"life", Art::Heart},
+    {"schloss", Art::Lock},
+    {"lock", Art::Lock},
+    {"panel", Art::Panel},
+    {"button", Art::Panel},
+    {"uisprite", Art::Panel},
+    {"bar", Art::Panel},
+    {"frame", Art::Panel},
     {"rahmen", Art::Panel},
 };
 
@@ -102,11 +164,14 @@ Art artForTag(std::string_view tag) {
 
 bool isZoneArt(Art art) {
   switch (art) {
-    case Art::DriftZone: case Art::DamageZone: case Art::DisturbanceZone: case Art::Laser:
-    case Art::FinishZone: case Art::RestartZone: case Art::ApproachZone:
-      return true;
-    default:
-      return false;
+    case Art::DriftZone:
+    case Art::DamageZone:
+    case Art::DisturbanceZone:
+    case Art::Laser:
+    case Art::FinishZone:
+    case Art::RestartZone:
+    case Art::ApproachZone: return true;
+    default: return false;
   }
 }
 
@@ -152,14 +217,17 @@ void drawArt(Painter& p, Art art, const ArtFrame& f) {
     case Art::RestartZone: restartZone(p, b, f, ink); break;
     case Art::ApproachZone:
       // The approach zone is mostly felt: a faint frame in the scene's colour.
-      if (f.tint.a > 0 && !(f.tint.r == 255 && f.tint.g == 255 && f.tint.b == 255 && f.tint.a == 255)) {
+      if (f.tint.a > 0 &&
+          !(f.tint.r == 255 && f.tint.g == 255 && f.tint.b == 255 && f.tint.a == 255)) {
         p.fillRect(b(-0.5f, -0.5f), b(0.5f, 0.5f), f.tint.withAlpha(0.35f));
         restartZoneFrame(p, b, f, f.tint);
       }
       break;
-    case Art::Earth: case Art::Moon: case Art::Pluto: case Art::Mars: case Art::Mercury:
-      planet(p, b, art, ink);
-      break;
+    case Art::Earth:
+    case Art::Moon:
+    case Art::Pluto:
+    case Art::Mars:
+    case Art::Mercury: planet(p, b, art, ink); break;
     case Art::Star: ratingStar(p, b, ink); break;
     case Art::Background: drawBackdrop(p, b(-0.5f, -0.5f), b(0.5f, 0.5f), f.planet, f.time); break;
     case Art::Arrow: arrow(p, b, f, ink); break;

@@ -13,15 +13,46 @@
 namespace orbitrek {
 
 enum class Art {
-  Lander1, Lander2, Lander3, Lander4,
-  Flame, ShieldEffect, TurboEffect, LossEffect,
-  Coin, Fuel, Repair, ShieldPickup, TurboPickup,
-  Mine, Explosion,
-  Platform, TargetMark, Terrain, Ice,
-  DriftZone, DamageZone, DisturbanceZone, Laser, FinishZone, RestartZone, ApproachZone,
-  Earth, Moon, Pluto, Mars, Mercury,
-  Star, Background,
-  Arrow, Finger, Diamond, Heart, Lock, Panel, Neutral,
+  Lander1,
+  Lander2,
+  Lander3,
+  Lander4,
+  Flame,
+  ShieldEffect,
+  TurboEffect,
+  LossEffect,
+  Coin,
+  Fuel,
+  Repair,
+  ShieldPickup,
+  TurboPickup,
+  Mine,
+  Explosion,
+  Platform,
+  TargetMark,
+  Terrain,
+  Ice,
+  DriftZone,
+  DamageZone,
+  DisturbanceZone,
+  Laser,
+  FinishZone,
+  RestartZone,
+  ApproachZone,
+  Earth,
+  Moon,
+  Pluto,
+  Mars,
+  Mercury,
+  Star,
+  Background,
+  Arrow,
+  Finger,
+  Diamond,
+  Heart,
+  Lock,
+  Panel,
+  Neutral,
 };
 
 // The art for a resource name ("Lander2", "coin", "erde", "Ziel", ...), by
@@ -33,14 +64,14 @@ Art artForTag(std::string_view tag);
 bool isZoneArt(Art art);
 
 struct ArtFrame {
-  Vec2 size{1, 1};         // the box, in the painter's units
-  Rgba tint;               // the scene's colour for the sprite
-  float time = 0;          // seconds, for flicker, spin and pulses
-  float seed = 0;          // a per-object number, so that copies do not move in step
-  Vec2 away{0, -1};        // flames: the way out of the lander, in the box's axes
-  Vec2 drift{0, 1};        // drift zones: the way they push
-  int planet = 0;          // the planet of progress/planets.h the level is dressed for
-  bool onCanvas = false;   // an icon on the HUD: no halo around it
+  Vec2 size{1, 1};        // the box, in the painter's units
+  Rgba tint;              // the scene's colour for the sprite
+  float time = 0;         // seconds, for flicker, spin and pulses
+  float seed = 0;         // a per-object number, so that copies do not move in step
+  Vec2 away{0, -1};       // flames: the way out of the lander, in the box's axes
+  Vec2 drift{0, 1};       // drift zones: the way they push
+  int planet = 0;         // the planet of progress/planets.h the level is dressed for
+  bool onCanvas = false;  // an icon on the HUD: no halo around it
 };
 
 void drawArt(Painter& painter, Art art, const ArtFrame& frame);
@@ -56,7 +87,8 @@ void drawTerrainPolygon(Painter& painter, std::span<const Vec2> outline,
                         const std::vector<std::vector<Vec2>>& pieces, const PlanetLook& look,
                         Rgba tint);
 // An edge chain of terrain: a thick rocky line.
-void drawTerrainEdge(Painter& painter, std::span<const Vec2> points, int planet, Rgba tint, float width);
+void drawTerrainEdge(Painter& painter, std::span<const Vec2> points, int planet, Rgba tint,
+                     float width);
 
 // The sky behind a level, filling the box min..max (in the painter's units):
 // the planet's gradient and stars, and far hills when asked.

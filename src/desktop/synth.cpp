@@ -31,7 +31,9 @@ struct LowPass {
   float operator()(float x) { return y += k * (x - y); }
 };
 
-float note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float note(int semitonesFromA4) {
+  return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
 float square(float phase) { return std::sin(phase) > 0 ? 0.6f : -0.6f; }
 float triangle(float phase) {
@@ -108,7 +110,8 @@ void explosion(Buffer& b, float seconds) {
     float t = static_cast<float>(i) / kRate;
     lp.setCutoff(200 + 2800 * std::exp(-t * 4));
     float body = lp(n.next()) * pluck(t, 0.005f, seconds * 0.3f);
-    float thump = std::sin(kTwoPi * (60 - 25 * std::min(1.0f, t * 3)) * t) * pluck(t, 0.003f, 0.18f);
+    float thump =
+        std::sin(kTwoPi * (60 - 25 * std::min(1.0f, t * 3)) * t) * pluck(t, 0.003f, 0.18f);
     b[i] = body * 1.6f + thump * 0.9f;
   }
 }
@@ -128,7 +131,9 @@ void scrape(Buffer& b, float seconds) {
 
 void fuel(Buffer& b, float seconds) {
   float part = seconds / 3;
-  for (int i = 0; i < 3; ++i) sweep(b, part * static_cast<float>(i), part * 0.9f, 180 + 40.0f * static_cast<float>(i), 520 + 60.0f * static_cast<float>(i), 0.6f, part * 0.5f);
+  for (int i = 0; i < 3; ++i)
+    sweep(b, part * static_cast<float>(i), part * 0.9f, 180 + 40.0f * static_cast<float>(i),
+          520 + 60.0f * static_cast<float>(i), 0.6f, part * 0.5f);
   Noise n;
   LowPass lp(500);
   for (size_t i = 0; i < b.size(); ++i) {
@@ -155,7 +160,8 @@ void music(Buffer& b, float seconds, uint32_t variant) {
     for (int k = 0; k < 3; ++k) {
       float f = note(key + prog[c][k] - 12);
       // Pad: two detuned sines with a slow swell.
-      size_t from = static_cast<size_t>(start * kRate), to = std::min(b.size(), static_cast<size_t>((start + bar + 1.2f) * kRate));
+      size_t from = static_cast<size_t>(start * kRate),
+             to = std::min(b.size(), static_cast<size_t>((start + bar + 1.2f) * kRate));
       for (size_t i = from; i < to; ++i) {
         float t = static_cast<float>(i - from) / kRate;
         float env = std::min(1.0f, t / 0.4f) * (t < bar ? 1.0f : std::exp(-(t - bar) / 0.35f));
@@ -165,7 +171,8 @@ void music(Buffer& b, float seconds, uint32_t variant) {
     for (int step = 0; step < 8; ++step) {
       int k = step % 4 == 3 ? 1 : step % 3;
       float f = note(key + prog[c][k] + 12 * (step % 2 == 0 ? 0 : 1));
-      addTone(b, start + bar * static_cast<float>(step) / 8, bar / 8 + 0.3f, f, 0.16f, 0.22f, triangle);
+      addTone(b, start + bar * static_cast<float>(step) / 8, bar / 8 + 0.3f, f, 0.16f, 0.22f,
+              triangle);
     }
   }
   wrapTail(b, length);
@@ -207,14 +214,17 @@ Voice voiceForClip(std::string_view clip) {
     Voice voice;
   };
   static const Rule kRules[] = {
-      {"engine", Voice::Engine},   {"duese", Voice::Engine},      {"thrust", Voice::Engine},
-      {"coin", Voice::Coin},       {"fuel", Voice::Fuel},         {"repair", Voice::Repair},
-      {"health", Voice::Repair},   {"pickup", Voice::Pickup},     {"scrape", Voice::Scrape},
-      {"explosion", Voice::Explosion}, {"explode", Voice::Explosion}, {"timeup", Voice::TimeUp},
-      {"time_up", Voice::TimeUp},  {"bonus", Voice::Bonus},       {"fanfare", Voice::Fanfare},
-      {"music", Voice::Music},     {"musik", Voice::Music},       {"touchdown", Voice::Touchdown},
-      {"landing", Voice::Touchdown}, {"laser", Voice::Laser},    {"damage", Voice::Scrape},
-      {"schaden", Voice::Scrape},
+      {"engine", Voice::Engine},     {"duese", Voice::Engine},
+      {"thrust", Voice::Engine},     {"coin", Voice::Coin},
+      {"fuel", Voice::Fuel},         {"repair", Voice::Repair},
+      {"health", Voice::Repair},     {"pickup", Voice::Pickup},
+      {"scrape", Voice::Scrape},     {"explosion", Voice::Explosion},
+      {"explode", Voice::Explosion}, {"timeup", Voice::TimeUp},
+      {"time_up", Voice::TimeUp},    {"bonus", Voice::Bonus},
+      {"fanfare", Voice::Fanfare},   {"music", Voice::Music},
+      {"musik", Voice::Music},       {"touchdown", Voice::Touchdown},
+      {"landing", Voice::Touchdown}, {"laser", Voice::Laser},
+      {"damage", Voice::Scrape},     {"schaden", Voice::Scrape},
   };
   for (const Rule& r : kRules)
     if (c.find(r.word) != std::string::npos) return r.voice;
@@ -226,18 +236,26 @@ std::vector<int16_t> synthesize(Voice voice, float seconds, uint32_t variant) {
   Buffer b(static_cast<size_t>(seconds * kRate), 0.0f);
   float peak = 0.8f;
   switch (voice) {
-    case Voice::Engine: engine(b); peak = 0.55f; break;
+    case Voice::Engine:
+      engine(b);
+      peak = 0.55f;
+      break;
     case Voice::Coin:
       addTone(b, 0, 0.07f, note(14), 0.5f, 0.05f, triangle);
       addTone(b, 0.06f, seconds - 0.06f, note(19), 0.6f, seconds * 0.35f, triangle);
-      addTone(b, 0.06f, seconds - 0.06f, note(31), 0.15f, seconds * 0.2f, [](float p) { return std::sin(p); });
+      addTone(b, 0.06f, seconds - 0.06f, note(31), 0.15f, seconds * 0.2f,
+              [](float p) { return std::sin(p); });
       peak = 0.6f;
       break;
-    case Voice::Fuel: fuel(b, seconds); peak = 0.6f; break;
+    case Voice::Fuel:
+      fuel(b, seconds);
+      peak = 0.6f;
+      break;
     case Voice::Repair: {
       const int steps[] = {3, 7, 10, 15};
       for (int i = 0; i < 4; ++i)
-        addTone(b, seconds / 4 * static_cast<float>(i), seconds / 4 + 0.05f, note(steps[i]), 0.4f, 0.12f, square);
+        addTone(b, seconds / 4 * static_cast<float>(i), seconds / 4 + 0.05f, note(steps[i]), 0.4f,
+                0.12f, square);
       peak = 0.55f;
       break;
     }
@@ -246,8 +264,14 @@ std::vector<int16_t> synthesize(Voice voice, float seconds, uint32_t variant) {
       sweep(b, 0.03f, seconds - 0.03f, 900, 2800, 0.3f, seconds * 0.4f);
       peak = 0.6f;
       break;
-    case Voice::Scrape: scrape(b, seconds); peak = 0.6f; break;
-    case Voice::Explosion: explosion(b, seconds); peak = 0.9f; break;
+    case Voice::Scrape:
+      scrape(b, seconds);
+      peak = 0.6f;
+      break;
+    case Voice::Explosion:
+      explosion(b, seconds);
+      peak = 0.9f;
+      break;
     case Voice::TimeUp:
       addTone(b, 0, seconds / 2, note(7), 0.4f, seconds * 0.4f, square);
       addTone(b, seconds / 2, seconds / 2, note(2), 0.4f, seconds * 0.4f, square);
@@ -258,15 +282,23 @@ std::vector<int16_t> synthesize(Voice voice, float seconds, uint32_t variant) {
       const int steps[] = {3, 7, 10, 15, 19, 22};
       float step = seconds * 0.09f;
       for (int i = 0; i < 6; ++i)
-        addTone(b, step * static_cast<float>(i), seconds - step * static_cast<float>(i), note(steps[i] + 12), 0.35f, 0.25f, triangle);
+        addTone(b, step * static_cast<float>(i), seconds - step * static_cast<float>(i),
+                note(steps[i] + 12), 0.35f, 0.25f, triangle);
       peak = 0.6f;
       break;
     }
-    case Voice::Fanfare: fanfare(b, seconds); peak = 0.7f; break;
-    case Voice::Music: music(b, seconds, variant); peak = 0.45f; break;
+    case Voice::Fanfare:
+      fanfare(b, seconds);
+      peak = 0.7f;
+      break;
+    case Voice::Music:
+      music(b, seconds, variant);
+      peak = 0.45f;
+      break;
     case Voice::Touchdown:
       sweep(b, 0, std::min(seconds, 0.2f), 110, 45, 1.0f, 0.08f);
-      addTone(b, 0.05f, seconds - 0.05f, note(15), 0.35f, seconds * 0.3f, [](float p) { return std::sin(p); });
+      addTone(b, 0.05f, seconds - 0.05f, note(15), 0.35f, seconds * 0.3f,
+              [](float p) { return std::sin(p); });
       peak = 0.7f;
       break;
     case Voice::Laser: {
@@ -283,13 +315,15 @@ std::vector<int16_t> synthesize(Voice voice, float seconds, uint32_t variant) {
       break;
     }
     case Voice::Blip:
-      addTone(b, 0, std::min(seconds, 0.15f), note(7), 0.5f, 0.05f, [](float p) { return std::sin(p); });
+      addTone(b, 0, std::min(seconds, 0.15f), note(7), 0.5f, 0.05f,
+              [](float p) { return std::sin(p); });
       peak = 0.4f;
       break;
   }
   normalise(b, peak);
   std::vector<int16_t> out(b.size());
-  for (size_t i = 0; i < b.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(b[i], -1.0f, 1.0f) * 32767);
+  for (size_t i = 0; i < b.size(); ++i)
+    out[i] = static_cast<int16_t>(std::clamp(b[i], -1.0f, 1.0f) * 32767);
   return out;
 }
 

@@ -13,9 +13,20 @@ namespace orbitrek {
 inline constexpr int kSampleRate = 44100;
 
 enum class Voice {
-  Engine, Coin, Fuel, Repair, Pickup, Scrape, Explosion, TimeUp, Bonus, Fanfare, Music, Touchdown,
+  Engine,
+  Coin,
+  Fuel,
+  Repair,
+  Pickup,
+  Scrape,
+  Explosion,
+  TimeUp,
+  Bonus,
+  Fanfare,
+  Music,
+  Touchdown,
   Laser,  // the hum of a laser fence
-  Blip,  // a clip nobody knows: a short neutral tone
+  Blip,   // a clip nobody knows: a short neutral tone
 };
 
 // The voice for a clip name: by whole name, then by the words in it

@@ -1,8 +1,6 @@
 // Terrain polygons and edges dressed for their planet, and the sky behind a
 // level.
 
-#include "desktop/sprite_art.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -11,18 +9,20 @@
 
 #include "desktop/art_kit.h"
 #include "desktop/planet_look.h"
+#include "desktop/sprite_art.h"
 
 namespace orbitrek {
 
 using namespace art;
 
-void drawTerrainPolygon(Painter& p, std::span<const Vec2> outline, const std::vector<std::vector<Vec2>>& pieces,
-                        int planet, Rgba tint) {
+void drawTerrainPolygon(Painter& p, std::span<const Vec2> outline,
+                        const std::vector<std::vector<Vec2>>& pieces, int planet, Rgba tint) {
   drawTerrainPolygon(p, outline, pieces, planetLook(planet), tint);
 }
 
-void drawTerrainPolygon(Painter& p, std::span<const Vec2> outline, const std::vector<std::vector<Vec2>>& pieces,
-                        const PlanetLook& c, Rgba tint) {
+void drawTerrainPolygon(Painter& p, std::span<const Vec2> outline,
+                        const std::vector<std::vector<Vec2>>& pieces, const PlanetLook& c,
+                        Rgba tint) {
   if (outline.size() < 3) return;
   // Deep rock at the bottom, the planet's surface colour at the top.
   p.fillRows(pieces, tinted(c.deep, tint), tinted(c.surface, tint), 0.9f);
@@ -70,15 +70,17 @@ void drawBackdrop(Painter& p, Vec2 min, Vec2 max, int planet, float time) {
   if (w <= 0 || h <= 0) return;
   const PlanetLook& look = planetLook(planet);
   float pixel = 1.0f / std::max(p.pixelsPerUnit(), 0.0001f);
-  int count = static_cast<int>(static_cast<float>(std::clamp(static_cast<int>(w * h * 0.15f), 20, 400)) *
-                               look.backdropStars);
+  int count =
+      static_cast<int>(static_cast<float>(std::clamp(static_cast<int>(w * h * 0.15f), 20, 400)) *
+                       look.backdropStars);
   for (int i = 0; i < count; ++i) {
     float fi = static_cast<float>(i) + 500;
     Vec2 at{min.x + w * hash01(fi * 1.37f), min.y + h * (0.3f + 0.7f * hash01(fi * 2.71f))};
     float twinkle = 0.7f + 0.3f * std::sin(time * (1 + hash01(fi)) * 2 + fi);
     float size = pixel * (1.5f + 1.5f * hash01(fi * 9.3f));
     uint8_t v = static_cast<uint8_t>(150 + 105 * twinkle * hash01(fi * 5.1f));
-    p.fillRect(at - Vec2{size, size} * 0.5f, at + Vec2{size, size} * 0.5f, rgb(v, v, static_cast<uint8_t>(v * 0.94f)));
+    p.fillRect(at - Vec2{size, size} * 0.5f, at + Vec2{size, size} * 0.5f,
+               rgb(v, v, static_cast<uint8_t>(v * 0.94f)));
   }
   farHills(p, min, max, look, look.horizon);
 }

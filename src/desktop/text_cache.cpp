@@ -24,13 +24,15 @@ std::string fontFile(bool bold) {
 TextCache::TextCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
   if (!TTF_WasInit()) {
     if (TTF_Init() != 0) {
-      log_.write(std::string("Text: SDL_ttf cannot start (") + TTF_GetError() + "); no text is drawn");
+      log_.write(std::string("Text: SDL_ttf cannot start (") + TTF_GetError() +
+                 "); no text is drawn");
       return;
     }
     ownsTtf_ = true;
   }
   if (!std::filesystem::is_regular_file(fontFile(false))) {
-    log_.write("Text: the font " + fontFile(false) + " is missing (it is installed with the game); no text is drawn");
+    log_.write("Text: the font " + fontFile(false) +
+               " is missing (it is installed with the game); no text is drawn");
     return;
   }
   ready_ = true;
@@ -50,16 +52,19 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
   if (it != fonts_.end()) return it->second;
   std::string path = fontFile(bold && std::filesystem::is_regular_file(fontFile(true)));
   TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
-  if (!f) log_.write("Text: cannot open " + path + " (" + TTF_GetError() + ")");
-  else TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  if (!f)
+    log_.write("Text: cannot open " + path + " (" + TTF_GetError() + ")");
+  else
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   fonts_[key] = f;
   return f;
 }
 
-TextImage TextCache::get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
-                         SDL_Color color, bool shadow) {
+TextImage TextCache::get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                         int align, SDL_Color color, bool shadow) {
   if (!ready_ || text.empty()) return {};
-  uint32_t packed = (uint32_t{color.r} << 24) | (uint32_t{color.g} << 16) | (uint32_t{color.b} << 8) | color.a;
+  uint32_t packed =
+      (uint32_t{color.r} << 24) | (uint32_t{color.g} << 16) | (uint32_t{color.b} << 8) | color.a;
   Key key{text, pixelSize, bold, wrapWidth, align, packed, shadow};
   auto it = entries_.find(key);
   if (it != entries_.end()) {
@@ -68,21 +73,24 @@ TextImage TextCache::get(const std::string& text, int pixelSize, bool bold, int 
   }
   TTF_Font* f = font(pixelSize, bold);
   if (!f) return {};
-  TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+  TTF_SetFontWrappedAlign(f, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
                              : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                           : TTF_WRAPPED_ALIGN_LEFT);
   // Wrapped rendering also honours "\n"; a wrap width of 0 breaks only there.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), color,
-                                                         static_cast<Uint32>(std::max(0, wrapWidth)));
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+      f, text.c_str(), color, static_cast<Uint32>(std::max(0, wrapWidth)));
   if (!surface) return {};
   if (shadow) {
     // A dark copy underneath, a little down and right, keeps light text
     // readable over bright art.
     int off = std::max(1, pixelSize / 14);
     SDL_Color dark{0, 0, 0, static_cast<Uint8>(color.a * 0.55f)};
-    SDL_Surface* under = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), dark, static_cast<Uint32>(std::max(0, wrapWidth)));
-    SDL_Surface* both = under ? SDL_CreateRGBSurfaceWithFormat(0, surface->w + off, surface->h + off, 32, SDL_PIXELFORMAT_ARGB8888)
-                              : nullptr;
+    SDL_Surface* under = TTF_RenderUTF8_Blended_Wrapped(
+        f, text.c_str(), dark, static_cast<Uint32>(std::max(0, wrapWidth)));
+    SDL_Surface* both = under
+                            ? SDL_CreateRGBSurfaceWithFormat(0, surface->w + off, surface->h + off,
+                                                             32, SDL_PIXELFORMAT_ARGB8888)
+                            : nullptr;
     if (both) {
       SDL_SetSurfaceBlendMode(under, SDL_BLENDMODE_NONE);
       SDL_Rect at{off, off, under->w, under->h};

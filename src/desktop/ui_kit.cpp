@@ -47,8 +47,10 @@ void button(DrawContext& dc, const Rect& r, Rgba color, bool enabled, bool press
   Painter& p = dc.painter;
   p.setTransform({});
   Rgba base = isWhite(color) ? Rgba{kButton.r, kButton.g, kButton.b, color.a} : color;
-  if (!enabled) base = Rgba::mix(base, Rgba{90, 94, 104, base.a}, 0.7f);
-  else if (pressed) base = base.scaled(0.8f);
+  if (!enabled)
+    base = Rgba::mix(base, Rgba{90, 94, 104, base.a}, 0.7f);
+  else if (pressed)
+    base = base.scaled(0.8f);
   Rgba top = Rgba::mix(base, Rgba{255, 255, 255, base.a}, pressed ? 0.05f : 0.22f);
   Rgba bottom = base.scaled(0.78f);
   float rad = radiusFor(dc, r);
@@ -57,8 +59,8 @@ void button(DrawContext& dc, const Rect& r, Rgba color, bool enabled, bool press
   p.fillRoundedRect(lo(r) + Vec2{0, s}, hi(r) + Vec2{0, s}, rad, bottom.scaled(0.6f));
   p.fillRoundedRect(lo(r), hi(r), rad, top, bottom);
   if (r.h > 14)
-    p.fillRoundedRect(lo(r) + Vec2{rad * 0.5f, 2}, Vec2{r.x + r.w - rad * 0.5f, r.y + r.h * 0.45f}, rad * 0.8f,
-                      Rgba{255, 255, 255, static_cast<uint8_t>(enabled ? 38 : 15)},
+    p.fillRoundedRect(lo(r) + Vec2{rad * 0.5f, 2}, Vec2{r.x + r.w - rad * 0.5f, r.y + r.h * 0.45f},
+                      rad * 0.8f, Rgba{255, 255, 255, static_cast<uint8_t>(enabled ? 38 : 15)},
                       Rgba{255, 255, 255, 0});
   p.strokeRoundedRect(lo(r), hi(r), rad, std::max(1.0f, 1.2f * dc.uiScale()),
                       Rgba{255, 255, 255, static_cast<uint8_t>(enabled ? 70 : 30)});
@@ -70,14 +72,18 @@ void label(DrawContext& dc, const std::string& text, const Rect& r, int pixelSiz
   int wrap = std::max(1, static_cast<int>(std::floor(r.w)));
   int a = align == Align::Left ? 0 : align == Align::Center ? 1 : 2;
   bool light = color.r + color.g + color.b > 380;
-  TextImage image = dc.text.get(text, pixelSize, bold, wrap, a, SDL_Color{color.r, color.g, color.b, color.a}, light);
+  TextImage image = dc.text.get(text, pixelSize, bold, wrap, a,
+                                SDL_Color{color.r, color.g, color.b, color.a}, light);
   if (!image.texture) return;
   float x = r.x;
-  if (align == Align::Center) x = r.x + (r.w - static_cast<float>(image.width)) / 2;
-  else if (align == Align::Right) x = r.x + r.w - static_cast<float>(image.width);
+  if (align == Align::Center)
+    x = r.x + (r.w - static_cast<float>(image.width)) / 2;
+  else if (align == Align::Right)
+    x = r.x + r.w - static_cast<float>(image.width);
   float y = r.y + (r.h - static_cast<float>(image.height)) / 2;
   SDL_Rect src{0, 0, image.width, image.height};
-  SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(image.width), static_cast<float>(image.height)};
+  SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(image.width),
+                static_cast<float>(image.height)};
   dc.painter.drawTexture(image.texture, src, dst, Rgba{255, 255, 255, 255});
 }
 
@@ -90,13 +96,14 @@ void bar(DrawContext& dc, const Rect& r, float fraction, Rgba color) {
   float rad = std::min(r.h / 2, 8 * dc.uiScale());
   float edge = std::max(1.0f, dc.uiScale());
   p.fillRoundedRect(lo(r), hi(r), rad, Rgba{120, 130, 150, 255});
-  p.fillRoundedRect(lo(r) + Vec2{edge, edge}, hi(r) - Vec2{edge, edge}, std::max(0.0f, rad - edge), Rgba{12, 16, 30, 255});
+  p.fillRoundedRect(lo(r) + Vec2{edge, edge}, hi(r) - Vec2{edge, edge}, std::max(0.0f, rad - edge),
+                    Rgba{12, 16, 30, 255});
   float inset = std::max(1.0f, std::min(r.h * 0.12f, 3 * dc.uiScale())) + edge;
   Rect in{r.x + inset, r.y + inset, (r.w - 2 * inset) * fraction, r.h - 2 * inset};
   if (in.w > 0.5f) {
     Rgba solid{color.r, color.g, color.b, 255};
-    p.fillRoundedRect(lo(in), hi(in), std::max(0.0f, rad - inset), Rgba::mix(solid, Rgba{255, 255, 255, 255}, 0.25f),
-                      solid.scaled(0.75f));
+    p.fillRoundedRect(lo(in), hi(in), std::max(0.0f, rad - inset),
+                      Rgba::mix(solid, Rgba{255, 255, 255, 255}, 0.25f), solid.scaled(0.75f));
     p.fillRect(lo(in) + Vec2{rad * 0.5f, 1}, Vec2{in.x + in.w - rad * 0.5f, in.y + in.h * 0.3f},
                Rgba::mix(solid, Rgba{255, 255, 255, 255}, 0.45f));
   }

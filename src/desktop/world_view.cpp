@@ -57,7 +57,10 @@ Art landerChildArt(const GameObject& lander, const GameObject& child) {
 
 Vec2 defaultSizeFor(Art art) {
   switch (art) {
-    case Art::Lander1: case Art::Lander2: case Art::Lander3: case Art::Lander4: return kLanderSize;
+    case Art::Lander1:
+    case Art::Lander2:
+    case Art::Lander3:
+    case Art::Lander4: return kLanderSize;
     case Art::Flame: return kFlameSize;
     case Art::ShieldEffect: return kShieldSize;
     case Art::TurboEffect: return kTurboSize;
@@ -69,7 +72,10 @@ Vec2 defaultSizeFor(Art art) {
 Art landerArtForName(std::string_view name) {
   Art a = artForName(name);
   switch (a) {
-    case Art::Lander1: case Art::Lander2: case Art::Lander3: case Art::Lander4: return a;
+    case Art::Lander1:
+    case Art::Lander2:
+    case Art::Lander3:
+    case Art::Lander4: return a;
     default: return Art::Lander1;
   }
 }
@@ -77,7 +83,9 @@ Art landerArtForName(std::string_view name) {
 Affine objectToWorld(const GameObject& o) {
   Vec3 p = o.position();
   Vec2 s = o.lossyScale();
-  return Affine::scaling(s.x, s.y).then(Affine::rotation(o.rotation())).then(Affine::translate(p.xy()));
+  return Affine::scaling(s.x, s.y)
+      .then(Affine::rotation(o.rotation()))
+      .then(Affine::translate(p.xy()));
 }
 
 bool isTerrainArt(Art a) { return a == Art::Terrain || a == Art::Ice; }
@@ -106,9 +114,12 @@ void WorldView::addObject(GameObject& o, int& sequence) {
     if (item.art == Art::Neutral && sprite->sprite.empty()) item.art = artForTag(o.tag());
     if (underLander) {
       // The shield and turbo effects may be named like their pickups.
-      if (item.art == Art::ShieldPickup) item.art = Art::ShieldEffect;
-      else if (item.art == Art::TurboPickup) item.art = Art::TurboEffect;
-      else if (item.art == Art::Neutral) item.art = landerChildArt(*parent, o);
+      if (item.art == Art::ShieldPickup)
+        item.art = Art::ShieldEffect;
+      else if (item.art == Art::TurboPickup)
+        item.art = Art::TurboEffect;
+      else if (item.art == Art::Neutral)
+        item.art = landerChildArt(*parent, o);
     }
     if (item.art == Art::Background) item.order = kSkyOrder;
     bool terrain = isTerrainArt(item.art) || o.getByType("Hoehle");
@@ -209,7 +220,8 @@ const std::vector<std::vector<Vec2>>& WorldView::piecesOf(const Collider2D& coll
   return cached.pieces;
 }
 
-void WorldView::drawItem(DrawContext& dc, const Item& item, const Affine& worldToScreen, int planet) {
+void WorldView::drawItem(DrawContext& dc, const Item& item, const Affine& worldToScreen,
+                         int planet) {
   Painter& p = dc.painter;
   GameObject& o = *item.object;
   Affine toScreen = objectToWorld(o).then(worldToScreen);
@@ -223,7 +235,8 @@ void WorldView::drawItem(DrawContext& dc, const Item& item, const Affine& worldT
     // object's own, so a turned zone's arrows still point the way it pushes.
     float r = -o.rotation() * kDegToRad;
     Vec2 push{drift->forward, drift->gravity};
-    frame.drift = {push.x * std::cos(r) - push.y * std::sin(r), push.x * std::sin(r) + push.y * std::cos(r)};
+    frame.drift = {push.x * std::cos(r) - push.y * std::sin(r),
+                   push.x * std::sin(r) + push.y * std::cos(r)};
   }
 
   if (item.shape == Item::Shape::Polygon) {
@@ -304,7 +317,8 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
   // Viewports count from the bottom-left corner of the screen.
   SDL_Rect clip{static_cast<int>(std::lround(vx * dc.width)),
                 static_cast<int>(std::lround((1 - vy - vh) * dc.height)),
-                static_cast<int>(std::lround(vw * dc.width)), static_cast<int>(std::lround(vh * dc.height))};
+                static_cast<int>(std::lround(vw * dc.width)),
+                static_cast<int>(std::lround(vh * dc.height))};
   if (clip.w <= 0 || clip.h <= 0) return;
   ++stats_.cameras;
   p.setClip(&clip);
@@ -329,7 +343,11 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
   }
   float half = std::max(camera.orthographicSize, 0.01f);
   float scale = static_cast<float>(clip.h) / (2 * half);
-  Affine worldToScreen{scale, 0, 0, -scale, clip.x + clip.w / 2.0f - c.x * scale,
+  Affine worldToScreen{scale,
+                       0,
+                       0,
+                       -scale,
+                       clip.x + clip.w / 2.0f - c.x * scale,
                        clip.y + clip.h / 2.0f + c.y * scale};
   float halfW = static_cast<float>(clip.w) / scale / 2, halfH = half;
 
@@ -350,8 +368,8 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
         reach = r * std::max(std::fabs(s.x), std::fabs(s.y));
       }
       reach += 0.5f;
-      if (pos.x + reach < c.x - halfW || pos.x - reach > c.x + halfW || pos.y + reach < c.y - halfH ||
-          pos.y - reach > c.y + halfH)
+      if (pos.x + reach < c.x - halfW || pos.x - reach > c.x + halfW ||
+          pos.y + reach < c.y - halfH || pos.y - reach > c.y + halfH)
         continue;
     }
     ++stats_.items;
@@ -367,7 +385,8 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
     if (main && isLanderArt(item.art)) {
       Vec2 at = worldToScreen.apply(o.position().xy());
       Vec2 s = o.lossyScale();
-      float half = 0.5f * std::max(std::fabs(item.size.x * s.x), std::fabs(item.size.y * s.y)) * scale;
+      float half =
+          0.5f * std::max(std::fabs(item.size.x * s.x), std::fabs(item.size.y * s.y)) * scale;
       landerOnScreen_.push_back(Rect{at.x - half, at.y - half, 2 * half, 2 * half});
     }
   }
@@ -375,7 +394,8 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
   effects_.draw(p, now_, planet);
   p.setTransform({});
   if (!main) {
-    p.polyline(std::vector<Vec2>{min, {max.x, min.y}, max, {min.x, max.y}}, 2, Rgba{200, 220, 255, 200}, true);
+    p.polyline(std::vector<Vec2>{min, {max.x, min.y}, max, {min.x, max.y}}, 2,
+               Rgba{200, 220, 255, 200}, true);
   }
   p.setClip(nullptr);
 }
@@ -387,13 +407,15 @@ WorldView::~WorldView() {
 void WorldView::drawCachedSky(DrawContext& dc, const SDL_Rect& area, int planet, bool hills) {
   Painter& p = dc.painter;
   SDL_Renderer* renderer = p.renderer();
-  if (sky_ && (skyRenderer_ != renderer || skyW_ != area.w || skyH_ != area.h || skyPlanet_ != planet || skyHills_ != hills)) {
+  if (sky_ && (skyRenderer_ != renderer || skyW_ != area.w || skyH_ != area.h ||
+               skyPlanet_ != planet || skyHills_ != hills)) {
     SDL_DestroyTexture(sky_);
     sky_ = nullptr;
   }
   if (!sky_) {
     p.flush();
-    sky_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+    sky_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w,
+                             area.h);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     if (sky_ && SDL_SetRenderTarget(renderer, sky_) == 0) {
       SDL_Rect clip;
@@ -401,7 +423,8 @@ void WorldView::drawCachedSky(DrawContext& dc, const SDL_Rect& area, int planet,
       SDL_RenderGetClipRect(renderer, &clip);
       SDL_RenderSetClipRect(renderer, nullptr);
       p.setTransform(Affine{1, 0, 0, -1, 0, static_cast<float>(area.h)});
-      drawSky(p, {0, 0}, {static_cast<float>(area.w), static_cast<float>(area.h)}, planet, 0, hills);
+      drawSky(p, {0, 0}, {static_cast<float>(area.w), static_cast<float>(area.h)}, planet, 0,
+              hills);
       p.flush();
       SDL_SetRenderTarget(renderer, previous);
       SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
@@ -422,7 +445,8 @@ void WorldView::drawCachedSky(DrawContext& dc, const SDL_Rect& area, int planet,
     // No texture to draw into: the sky the slow way.
     p.setTransform(Affine{1, 0, 0, -1, 0, static_cast<float>(area.y * 2 + area.h)});
     drawSky(p, {static_cast<float>(area.x), static_cast<float>(area.y)},
-            {static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h)}, planet, dc.time, hills);
+            {static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h)}, planet,
+            dc.time, hills);
   }
   p.setTransform({});
 }
@@ -461,7 +485,8 @@ void WorldView::draw(DrawContext& dc, Scene& scene, int planet) {
   if (cameras.empty()) {
     // A scene without a camera still shows its world, around the origin.
     Painter& p = dc.painter;
-    drawCachedSky(dc, SDL_Rect{0, 0, static_cast<int>(dc.width), static_cast<int>(dc.height)}, planet, !hasBackdrop_);
+    drawCachedSky(dc, SDL_Rect{0, 0, static_cast<int>(dc.width), static_cast<int>(dc.height)},
+                  planet, !hasBackdrop_);
     float scale = dc.height / 10;
     Affine worldToScreen{scale, 0, 0, -scale, dc.width / 2, dc.height / 2};
     for (const Item& item : items_) drawItem(dc, item, worldToScreen, planet);

@@ -35,7 +35,7 @@ class WorldView {
   // What the last draw did, for tests and the frame benchmark.
   struct Stats {
     int cameras = 0;
-    int items = 0;   // drawn after culling, summed over cameras
+    int items = 0;  // drawn after culling, summed over cameras
   };
   const Stats& stats() const { return stats_; }
   // Where the main view drew the lander in the last draw, in screen pixels
@@ -65,7 +65,8 @@ class WorldView {
   void addObject(GameObject& object, int& sequence);
   void drawCamera(DrawContext& dc, const Camera& camera, bool main, int planet);
   void drawItem(DrawContext& dc, const Item& item, const Affine& worldToScreen, int planet);
-  const std::vector<std::vector<Vec2>>& piecesOf(const Collider2D& collider, const std::vector<Vec2>& points);
+  const std::vector<std::vector<Vec2>>& piecesOf(const Collider2D& collider,
+                                                 const std::vector<Vec2>& points);
 
   // The main camera's sky is drawn once per screen size and planet and
   // copied after that: a full-screen gradient is the slowest thing the

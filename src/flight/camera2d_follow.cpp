@@ -50,8 +50,10 @@ void Camera2DFollow::start() {
   const std::string& who = typeName();
   size = zoomTarget();
   kamera = gameObject().get<Camera>();
-  if (kamera) kamera->orthographicSize = sizeStart;
-  else logMissingComponent(gameObject(), who);
+  if (kamera)
+    kamera->orthographicSize = sizeStart;
+  else
+    logMissingComponent(gameObject(), who);
 
   const int chosen = readLander(engine().store(), engine().log());
   // The models are the children of "Lander", in the order of their numbers.
@@ -131,7 +133,8 @@ void Camera2DFollow::update() {
 }
 
 Vec2 Camera2DFollow::followReach() const {
-  if (!kamera) return {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+  if (!kamera)
+    return {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
   // The view's shape: its part of the screen, as the desktop draws it.
   const Input& input = engine().input();
   const std::vector<float>& vp = kamera->viewport;

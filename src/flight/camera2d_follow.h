@@ -37,12 +37,12 @@ class Camera2DFollow : public Component {
   Vec3 m_LastTargetPosition;
   Vec3 m_CurrentVelocity;
   Vec3 m_LookAheadPos;
-  Vec3 posAlt;                          // target position last frame, for the background
-  Camera* kamera = nullptr;             // the camera on this object
+  Vec3 posAlt;               // target position last frame, for the background
+  Camera* kamera = nullptr;  // the camera on this object
 
   void start() override;
-  void update() override;        // the follow step
-  void fixedUpdate() override;   // the zoom step
+  void update() override;       // the follow step
+  void fixedUpdate() override;  // the zoom step
 
   // Follows the object of that name from the next frame on.
   void ChangeTarget(const std::string& name);
@@ -61,7 +61,7 @@ class Camera2DFollow : public Component {
   void keepInView(Vec3 followed, float dt);
 
   bool cameraHasPhysics_ = false;
-  Vec3 placedAt_;  // where this camera put itself last
+  Vec3 placedAt_;                       // where this camera put itself last
   const GameObject* bodyOf_ = nullptr;  // the target whose body is known
   Rigidbody2D* targetBody_ = nullptr;
   float targetDepth_ = 0;

@@ -24,18 +24,18 @@ void cameraFields(ComponentType<C> type) {
 
 void registerFlightComponents(ComponentRegistry& r) {
   registerPlayerRecord(r.add<Player>("Player")
-      .field("id", &Player::id)
-      .field("nextLevelEnd", &Player::nextLevelEnd)
-      .field("nextLevel", &Player::nextLevel)
-      .field("traegheit", &Player::traegheit)
-      .field("ende", &Player::ende)
-      .field("lifes", &Player::lifes)
-      .field("levelRelativ", &Player::levelRelativ)
-      .handler("Schaden", &Player::Schaden)
-      .handler("HoehleHit", &Player::HoehleHit)
-      .handler("SchildOn", &Player::SchildOn)
-      .handler("TurboOn", &Player::TurboOn)
-      .handler("SetAufgabe", &Player::SetAufgabe));
+                           .field("id", &Player::id)
+                           .field("nextLevelEnd", &Player::nextLevelEnd)
+                           .field("nextLevel", &Player::nextLevel)
+                           .field("traegheit", &Player::traegheit)
+                           .field("ende", &Player::ende)
+                           .field("lifes", &Player::lifes)
+                           .field("levelRelativ", &Player::levelRelativ)
+                           .handler("Schaden", &Player::Schaden)
+                           .handler("HoehleHit", &Player::HoehleHit)
+                           .handler("SchildOn", &Player::SchildOn)
+                           .handler("TurboOn", &Player::TurboOn)
+                           .handler("SetAufgabe", &Player::SetAufgabe));
   r.add<Move>("Move").field("turboBoost", &Move::turboBoost);
   cameraFields(r.add<Camera2DFollow>("Camera2DFollow"));
   cameraFields(r.add<Camera2DFollowMini>("Camera2DFollowMini"));

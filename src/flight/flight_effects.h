@@ -24,9 +24,9 @@ enum class FlightEffectKind {
 
 struct FlightEffect {
   FlightEffectKind kind = FlightEffectKind::Hit;
-  Vec2 at;              // world position
+  Vec2 at;  // world position
   float strength = 0;
-  double time = 0;      // game clock (scaled seconds) when it happened
+  double time = 0;  // game clock (scaled seconds) when it happened
 };
 
 class FlightEffects {

@@ -21,19 +21,19 @@ class Mine : public Component {
   static constexpr float kStepsPerSecond = 50;
 
   // Scene fields.
-  float rotate = 0;   // degrees per physics step; 0 = no spin
-  float xRange = 0;   // width of the swing along x; negative mirrors it; 0 = none
-  float yRange = 0;   // the same along y
-  float speed = 0;    // rate of swing, drift and pulsing
-  float an = 0;       // seconds switched on per blink cycle
-  float aus = 0;      // seconds switched off per blink cycle
-  int xMove = 0;      // length of a one-way drift along x; the sign is the direction
-  int yMove = 0;      // the same along y
+  float rotate = 0;  // degrees per physics step; 0 = no spin
+  float xRange = 0;  // width of the swing along x; negative mirrors it; 0 = none
+  float yRange = 0;  // the same along y
+  float speed = 0;   // rate of swing, drift and pulsing
+  float an = 0;      // seconds switched on per blink cycle
+  float aus = 0;     // seconds switched off per blink cycle
+  int xMove = 0;     // length of a one-way drift along x; the sign is the direction
+  int yMove = 0;     // the same along y
   // Head start of the first lap along each positive drift axis; the scene
   // calls it "start", which C++ keeps for the start-up hook.
   int startOffset = 0;
-  float scalex = 0;   // amplitude of the size pulsing along x; 0 or less = none
-  float scaley = 0;   // the same along y
+  float scalex = 0;  // amplitude of the size pulsing along x; 0 or less = none
+  float scaley = 0;  // the same along y
 
   void start() override;
   void update() override;

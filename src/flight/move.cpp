@@ -87,10 +87,12 @@ void Move::fixedUpdate() {
   if (p.gravityNebel != 0) rigid->addForce({0, p.gravityNebel * p.powery});
   if (p.forwardNebel != 0) rigid->addForce({p.forwardNebel * p.powerx, 0});
 
-  const bool controllable = p.fuel > 0 && p.health >= 1 && p.stoerung == 0 && p.ende == 0 &&
-                            timerTod != kLost && !p.stop;
-  if (controllable) controls(turbo);
-  else idle();
+  const bool controllable =
+      p.fuel > 0 && p.health >= 1 && p.stoerung == 0 && p.ende == 0 && timerTod != kLost && !p.stop;
+  if (controllable)
+    controls(turbo);
+  else
+    idle();
 
   if (p.isLandeanflug && !p.isgrounded) p.updateLandingGauges();
 }

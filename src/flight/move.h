@@ -22,15 +22,15 @@ class Player;
 class Move : public Component {
  public:
   // --- Fields, in their declared order ---
-  Rigidbody2D* rigid = nullptr;     // the lander body
-  Player* player = nullptr;         // the Player of the same lander object
-  GameObject* Werbung = nullptr;    // not used
-  float turboBoost = 0;             // not used
-  int timerTod = 0;                 // steps since tank or hull ran out; -1 once lost
-  AudioSource* duese = nullptr;     // the engine sound
-  Vec3 posAlt;                      // position at start-up; not used further
-  int lander = 0;                   // "Lander" as read (0 stays 0)
-  int LinksRechts = 0;              // non-zero: left and right swapped
+  Rigidbody2D* rigid = nullptr;   // the lander body
+  Player* player = nullptr;       // the Player of the same lander object
+  GameObject* Werbung = nullptr;  // not used
+  float turboBoost = 0;           // not used
+  int timerTod = 0;               // steps since tank or hull ran out; -1 once lost
+  AudioSource* duese = nullptr;   // the engine sound
+  Vec3 posAlt;                    // position at start-up; not used further
+  int lander = 0;                 // "Lander" as read (0 stays 0)
+  int LinksRechts = 0;            // non-zero: left and right swapped
 
   void start() override;
   void update() override;

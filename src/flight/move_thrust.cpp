@@ -38,8 +38,10 @@ Move::TouchState Move::touchState() const {
   const float half = static_cast<float>(static_cast<int>(input.screenWidth()) / 2);
   TouchState state = kNone;
   for (const Touch& touch : input.touches()) {
-    if (touch.position.x < half) state = state == kRight ? kBoth : kLeft;
-    else state = state == kLeft ? kBoth : kRight;
+    if (touch.position.x < half)
+      state = state == kRight ? kBoth : kLeft;
+    else
+      state = state == kLeft ? kBoth : kRight;
   }
   return state;
 }
@@ -64,9 +66,12 @@ void Move::controls(float turbo) {
     right = touches == kLeft || axis < 0;
     left = !right && (touches == kRight || axis > 0);
   }
-  if (right) pushRight(turbo);
-  else if (left) pushLeft(turbo);
-  else noPush();
+  if (right)
+    pushRight(turbo);
+  else if (left)
+    pushLeft(turbo);
+  else
+    noPush();
 }
 
 void Move::upwardThrust(float turbo) {
@@ -83,13 +88,20 @@ void Move::upwardThrust(float turbo) {
   const float big = leaning ? 2.0f : 4.0f;
   const float mid = leaning ? 1.0f : 2.0f;
   const float small = leaning ? 0.5f : 1.0f;
-  if (r > -1 && r < 1) r = 0;
-  else if (r > 20) r -= big;
-  else if (r > 10) r -= mid;
-  else if (r > 0) r -= small;
-  else if (r < -20) r += big;
-  else if (r < -10) r += mid;
-  else if (r < 0) r += small;
+  if (r > -1 && r < 1)
+    r = 0;
+  else if (r > 20)
+    r -= big;
+  else if (r > 10)
+    r -= mid;
+  else if (r > 0)
+    r -= small;
+  else if (r < -20)
+    r += big;
+  else if (r < -10)
+    r += mid;
+  else if (r < 0)
+    r += small;
   setRotation(r);
 
   showFlames(true, false, false);
@@ -124,8 +136,10 @@ void Move::pushRight(float turbo) {
   rigid->addForce({force, 0});
   burnFuel();
 
-  if (lander == kLeaningLander) setActive(parts_.mainFlame, true);
-  else showFlames(false, false, true);
+  if (lander == kLeaningLander)
+    setActive(parts_.mainFlame, true);
+  else
+    showFlames(false, false, true);
   stopEngineSound();
 }
 
@@ -141,8 +155,10 @@ void Move::pushLeft(float turbo) {
   rigid->addForce({-force, 0});
   burnFuel();
 
-  if (lander == kLeaningLander) setActive(parts_.mainFlame, true);
-  else showFlames(false, true, false);
+  if (lander == kLeaningLander)
+    setActive(parts_.mainFlame, true);
+  else
+    showFlames(false, true, false);
   stopEngineSound();
 }
 
@@ -150,8 +166,10 @@ void Move::noPush() {
   // One degree a step back towards level: a lander at 0.5 degrees swings
   // between +0.5 and -0.5.
   const float r = rotation();
-  if (r > 0) setRotation(r - 1);
-  else if (r < 0) setRotation(r + 1);
+  if (r > 0)
+    setRotation(r - 1);
+  else if (r < 0)
+    setRotation(r + 1);
   showFlames(false, false, false);
   stopEngineSound();
 }

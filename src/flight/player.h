@@ -60,68 +60,68 @@ class Player : public Component {
   float traegheit = 0;                     // scene: drag the flight control's start-up sets
   ProgressBar* ProgressBarFuel = nullptr;  // "UI ProgressBarFuel"
   ProgressBar* ProgressBarHealth = nullptr;  // "UI ProgressBarHealth"
-  Button* ButtonTurbo = nullptr;           // "ButtonTurbo"; its label shows turbos
-  Button* ButtonSchild = nullptr;          // "ButtonSchild"; its label shows schilder
-  Text* textPunkte = nullptr;              // "Punkte": shows coins; its sound is the bonus jingle
-  GameObject* rauch = nullptr;             // scene; not used by the logic
-  int level = 0;                           // level code being played; 0 tutorial
-  int levelRelativ = 0;                    // scene; not used by the logic
-  Text* textTimerCoin = nullptr;           // "TimerCoin": whole seconds of coin time left
-  int coinsGesammelt = 0;                  // coins collected since the run started
-  int nextLevelEnd = 0;                    // scene: the following level; 0 or less: level select
-  int laseraktiv = 0;                      // 1 inside a laser
-  Vec3 startposition;                      // where the lander started
-  bool coinsCollectInTime = false;         // every coin collected within the coin time
-  bool starBonus = false;                  // never set
-  bool stop = false;                       // frozen, or waiting on an instruction panel
-  float biginfoTime = 0;                   // seconds left of the big message
-  bool isLandeanflug = false;              // in the approach zone with every coin
-  bool isGelandet = false;                 // touched down; consumed by the next frame
-  Text* textAnzahlCoin = nullptr;          // "RestCoin": coins missing, later the bonus
-  int schutzKurz = 0;                      // physics steps of protection after a cave wall
-  int schilder = 0;                        // shields in stock
-  int turbos = 0;                          // turbos in stock
-  int stoerung = 0;                        // 1 inside a disturbance zone
-  Canvas* canvas = nullptr;                // scene; not used by the logic
-  int id = 0;                              // scene: the lander model of this object, 1 to 4
-  std::vector<AudioSource*> sounds;        // the object's audio sources in component order
-  std::string sprache;                     // "de" in German, else empty
-  float timerCoin = 0;                     // seconds of coin time left; 0 no limit
-  bool isTod = false;                      // the lander has been lost
-  std::vector<float> timeCoin;             // the Moon's coin time table
-  std::vector<float> timeCoinPluto;        // Pluto's
-  std::vector<float> timeCoinMars;         // Mars'
-  std::vector<float> timeCoinErde;         // Earth's
-  int LandingY = 0;                        // sink-rate gauge 0 to 100
-  int LandingX = 0;                        // drift gauge 0 to 100
-  int LandingPos = 0;                      // distance-from-target gauge 0 to 100
-  int levelSchilde = 0;                    // upgrade levels of the chosen lander
+  Button* ButtonTurbo = nullptr;             // "ButtonTurbo"; its label shows turbos
+  Button* ButtonSchild = nullptr;            // "ButtonSchild"; its label shows schilder
+  Text* textPunkte = nullptr;                // "Punkte": shows coins; its sound is the bonus jingle
+  GameObject* rauch = nullptr;               // scene; not used by the logic
+  int level = 0;                             // level code being played; 0 tutorial
+  int levelRelativ = 0;                      // scene; not used by the logic
+  Text* textTimerCoin = nullptr;             // "TimerCoin": whole seconds of coin time left
+  int coinsGesammelt = 0;                    // coins collected since the run started
+  int nextLevelEnd = 0;                      // scene: the following level; 0 or less: level select
+  int laseraktiv = 0;                        // 1 inside a laser
+  Vec3 startposition;                        // where the lander started
+  bool coinsCollectInTime = false;           // every coin collected within the coin time
+  bool starBonus = false;                    // never set
+  bool stop = false;                         // frozen, or waiting on an instruction panel
+  float biginfoTime = 0;                     // seconds left of the big message
+  bool isLandeanflug = false;                // in the approach zone with every coin
+  bool isGelandet = false;                   // touched down; consumed by the next frame
+  Text* textAnzahlCoin = nullptr;            // "RestCoin": coins missing, later the bonus
+  int schutzKurz = 0;                        // physics steps of protection after a cave wall
+  int schilder = 0;                          // shields in stock
+  int turbos = 0;                            // turbos in stock
+  int stoerung = 0;                          // 1 inside a disturbance zone
+  Canvas* canvas = nullptr;                  // scene; not used by the logic
+  int id = 0;                                // scene: the lander model of this object, 1 to 4
+  std::vector<AudioSource*> sounds;          // the object's audio sources in component order
+  std::string sprache;                       // "de" in German, else empty
+  float timerCoin = 0;                       // seconds of coin time left; 0 no limit
+  bool isTod = false;                        // the lander has been lost
+  std::vector<float> timeCoin;               // the Moon's coin time table
+  std::vector<float> timeCoinPluto;          // Pluto's
+  std::vector<float> timeCoinMars;           // Mars'
+  std::vector<float> timeCoinErde;           // Earth's
+  int LandingY = 0;                          // sink-rate gauge 0 to 100
+  int LandingX = 0;                          // drift gauge 0 to 100
+  int LandingPos = 0;                        // distance-from-target gauge 0 to 100
+  int levelSchilde = 0;                      // upgrade levels of the chosen lander
   int levelTurbos = 0;
   int levelFuel = 0;
   int levelHealth = 0;
   int levelPower = 0;
-  int levelSteuerung = 0;                  // brake thrust; used by every thrust
-  bool isgrounded = false;                 // touches a platform
-  bool nextLevel = false;                  // scene: the first thrust hides the next-level buttons
-  float gravityNebel = 0;                  // upward force factor of the drift zone; 0 outside
-  float forwardNebel = 0;                  // rightward force factor of the drift zone
-  int restCoin = 0;                        // coins still to collect
-  int coinDazu = 0;                        // bonus coins not yet counted into coins
-  int lander = 0;                          // chosen lander 1 to 4
-  int planet = 0;                          // chosen planet 0 to 4
-  int tooltipturbo = 0;                    // 0 until a turbo was fired once
-  int tooltipshild = 0;                    // 0 until a shield was fired once
-  int tooltipnetxtlevel = 0;               // 0 until the next-level button was used once
-  int schadenAktiv = 0;                    // inside a damage zone: counter 1 to 4
-  int isSchildaktiv = 0;                   // physics steps left of a running shield
-  int isTurbo = 0;                         // physics steps left of a running turbo
-  int aufgabe = 0;                         // tutorial task 0 to 5
-  int schilderMax = 0;                     // shield stock limit
-  int turboMax = 0;                        // turbo stock limit
-  int leben = 0;                           // extra lives inside the level; 0 at every start
-  int bonus = 0;                           // coin bonus for every coin in time
-  int stars = 0;                           // grade of the approach, later the star record
-  int pause = 0;                           // physics steps before the level evaluation
+  int levelSteuerung = 0;     // brake thrust; used by every thrust
+  bool isgrounded = false;    // touches a platform
+  bool nextLevel = false;     // scene: the first thrust hides the next-level buttons
+  float gravityNebel = 0;     // upward force factor of the drift zone; 0 outside
+  float forwardNebel = 0;     // rightward force factor of the drift zone
+  int restCoin = 0;           // coins still to collect
+  int coinDazu = 0;           // bonus coins not yet counted into coins
+  int lander = 0;             // chosen lander 1 to 4
+  int planet = 0;             // chosen planet 0 to 4
+  int tooltipturbo = 0;       // 0 until a turbo was fired once
+  int tooltipshild = 0;       // 0 until a shield was fired once
+  int tooltipnetxtlevel = 0;  // 0 until the next-level button was used once
+  int schadenAktiv = 0;       // inside a damage zone: counter 1 to 4
+  int isSchildaktiv = 0;      // physics steps left of a running shield
+  int isTurbo = 0;            // physics steps left of a running turbo
+  int aufgabe = 0;            // tutorial task 0 to 5
+  int schilderMax = 0;        // shield stock limit
+  int turboMax = 0;           // turbo stock limit
+  int leben = 0;              // extra lives inside the level; 0 at every start
+  int bonus = 0;              // coin bonus for every coin in time
+  int stars = 0;              // grade of the approach, later the star record
+  int pause = 0;              // physics steps before the level evaluation
 
   // --- Engine calls ---
   void start() override;

@@ -17,11 +17,11 @@
 #include "platform/engine.h"
 #include "progress/counters.h"
 #include "progress/keys.h"
+#include "progress/levels.h"
 #include "progress/messages.h"
+#include "progress/planets.h"
 #include "progress/tags.h"
 #include "progress/text_keys.h"
-#include "progress/levels.h"
-#include "progress/planets.h"
 
 namespace orbitrek {
 
@@ -181,7 +181,8 @@ void Player::onCollisionLeave(GameObject& other) {
   if (!chosen_) return;
   // One flag for every platform: stepping off one counts as off the ground,
   // even while the lander still rests on another.
-  if (other.compareTag(tags::kPlattform) || other.compareTag(tags::kZielPlattform)) isgrounded = false;
+  if (other.compareTag(tags::kPlattform) || other.compareTag(tags::kZielPlattform))
+    isgrounded = false;
 }
 
 void Player::touchMine(GameObject& mine) {

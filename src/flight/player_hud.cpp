@@ -31,9 +31,7 @@ void Player::Info(const std::string& text) {
 
 void Player::Info(int i) { Info(std::to_string(i)); }
 
-void Player::Info(float i) {
-  Info(shortestFloatText(i));
-}
+void Player::Info(float i) { Info(shortestFloatText(i)); }
 
 void Player::refreshFuelBar() {
   if (ProgressBarFuel) ProgressBarFuel->value = static_cast<float>(barPercent(fuel, fuelMax));

@@ -43,7 +43,8 @@ constexpr Color kGaugeAmber{240, 190, 60, 255};
 constexpr Color kGaugeRed{225, 70, 55, 255};
 
 Color mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
 }
 
 }  // namespace

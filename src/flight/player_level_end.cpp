@@ -13,11 +13,11 @@
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
 #include "progress/counters.h"
-#include "progress/messages.h"
-#include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/levels.h"
+#include "progress/messages.h"
 #include "progress/scenes.h"
+#include "progress/text_keys.h"
 
 namespace orbitrek {
 
@@ -42,9 +42,7 @@ void freeze(Rigidbody2D* body) {
 
 }  // namespace
 
-void Player::countTutorialEnd() {
-  addToStoredCounter(engine().store(), keys::kTutorialStarted, 1);
-}
+void Player::countTutorialEnd() { addToStoredCounter(engine().store(), keys::kTutorialStarted, 1); }
 
 void Player::Ende(int zeit) {
   levelEnded_ = true;
@@ -53,8 +51,7 @@ void Player::Ende(int zeit) {
   store.setInt(keys::kUrsprung, keys::kUrsprungLevelEnd);
   const Table3 old = {store.getInt(keys::high(1, level)), store.getInt(keys::high(2, level)),
                       store.getInt(keys::high(3, level))};
-  if (level == kTutorialCode)
-    countTutorialEnd();
+  if (level == kTutorialCode) countTutorialEnd();
   if (level < 1) {
     // The tutorial has no level-end panel: it wraps up at once.
     ende = kWrapUpNow;
@@ -96,8 +93,9 @@ void Player::Ende(int zeit) {
   // Judged by the best time ever flown, not by this run's; it may go below 0.
   const int timePoints = punkteMax - times.table[0];
   const int points = stars * timePoints;
-  setText(panelLabel(panel, "TextPunkteZeit", kWho),
-          texts.format(text_keys::kTimePoints, {std::to_string(timePoints), std::to_string(stars)}));
+  setText(
+      panelLabel(panel, "TextPunkteZeit", kWho),
+      texts.format(text_keys::kTimePoints, {std::to_string(timePoints), std::to_string(stars)}));
   setText(panelLabel(panel, "TextPunkte", kWho),
           texts.format(text_keys::kPoints, {std::to_string(points)}));
   store.setInt(keys::punkte(level), points);

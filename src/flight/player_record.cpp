@@ -13,15 +13,15 @@ namespace {
 
 nlohmann::json soundClips(const Player& p) {
   nlohmann::json clips = nlohmann::json::array();
-  for (const AudioSource* sound : p.sounds) clips.push_back(sound ? nlohmann::json(sound->clip) : nullptr);
+  for (const AudioSource* sound : p.sounds)
+    clips.push_back(sound ? nlohmann::json(sound->clip) : nullptr);
   return clips;
 }
 
 }  // namespace
 
 void registerPlayerRecord(ComponentType<Player> type) {
-  type
-      .reads("test", &Player::test)
+  type.reads("test", &Player::test)
       .reads("LebenImage", &Player::LebenImage)
       .reads("lebenAnzeige", &Player::lebenAnzeige)
       .reads("Lander2", &Player::Lander2)

@@ -11,11 +11,11 @@
 #include "flight/scene_lookup.h"
 #include "platform/engine.h"
 #include "progress/counters.h"
-#include "progress/messages.h"
-#include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
+#include "progress/messages.h"
 #include "progress/scenes.h"
+#include "progress/text_keys.h"
 
 namespace orbitrek {
 
@@ -60,15 +60,9 @@ void Player::LanderHighscore() {
   const bool rated = store.getInt(keys::kBewertet) != 0;
   const bool marsUnlocked = store.getInt(keys::kMars) != 0;
   switch (offerAfterLoss(tod, rated, marsUnlocked)) {
-    case Offer::Rating:
-      setActive(lookUpBelow(panel, "PanelBewerten", kWho), true);
-      break;
-    case Offer::Share:
-      setActive(lookUpBelow(panel, "PanelShare", kWho), true);
-      break;
-    case Offer::Advert:
-      setActive(lookUpBelow(panel, "PanelAd", kWho), true);
-      break;
+    case Offer::Rating: setActive(lookUpBelow(panel, "PanelBewerten", kWho), true); break;
+    case Offer::Share: setActive(lookUpBelow(panel, "PanelShare", kWho), true); break;
+    case Offer::Advert: setActive(lookUpBelow(panel, "PanelAd", kWho), true); break;
     case Offer::None: break;
   }
 
@@ -82,7 +76,8 @@ void Player::LanderHighscore() {
     setText(bonusLabel,
             engine().texts().format(text_keys::kBonusCoins, {std::to_string(bonusCoins)}));
     // Only a new best goes to the lander's leaderboard.
-    if (runs.place == 1 && hudPanel_) engine().send(*hudPanel_, messages::kSetHighscore, runs.table[0]);
+    if (runs.place == 1 && hudPanel_)
+      engine().send(*hudPanel_, messages::kSetHighscore, runs.table[0]);
     AudioSource* fanfare = textPunkte ? textPunkte->gameObject().get<AudioSource>() : nullptr;
     if (fanfare) fanfare->play();
   } else if (bonusLabel) {

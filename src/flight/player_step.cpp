@@ -47,8 +47,10 @@ void Player::coinTimerFrame() {
   setActive(lookUp(scene(), "ImageCoinsAnzahl/TimerCoin", kWho), false);
   setActive(lookUp(scene(), "ImageCoinsAnzahl/CoinBonus", kWho), false);
   AudioSource* timeUp = coinDisplay_ ? coinDisplay_->get<AudioSource>() : nullptr;
-  if (timeUp) timeUp->play();
-  else if (coinDisplay_) logMissingComponent(*coinDisplay_, kWho);
+  if (timeUp)
+    timeUp->play();
+  else if (coinDisplay_)
+    logMissingComponent(*coinDisplay_, kWho);
 }
 
 void Player::fixedUpdate() {

@@ -38,14 +38,17 @@ struct Task {
 // Objects are given by name, or by a path starting at their parent.
 const std::array<Task, 6>& tasks() {
   static const std::array<Task, 6> table = {{
-      {true, {},
+      {true,
+       {},
        {"Tutorial/ImagePfeilCoinAnzahl", "Sammeln/Coin1", "Sammeln/Coin2/Pfeil2",
         "Sammeln/Coin3/Pfeil3", "PfeilLanden"}},
-      {true, {"Sammeln/Coin2/Pfeil2", "Sammeln/Coin3/Pfeil3"},
+      {true,
+       {"Sammeln/Coin2/Pfeil2", "Sammeln/Coin3/Pfeil3"},
        {"ImagePfeilLinks", "PfeilStarten", "ImageFinger1"}},
       {true, {"Tutorial/ImagePfeilCoinAnzahl"}, {"ImagePfeilRechts", "ImageFinger2"}},
       {true, {"Sammeln/PfeilLanden"}, {"Tutorial/ImagePfeilCoinAnzahl"}},
-      {true, {},
+      {true,
+       {},
        {"ImageFinger1", "ImageFinger2", "Tutorial/ImagePfeilCoinAnzahl", "Sammeln/Coin1/Pfeil1",
         "Sammeln/Coin2/Pfeil2", "Sammeln/Coin3/Pfeil3", "PfeilLanden", "ImagePfeilLinks",
         "ImagePfeilRechts", "PanelHilfe", "PfeilStarten"}},
@@ -71,9 +74,12 @@ void Player::SetAufgabe(int nr) {
   for (const char* path : task.hidden) setActive(lookUp(s, path, kWho), false);
 
   Analytics& analytics = engine().services().analytics();
-  if (nr == 0) analytics.tutorialStart(kTutorialId);
-  else if (nr == kLastTask) analytics.tutorialComplete(kTutorialId);
-  else analytics.tutorialStep(nr, kTutorialId);
+  if (nr == 0)
+    analytics.tutorialStart(kTutorialId);
+  else if (nr == kLastTask)
+    analytics.tutorialComplete(kTutorialId);
+  else
+    analytics.tutorialStep(nr, kTutorialId);
 
   if (nr == kStoreNextTaskAfter) engine().store().setInt(keys::kAufgabe, kSecondPassTask);
   // The game waits, slowed, until the player closes the instruction. A

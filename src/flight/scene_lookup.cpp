@@ -1,8 +1,7 @@
 #include "flight/scene_lookup.h"
 
-#include "platform/texts.h"
-
 #include "platform/engine.h"
+#include "platform/texts.h"
 
 namespace orbitrek {
 

@@ -20,7 +20,8 @@ bool isFlag(const std::string& word) { return word.rfind("--", 0) == 0; }
 std::string versionLine(const std::string& program) { return program + " " + ORBITREK_VERSION; }
 
 void CommandLine::checkValueTaken() const {
-  if (inlineValue_) throw CommandLineError(flag_ + ": takes no value, got \"" + *inlineValue_ + "\"");
+  if (inlineValue_)
+    throw CommandLineError(flag_ + ": takes no value, got \"" + *inlineValue_ + "\"");
 }
 
 bool CommandLine::next() {
@@ -40,7 +41,8 @@ bool CommandLine::next() {
 
 const std::string& CommandLine::value() {
   if (inlineValue_) {
-    if (inlineValue_->empty()) throw CommandLineError(flag() + ": expected a value after the equals sign");
+    if (inlineValue_->empty())
+      throw CommandLineError(flag() + ": expected a value after the equals sign");
     // Kept so that the reference handed out stays good.
     taken_ = std::move(*inlineValue_);
     inlineValue_.reset();
@@ -56,14 +58,14 @@ long long CommandLine::wholeNumber(long long min, long long max) {
   return wholeNumber(name, value(), min, max);
 }
 
-long long CommandLine::wholeNumber(const std::string& flag, const std::string& text,
-                                   long long min, long long max) {
+long long CommandLine::wholeNumber(const std::string& flag, const std::string& text, long long min,
+                                   long long max) {
   char* end = nullptr;
   errno = 0;
   long long v = std::strtoll(text.c_str(), &end, 10);
   if (text.empty() || end != text.c_str() + text.size() || errno != 0 || v < min || v > max)
-    throw CommandLineError(flag + ": expected a whole number from " + std::to_string(min) +
-                           " to " + std::to_string(max) + ", got \"" + text + "\"");
+    throw CommandLineError(flag + ": expected a whole number from " + std::to_string(min) + " to " +
+                           std::to_string(max) + ", got \"" + text + "\"");
   return v;
 }
 
@@ -103,8 +105,6 @@ bool CommandLine::readShared(SharedOptions& shared) {
   return true;
 }
 
-void CommandLine::unknown() const {
-  throw CommandLineError("unknown argument \"" + flag() + "\"");
-}
+void CommandLine::unknown() const { throw CommandLineError("unknown argument \"" + flag() + "\""); }
 
 }  // namespace orbitrek

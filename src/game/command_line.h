@@ -60,7 +60,7 @@ class CommandLine {
   // `text` (a part of a value, say) as a whole number from min to max; the
   // fault names `flag`.
   static long long wholeNumber(const std::string& flag, const std::string& text, long long min,
-                                long long max);
+                               long long max);
   // Every word up to the next flag (the `=VALUE` first); at least one.
   std::vector<std::string> words(std::string_view expected);
 

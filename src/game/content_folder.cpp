@@ -57,7 +57,8 @@ std::string builtInContentDir() {
 }
 
 std::string builtInFontDir() {
-  static const std::string dir = gameFolder("fonts", (fs::path(ORBITREK_BUILD_DIR) / "fonts").string());
+  static const std::string dir =
+      gameFolder("fonts", (fs::path(ORBITREK_BUILD_DIR) / "fonts").string());
   return dir;
 }
 

@@ -23,7 +23,8 @@ void FlightRecorder::sceneBegins(Scene& scene) {
     engine_.time().time = nextStart_->clock;
     nextStart_.reset();
   } else if (engine_.random().drawnSinceSeeded()) {
-    flight->seed = static_cast<uint32_t>(engine_.random().range(0, std::numeric_limits<int>::max()));
+    flight->seed =
+        static_cast<uint32_t>(engine_.random().range(0, std::numeric_limits<int>::max()));
   } else {
     // Nothing drawn yet (a run that starts in the level): the numbers to
     // come are those of the seed already set.
@@ -56,8 +57,12 @@ void FlightRecorder::frameBegins(double realSeconds) {
     f.level = player_->level;
     f.planet = player_->planet;
     f.lander = player_->lander;
-    f.upgrades = {player_->levelHealth, player_->levelFuel,    player_->levelPower, player_->levelSteuerung,
-                  player_->levelSchilde, player_->levelTurbos,
+    f.upgrades = {player_->levelHealth,
+                  player_->levelFuel,
+                  player_->levelPower,
+                  player_->levelSteuerung,
+                  player_->levelSchilde,
+                  player_->levelTurbos,
                   engine_.store().getInt(keys::levelLeben(player_->lander))};
   }
   writer_->add(RecordedFrame::of(engine_.input(), realSeconds));
@@ -99,7 +104,8 @@ void FlightRecorder::keepIfBest() {
     try {
       if (!f.outcome.beats(decodeFlight(kept).outcome)) return;
     } catch (const FlightFormatError& e) {
-      engine_.log().write("Recorded flight " + key + " cannot be read (" + e.what() + "); this flight replaces it");
+      engine_.log().write("Recorded flight " + key + " cannot be read (" + e.what() +
+                          "); this flight replaces it");
     }
   }
   store.setFlight(key, encodeFlight(f));

@@ -81,7 +81,8 @@ bool hasEvents(const RecordedFrame& f) {
 
 class ByteReader {
  public:
-  ByteReader(const std::string& bytes, size_t at, const char* part) : bytes_(bytes), at_(at), part_(part) {}
+  ByteReader(const std::string& bytes, size_t at, const char* part)
+      : bytes_(bytes), at_(at), part_(part) {}
 
   [[noreturn]] void fail(const std::string& what) const {
     throw FlightFormatError("byte " + std::to_string(at_) + " (" + part_ + "): " + what);
@@ -102,15 +103,16 @@ class ByteReader {
       v |= static_cast<uint64_t>(b & 0x7f) << shift;
       if (!(b & 0x80)) break;
     }
-    if (v > max) fail("expected a number up to " + std::to_string(max) + ", found " + std::to_string(v));
+    if (v > max)
+      fail("expected a number up to " + std::to_string(max) + ", found " + std::to_string(v));
     return v;
   }
   int64_t signedNumber(int64_t min, int64_t max) {
     uint64_t z = varint(UINT64_MAX);
     int64_t v = static_cast<int64_t>(z >> 1) ^ -static_cast<int64_t>(z & 1);
     if (v < min || v > max)
-      fail("expected a number from " + std::to_string(min) + " to " + std::to_string(max) + ", found " +
-           std::to_string(v));
+      fail("expected a number from " + std::to_string(min) + " to " + std::to_string(max) +
+           ", found " + std::to_string(v));
     return v;
   }
   int wholeNumber() { return static_cast<int>(signedNumber(INT32_MIN, INT32_MAX)); }
@@ -197,13 +199,16 @@ void FrameWriter::add(const RecordedFrame& frame) {
 
 namespace {
 
-void writeGroup(std::string& out, const RecordedFrame& f, const RecordedFrame& written_, long repeats_) {
-  const bool axes = std::bit_cast<uint32_t>(f.vertical) != std::bit_cast<uint32_t>(written_.vertical) ||
-                    std::bit_cast<uint32_t>(f.horizontal) != std::bit_cast<uint32_t>(written_.horizontal);
+void writeGroup(std::string& out, const RecordedFrame& f, const RecordedFrame& written_,
+                long repeats_) {
+  const bool axes =
+      std::bit_cast<uint32_t>(f.vertical) != std::bit_cast<uint32_t>(written_.vertical) ||
+      std::bit_cast<uint32_t>(f.horizontal) != std::bit_cast<uint32_t>(written_.horizontal);
   const int64_t units = unitsOf(f.seconds);
   const bool seconds = units != unitsOf(written_.seconds);
-  uint8_t head = (f.touchLeft ? kTouchLeft : 0) | (f.touchRight ? kTouchRight : 0) | (axes ? kAxesChange : 0) |
-                 (seconds ? kSecondsChange : 0) | (hasEvents(f) ? kEvents : 0) | (repeats_ > 0 ? kRepeats : 0);
+  uint8_t head = (f.touchLeft ? kTouchLeft : 0) | (f.touchRight ? kTouchRight : 0) |
+                 (axes ? kAxesChange : 0) | (seconds ? kSecondsChange : 0) |
+                 (hasEvents(f) ? kEvents : 0) | (repeats_ > 0 ? kRepeats : 0);
   out += static_cast<char>(head);
   if (axes) {
     const AxisCode v = axisCode(f.vertical), h = axisCode(f.horizontal);
@@ -284,7 +289,8 @@ std::optional<RecordedFrame> FrameReader::next() {
   }
   if (head & kSecondsChange) {
     const int64_t units = unitsOf(last_.seconds) + in.signedNumber(-kMaxFrameUnits, kMaxFrameUnits);
-    if (units < 0 || units > kMaxFrameUnits) in.fail("a frame shorter than 0 or longer than a second");
+    if (units < 0 || units > kMaxFrameUnits)
+      in.fail("a frame shorter than 0 or longer than a second");
     f.seconds = static_cast<double>(units) / kUnitsPerSecond;
   }
   if (head & kEvents) {
@@ -359,8 +365,9 @@ FlightRecording decodeFlight(const std::string& bytes) {
     throw FlightFormatError("not a recorded flight (it does not start with ORBF)");
   const int version = static_cast<uint8_t>(bytes[4]);
   if (version > kFlightFormatVersion)
-    throw FlightFormatError("recorded by a newer game (format " + std::to_string(version) + ", this game reads up to " +
-                            std::to_string(kFlightFormatVersion) + ")");
+    throw FlightFormatError("recorded by a newer game (format " + std::to_string(version) +
+                            ", this game reads up to " + std::to_string(kFlightFormatVersion) +
+                            ")");
   if (version == 0) throw FlightFormatError("format 0 does not exist");
   FlightRecording f;
   ByteReader in(bytes, 5, "header");
@@ -407,8 +414,7 @@ FlightRecording decodeFlight(const std::string& bytes) {
   // Every frame is read once here, so that a replay never stops half-way on
   // a fault; the frames' own byte positions count from their start.
   FrameReader frames(f);
-  while (frames.next()) {
-  }
+  while (frames.next()) {}
   return f;
 }
 

@@ -36,13 +36,13 @@ double recordableFrameSeconds(double seconds);
 // the screen touched, the keyboard or pad axes, and what happened once
 // (keys that went down, taps, menu moves).
 struct RecordedFrame {
-  double seconds = 0;           // the frame's real time
-  bool touchLeft = false;       // a finger on the left half
-  bool touchRight = false;      // a finger on the right half
-  float vertical = 0;           // the "Vertical" axis
-  float horizontal = 0;         // the "Horizontal" axis
-  std::vector<Key> keys;        // went down this frame
-  std::vector<Vec2> releases;   // fingers lifted here (taps on buttons: pause, shield, turbo)
+  double seconds = 0;          // the frame's real time
+  bool touchLeft = false;      // a finger on the left half
+  bool touchRight = false;     // a finger on the right half
+  float vertical = 0;          // the "Vertical" axis
+  float horizontal = 0;        // the "Horizontal" axis
+  std::vector<Key> keys;       // went down this frame
+  std::vector<Vec2> releases;  // fingers lifted here (taps on buttons: pause, shield, turbo)
   std::vector<NavigationMove> moves;
   bool submit = false;
 
@@ -55,15 +55,15 @@ struct RecordedFrame {
 
 // How a flight ended, as the board and --replay compare it.
 struct FlightOutcome {
-  bool ended = false;        // the level ended (touchdown with its evaluation, or the finish zone)
-  bool lost = false;         // the lander was lost
-  long frame = 0;            // frames from the flight's first to the one it ended in
-  float levelTime = 0;       // the level timer at the end, seconds
-  int coins = 0;             // the coin balance
-  int coinsGesammelt = 0;    // coins collected in the run
-  int restCoin = 0;          // coins left uncollected
+  bool ended = false;      // the level ended (touchdown with its evaluation, or the finish zone)
+  bool lost = false;       // the lander was lost
+  long frame = 0;          // frames from the flight's first to the one it ended in
+  float levelTime = 0;     // the level timer at the end, seconds
+  int coins = 0;           // the coin balance
+  int coinsGesammelt = 0;  // coins collected in the run
+  int restCoin = 0;        // coins left uncollected
   int stars = 0;
-  Vec2 position;             // where the lander stood
+  Vec2 position;  // where the lander stood
 
   bool operator==(const FlightOutcome&) const = default;
   // Beats `other` as a best flight: every coin, no loss, a shorter time.
@@ -73,20 +73,20 @@ struct FlightOutcome {
 
 struct FlightRecording {
   std::string gameVersion;
-  std::string scene;               // the level scene flown
-  int level = 0;                   // level code
+  std::string scene;  // the level scene flown
+  int level = 0;      // level code
   int planet = 0;
   int lander = 0;
   // Upgrade levels of the lander: hull, tank, engine, brakes, shields, turbos, lives.
   std::array<int, 7> upgrades{};
-  uint32_t seed = 0;               // the game's random numbers at the start
-  double clock = 0;                // the game clock at the start, seconds
+  uint32_t seed = 0;  // the game's random numbers at the start
+  double clock = 0;   // the game clock at the start, seconds
   float screenWidth = 1280;
   float screenHeight = 720;
-  StoreSnapshot startStore;        // the numbers of the store (no flights) at the start
-  FlightOutcome outcome;           // as recorded
+  StoreSnapshot startStore;  // the numbers of the store (no flights) at the start
+  FlightOutcome outcome;     // as recorded
   long frameCount = 0;
-  std::string frames;              // the frames, encoded (see FrameWriter)
+  std::string frames;  // the frames, encoded (see FrameWriter)
 
   bool operator==(const FlightRecording&) const = default;
 };
@@ -126,7 +126,8 @@ class FrameWriter {
 // Reads the frames back in order.
 class FrameReader {
  public:
-  explicit FrameReader(const FlightRecording& flight) : bytes_(flight.frames), left_(flight.frameCount) {}
+  explicit FrameReader(const FlightRecording& flight)
+      : bytes_(flight.frames), left_(flight.frameCount) {}
   // The next frame, or none after the last. Throws FlightFormatError.
   std::optional<RecordedFrame> next();
 

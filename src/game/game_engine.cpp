@@ -1,9 +1,9 @@
 #include "game/game_engine.h"
 
-#include "game/game_components.h"
-#include "platform/services/services.h"
 #include "game/build_order.h"
 #include "game/flight_recorder.h"
+#include "game/game_components.h"
+#include "platform/services/services.h"
 
 namespace orbitrek {
 
@@ -27,7 +27,8 @@ void prepareForGame(Engine& engine, Services& services) {
 
 std::unique_ptr<Engine> makeGameEngine(Content content, SettingsStore& store, Log& log,
                                        Services& services, uint32_t seed) {
-  auto engine = std::make_unique<Engine>(gameEngineSetup(std::move(content), store, log, services, seed));
+  auto engine =
+      std::make_unique<Engine>(gameEngineSetup(std::move(content), store, log, services, seed));
   prepareForGame(*engine, services);
   return engine;
 }

@@ -75,8 +75,8 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty() || w[0][0] == '#') continue;
     auto fail = [&](const std::string& expected) -> void {
-      throw ScriptError(source + ":" + std::to_string(number) + ": expected " + expected + " in \"" +
-                        shownLine(line) + "\"");
+      throw ScriptError(source + ":" + std::to_string(number) + ": expected " + expected +
+                        " in \"" + shownLine(line) + "\"");
     };
     ScriptCommand c;
     c.line = number;
@@ -95,17 +95,21 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
       }
     } else if (cmd == "axis") {
       c.kind = ScriptCommand::Kind::Axis;
-      if (w.size() != 4 || (w[2] != "Vertical" && w[2] != "Horizontal") || !parseFloat(w[3], c.value) ||
-          c.value < -1 || c.value > 1)
+      if (w.size() != 4 || (w[2] != "Vertical" && w[2] != "Horizontal") ||
+          !parseFloat(w[3], c.value) || c.value < -1 || c.value > 1)
         fail("axis Vertical|Horizontal VALUE with VALUE from -1 to 1");
       c.name = w[2];
     } else if (cmd == "key") {
       c.kind = ScriptCommand::Kind::Key;
       if (w.size() != 3) fail("key escape|1|2");
-      if (w[2] == "escape") c.key = Key::Escape;
-      else if (w[2] == "1") c.key = Key::Digit1;
-      else if (w[2] == "2") c.key = Key::Digit2;
-      else fail("key escape|1|2");
+      if (w[2] == "escape")
+        c.key = Key::Escape;
+      else if (w[2] == "1")
+        c.key = Key::Digit1;
+      else if (w[2] == "2")
+        c.key = Key::Digit2;
+      else
+        fail("key escape|1|2");
     } else if (cmd == "click") {
       c.kind = ScriptCommand::Kind::Click;
       if (w.size() != 3) fail("click OBJECT_PATH");
@@ -126,11 +130,15 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
     } else if (cmd == "navigate") {
       c.kind = ScriptCommand::Kind::Navigate;
       static const std::pair<const char*, NavigationMove> moves[] = {
-          {"up", NavigationMove::Up},     {"down", NavigationMove::Down}, {"left", NavigationMove::Left},
-          {"right", NavigationMove::Right}, {"next", NavigationMove::Next}, {"previous", NavigationMove::Previous}};
+          {"up", NavigationMove::Up},     {"down", NavigationMove::Down},
+          {"left", NavigationMove::Left}, {"right", NavigationMove::Right},
+          {"next", NavigationMove::Next}, {"previous", NavigationMove::Previous}};
       bool known = false;
       for (const auto& [name, move] : moves)
-        if (w.size() == 3 && w[2] == name) { c.move = move; known = true; }
+        if (w.size() == 3 && w[2] == name) {
+          c.move = move;
+          known = true;
+        }
       if (!known) fail("navigate up|down|left|right|next|previous");
     } else if (cmd == "submit") {
       c.kind = ScriptCommand::Kind::Submit;
@@ -140,8 +148,9 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
     }
     commands.push_back(std::move(c));
   }
-  std::stable_sort(commands.begin(), commands.end(),
-                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+  std::stable_sort(
+      commands.begin(), commands.end(),
+      [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
   return commands;
 }
 

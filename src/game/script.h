@@ -30,13 +30,13 @@ struct ScriptCommand {
   enum class Kind { Touch, Axis, Key, Click, Send, TimeScale, Navigate, Submit };
   long frame = 0;
   Kind kind = Kind::Touch;
-  std::vector<Vec2> touches;  // Touch
-  std::string name;           // Axis: axis name; Click, Send: object path
-  float value = 0;            // Axis, TimeScale
-  Key key = Key::Escape;      // Key
+  std::vector<Vec2> touches;                   // Touch
+  std::string name;                            // Axis: axis name; Click, Send: object path
+  float value = 0;                             // Axis, TimeScale
+  Key key = Key::Escape;                       // Key
   NavigationMove move = NavigationMove::Next;  // Navigate
-  std::string method;         // Send
-  MessageArg arg;             // Send
+  std::string method;                          // Send
+  MessageArg arg;                              // Send
   int line = 0;
 };
 

@@ -10,8 +10,9 @@
 namespace orbitrek {
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {
-  std::stable_sort(commands_.begin(), commands_.end(),
-                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+  std::stable_sort(
+      commands_.begin(), commands_.end(),
+      [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
 }
 
 const ScriptCommand* ScriptPlayer::nextDue(long frame) {

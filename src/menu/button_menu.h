@@ -65,9 +65,9 @@ class ButtonMenu : public Component {
   int32_t planet = 0;
   int32_t coins = 0;
   int32_t diamanten = 0;
-  int32_t kostenDiamanten = 0;  // the pending exchange: its diamond price,
-  int32_t fehlendeCoins = 0;    // the coins it makes up for
-  int32_t ausgleichId = 0;      // and what it buys
+  int32_t kostenDiamanten = 0;      // the pending exchange: its diamond price,
+  int32_t fehlendeCoins = 0;        // the coins it makes up for
+  int32_t ausgleichId = 0;          // and what it buys
   MenuId menuId = MenuId::InLevel;  // scene
   bool isNotGerman = true;
   std::array<int32_t, kLevelpreiseCount> levelpreise{};

@@ -9,10 +9,10 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/services/services.h"
-#include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
 #include "progress/planets.h"
+#include "progress/text_keys.h"
 #include "progress/upgrades.h"
 
 namespace orbitrek {

@@ -5,10 +5,10 @@
 #include "menu/button_menu.h"
 #include "platform/engine.h"
 #include "platform/services/services.h"
-#include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
 #include "progress/prices.h"
+#include "progress/text_keys.h"
 #include "progress/upgrades.h"
 
 namespace orbitrek {
@@ -78,7 +78,8 @@ void ButtonMenu::levelUp(Upgrade upgrade) {
       AusgleichDiamanten();
     }
   }
-  setText("TextHilfe", engine().texts().text(std::string(text_keys::kHangarHelpPrefix) + std::string(row.help)));
+  setText("TextHilfe",
+          engine().texts().text(std::string(text_keys::kHangarHelpPrefix) + std::string(row.help)));
 }
 
 void ButtonMenu::LevelUpLeben() {
@@ -103,7 +104,8 @@ void ButtonMenu::LevelUpLeben() {
     ausgleichId = row.exchangeId;
     DiamantenZahlen();
   }
-  setText("TextHilfe", engine().texts().text(std::string(text_keys::kHangarHelpPrefix) + std::string(row.help)));
+  setText("TextHilfe",
+          engine().texts().text(std::string(text_keys::kHangarHelpPrefix) + std::string(row.help)));
 }
 
 void ButtonMenu::Lander1() {

@@ -4,8 +4,8 @@
 #include "flight/player.h"
 #include "menu/button_menu.h"
 #include "platform/engine.h"
-#include "platform/ui.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 #include "progress/messages.h"
 #include "progress/tags.h"
 #include "progress/text_keys.h"
@@ -51,7 +51,8 @@ void ButtonMenu::Pause() {
 bool pauseLevelOnFocusLoss(Scene& scene) {
   ButtonMenu* menu = nullptr;
   scene.forEachActiveBehaviour([&](Component& c) {
-    if (auto* m = dynamic_cast<ButtonMenu*>(&c); m && !menu && m->menuId == MenuId::InLevel) menu = m;
+    if (auto* m = dynamic_cast<ButtonMenu*>(&c); m && !menu && m->menuId == MenuId::InLevel)
+      menu = m;
   });
   if (!menu || menu->isPause) return false;
   // Only a flight the player can resume with the pause button: once the

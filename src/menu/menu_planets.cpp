@@ -11,12 +11,12 @@
 #include "platform/scene.h"
 #include "platform/services/services.h"
 #include "progress/counters.h"
-#include "progress/text_keys.h"
 #include "progress/keys.h"
 #include "progress/landers.h"
 #include "progress/levels.h"
 #include "progress/planets.h"
 #include "progress/scenes.h"
+#include "progress/text_keys.h"
 #include "progress/upgrades.h"
 
 namespace orbitrek {
@@ -176,8 +176,8 @@ void ButtonMenu::showPlanetTotal() {
     if (best == std::numeric_limits<int32_t>::min()) {
       // No sum of level points comes out at the lowest int32 (the sum stops
       // there only by saturating); the record is damaged and counts as none.
-      engine().log().write("\"" + std::string(totalKey) + "\" in the store is " + std::to_string(best) +
-                           ", not a planet total: taking it as 0");
+      engine().log().write("\"" + std::string(totalKey) + "\" in the store is " +
+                           std::to_string(best) + ", not a planet total: taking it as 0");
       best = 0;
     }
     if (best < total) {

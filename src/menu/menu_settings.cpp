@@ -23,7 +23,8 @@ constexpr int kFeedbackBonus = 3;  // diamonds, paid once
 // In a level the feedback is offered by the run-end panel's rating
 // sub-panel. The level-end panel has a button of the same bare name (the
 // prefilled form), so the one pressed is named by its whole path.
-constexpr std::string_view kRatingFeedbackButton = "PanelHighscoreLander/PanelBewerten/ButtonFeedback";
+constexpr std::string_view kRatingFeedbackButton =
+    "PanelHighscoreLander/PanelBewerten/ButtonFeedback";
 
 }  // namespace
 

@@ -166,7 +166,6 @@ void ButtonMenu::startSettings() {
   setToggle("ToggleLinksRechts", store.getInt(keys::kLinksRechts) == keys::kSwitchOn);
   if (GameObject* o = object("SliderKamera"))
     if (auto* slider = o->get<Slider>()) slider->value = static_cast<float>(11 - kamera);
-
 }
 
 void ButtonMenu::update() {

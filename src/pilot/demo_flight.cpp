@@ -51,7 +51,8 @@ bool DemoFlight::start(DemoLevel level, std::string returnScene) {
 
 void DemoFlight::steer() {
   if (!running_) return;
-  if (!engine_.hasScene() || engine_.scene().name() != levelScene_ || ++steps_ > kLongestFlightSteps) {
+  if (!engine_.hasScene() || engine_.scene().name() != levelScene_ ||
+      ++steps_ > kLongestFlightSteps) {
     stop();
     return;
   }

@@ -162,8 +162,8 @@ FlightMap::FlightMap(const Scene& scene, const GameObject& lander, float upwardF
       const Gravity* g = o.get<Gravity>();
       if (!g) continue;
       const float up = g->gravity * upwardForce;
-      const bool tooStrong = up + upwardForce < 1.3f * weight || up > 0.7f * weight ||
-                             std::fabs(g->forward) > 0.7f;
+      const bool tooStrong =
+          up + upwardForce < 1.3f * weight || up > 0.7f * weight || std::fabs(g->forward) > 0.7f;
       if (tooStrong) addHarm(s.outline, s.closed, kLanderRadius + kHarmMargin, Harm::Drift);
     }
   }
@@ -194,8 +194,8 @@ void FlightMap::addMine(const GameObject& o) {
     to = to + Vec2{static_cast<float>(std::max(0, mine->xMove)),
                    static_cast<float>(std::max(0, mine->yMove))};
   }
-  addHarm({from, {to.x, from.y}, to, {from.x, to.y}}, true,
-          radius + kLanderRadius + kMineMargin, Harm::Mine);
+  addHarm({from, {to.x, from.y}, to, {from.x, to.y}}, true, radius + kLanderRadius + kMineMargin,
+          Harm::Mine);
 }
 
 void FlightMap::addSolid(const std::vector<Vec2>& outline, bool closed) {
@@ -204,9 +204,8 @@ void FlightMap::addSolid(const std::vector<Vec2>& outline, bool closed) {
 }
 
 void FlightMap::addHarm(const std::vector<Vec2>& outline, bool closed, float inflate, Harm harm) {
-  rasterize(outline, closed, inflate, [this, harm](int i, float) {
-    harm_[i] = std::max(harm_[i], harm);
-  });
+  rasterize(outline, closed, inflate,
+            [this, harm](int i, float) { harm_[i] = std::max(harm_[i], harm); });
 }
 
 void FlightMap::openAround(Vec2 at, float radius) {

@@ -45,8 +45,9 @@ std::string Pilot::status() const {
     case Phase::Route: break;
   }
   for (const Goal& g : plan_.goals)
-    if (g.waypoint >= next_) return std::string("flying to the ") + goalName(g.kind) + " at " +
-                                    std::to_string(g.at.x) + ", " + std::to_string(g.at.y);
+    if (g.waypoint >= next_)
+      return std::string("flying to the ") + goalName(g.kind) + " at " + std::to_string(g.at.x) +
+             ", " + std::to_string(g.at.y);
   return "flying";
 }
 
@@ -67,8 +68,10 @@ void Pilot::steer() {
   if (!player || !body || !body->body() || player->powery <= 0) return;
   if (player->stop || player->ende != 0 || player->isTod) return;
   if (phase_ == Phase::Waiting && !replan(*player, *body)) return;
-  if (phase_ == Phase::Landing) land(*player, *body);
-  else followRoute(*player, *body);
+  if (phase_ == Phase::Landing)
+    land(*player, *body);
+  else
+    followRoute(*player, *body);
 }
 
 bool Pilot::replan(Player& player, Rigidbody2D& body) {
@@ -171,7 +174,8 @@ Vec2 Pilot::keepClearOfMines(Vec2 p, Vec2 want) {
     seen.push_back(m);
     Vec2 mv{0, 0};
     for (size_t k = 0; k < minesSeen_.size(); ++k)
-      if ((minesSeen_[k] - m).length() < 0.2f) mv = (m - minesSeen_[k]) * (1 / Time::kFixedDeltaTime);
+      if ((minesSeen_[k] - m).length() < 0.2f)
+        mv = (m - minesSeen_[k]) * (1 / Time::kFixedDeltaTime);
     for (float t = 0; t <= 1.0f; t += 0.1f) {
       const Vec2 ahead = p + want * t;
       const Vec2 there = m + mv * t;
@@ -225,14 +229,17 @@ void Pilot::fly(Player& player, Rigidbody2D& body, Vec2 want, float deadband) {
   const float sideError = want.x - v.x;
   const float upSteps = upError / std::max(upAccel_ * dt, 1e-3f);
   const float sideSteps = std::fabs(sideError) / std::max(sideAccel_ * dt, 1e-3f);
-  const bool sideFirst = std::fabs(sideError) > deadband && sideSteps > 2 * upSteps && upError < 0.3f;
+  const bool sideFirst =
+      std::fabs(sideError) > deadband && sideSteps > 2 * upSteps && upError < 0.3f;
   if (upError > deadband * 0.5f && !sideFirst) {
     input.setAxis("Vertical", 1);
     return;
   }
   float push = 0;
-  if (sideError > deadband) push = 1;
-  else if (sideError < -deadband) push = -1;
+  if (sideError > deadband)
+    push = 1;
+  else if (sideError < -deadband)
+    push = -1;
   // Mirrored controls steer the other way.
   const Move* move = player.gameObject().get<Move>();
   if (move && move->LinksRechts != 0) push = -push;

@@ -165,8 +165,10 @@ void orderStops(Vec2 from, std::vector<Stop>& stops) {
     const int n = static_cast<int>(ordered.size()) - 1;  // the last stays
     for (int i = 0; i < n - 1; ++i)
       for (int j = i + 1; j < n; ++j) {
-        const float now = distance(pointAt(i - 1), pointAt(i)) + distance(pointAt(j), pointAt(j + 1));
-        const float swapped = distance(pointAt(i - 1), pointAt(j)) + distance(pointAt(i), pointAt(j + 1));
+        const float now =
+            distance(pointAt(i - 1), pointAt(i)) + distance(pointAt(j), pointAt(j + 1));
+        const float swapped =
+            distance(pointAt(i - 1), pointAt(j)) + distance(pointAt(i), pointAt(j + 1));
         if (swapped + 1e-3f < now) {
           std::reverse(ordered.begin() + i, ordered.begin() + j + 1);
           better = true;
@@ -184,7 +186,8 @@ void addFuelStops(Vec2 from, float fuel, std::vector<Stop>& stops, std::vector<V
     const float need = distance(at, stops[i].at) * kFuelPerUnit;
     if (fuel - need < kFuelReserve && !cans.empty()) {
       auto best = std::min_element(cans.begin(), cans.end(), [&](Vec2 a, Vec2 b) {
-        return distance(at, a) + distance(a, stops[i].at) < distance(at, b) + distance(b, stops[i].at);
+        return distance(at, a) + distance(a, stops[i].at) <
+               distance(at, b) + distance(b, stops[i].at);
       });
       // Only a can within reach of what is left in the tank.
       if ((fuel - distance(at, *best) * kFuelPerUnit) > 0) {
@@ -318,10 +321,9 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
     for (size_t k = 0; k < stops.size(); ++k) {
       const Stop& stop = stops[k];
       const int to = map.index(map.cellX(stop.at.x), map.cellY(stop.at.y));
-      std::vector<int> cells =
-          (from >= 0 && map.inside(map.cellX(stop.at.x), map.cellY(stop.at.y)))
-              ? search.way(from, to)
-              : std::vector<int>{};
+      std::vector<int> cells = (from >= 0 && map.inside(map.cellX(stop.at.x), map.cellY(stop.at.y)))
+                                   ? search.way(from, to)
+                                   : std::vector<int>{};
       if (cells.empty()) {
         if (out.fault.empty())
           out.fault = std::string("no way to the ") + goalName(stop.kind) + " at " +

@@ -44,12 +44,12 @@ struct RoutePlan {
 // How the lander flies, as its Player and body say.
 struct LanderFacts {
   float mass = 1;
-  float weight = 0;   // mass × gravity × gravity scale
-  float powery = 0;   // main engine force
-  float powerx = 0;   // steering force
+  float weight = 0;  // mass × gravity × gravity scale
+  float powery = 0;  // main engine force
+  float powerx = 0;  // steering force
   float fuel = 0;
   float fuelMax = 0;
-  int shields = 0;    // in stock
+  int shields = 0;  // in stock
 };
 
 const char* goalName(GoalKind kind);

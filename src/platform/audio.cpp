@@ -9,9 +9,9 @@ namespace {
 std::map<std::string, float, std::less<>>& clipLengths() {
   // The game's clips; the desktop synthesises each to this length.
   static std::map<std::string, float, std::less<>> lengths = {
-      {"engine", 1.0f},    {"coin", 0.25f},     {"fuel", 0.4f},     {"repair", 0.5f},
-      {"pickup", 0.35f},   {"scrape", 0.3f},    {"explosion", 1.2f}, {"timeup", 0.8f},
-      {"bonus", 1.5f},     {"fanfare", 2.5f},   {"music", 8.0f},     {"touchdown", 0.4f},
+      {"engine", 1.0f},  {"coin", 0.25f},   {"fuel", 0.4f},      {"repair", 0.5f},
+      {"pickup", 0.35f}, {"scrape", 0.3f},  {"explosion", 1.2f}, {"timeup", 0.8f},
+      {"bonus", 1.5f},   {"fanfare", 2.5f}, {"music", 8.0f},     {"touchdown", 0.4f},
   };
   return lengths;
 }
@@ -44,8 +44,10 @@ void AudioSource::advance(float seconds) {
   if (!playing_) return;
   played_ += seconds;
   if (played_ >= playingLength_) {
-    if (loop) played_ = 0;
-    else stop();
+    if (loop)
+      played_ = 0;
+    else
+      stop();
   }
 }
 

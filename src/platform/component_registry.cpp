@@ -1,11 +1,11 @@
 #include "platform/component_registry.h"
 
-#include "platform/game_object.h"
-#include "platform/float_text.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "platform/float_text.h"
+#include "platform/game_object.h"
 
 namespace orbitrek {
 
@@ -33,7 +33,8 @@ bool readFloat(const nlohmann::json& j, float& out) {
 
 std::string readField(const nlohmann::json& j, int& out) {
   if (j.is_number_unsigned()) {
-    if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return "a 32-bit integer";
+    if (j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+      return "a 32-bit integer";
     out = static_cast<int>(j.get<uint64_t>());
     return "";
   }
@@ -160,7 +161,11 @@ int messageArgAsInt(const MessageArg& arg) {
     return static_cast<int>(std::clamp(*f, -2147483520.0f, 2147483520.0f));
   }
   if (auto* s = std::get_if<std::string>(&arg)) {
-    try { return std::stoi(*s); } catch (...) { return 0; }
+    try {
+      return std::stoi(*s);
+    } catch (...) {
+      return 0;
+    }
   }
   return 0;
 }
@@ -169,7 +174,11 @@ float messageArgAsFloat(const MessageArg& arg) {
   if (auto* f = std::get_if<float>(&arg)) return *f;
   if (auto* i = std::get_if<int>(&arg)) return static_cast<float>(*i);
   if (auto* s = std::get_if<std::string>(&arg)) {
-    try { return std::stof(*s); } catch (...) { return 0; }
+    try {
+      return std::stof(*s);
+    } catch (...) {
+      return 0;
+    }
   }
   return 0;
 }

@@ -161,11 +161,17 @@ float messageArgAsFloat(const MessageArg& arg);
 std::string messageArgAsString(const MessageArg& arg);
 
 template <class T>
-int ComponentType<T>::argAsInt(const MessageArg& arg) { return messageArgAsInt(arg); }
+int ComponentType<T>::argAsInt(const MessageArg& arg) {
+  return messageArgAsInt(arg);
+}
 template <class T>
-float ComponentType<T>::argAsFloat(const MessageArg& arg) { return messageArgAsFloat(arg); }
+float ComponentType<T>::argAsFloat(const MessageArg& arg) {
+  return messageArgAsFloat(arg);
+}
 template <class T>
-std::string ComponentType<T>::argAsString(const MessageArg& arg) { return messageArgAsString(arg); }
+std::string ComponentType<T>::argAsString(const MessageArg& arg) {
+  return messageArgAsString(arg);
+}
 
 class ComponentRegistry {
  public:

@@ -103,7 +103,8 @@ void Engine::loadScene(std::string_view name) {
 GameObject* Engine::instantiate(std::string_view prefab, Vec3 position, GameObject* parent) {
   if (!scene_) return nullptr;
   try {
-    GameObject& object = SceneLoader(content_, registry_).instantiate(*scene_, std::string(prefab), parent);
+    GameObject& object =
+        SceneLoader(content_, registry_).instantiate(*scene_, std::string(prefab), parent);
     object.setPosition(position);
     physics_->attach(object);
     localiseTexts(object);
@@ -139,23 +140,26 @@ void Engine::send(GameObject& target, std::string_view method, const MessageArg&
     handled = true;
     it->second(*c, arg);
   }
-  if (!handled) log_->write("send: no receiver for " + std::string(method) + " on " + target.path());
+  if (!handled)
+    log_->write("send: no receiver for " + std::string(method) + " on " + target.path());
 }
 
 void Engine::fireBinding(GameObject& control, const UiBinding& binding, const MessageArg& value) {
   GameObject* target = scene_->findIncludingHidden(binding.object);
   if (!target) {
-    log_->write("button " + control.path() + ": no object " + binding.object + " for " + binding.method);
+    log_->write("button " + control.path() + ": no object " + binding.object + " for " +
+                binding.method);
     return;
   }
-  send(*target, binding.method, std::holds_alternative<std::monostate>(binding.arg) ? value : binding.arg);
+  send(*target, binding.method,
+       std::holds_alternative<std::monostate>(binding.arg) ? value : binding.arg);
 }
 
 bool Engine::click(GameObject& control) {
   if (!scene_ || !control.activeInHierarchy()) return false;
   if (auto* button = control.get<Button>()) {
     if (!button->interactable) return false;
-    focus_ = &control;  // as a tap selects the button it hits
+    focus_ = &control;                // as a tap selects the button it hits
     auto bindings = button->onClick;  // a handler may change the button
     for (const auto& b : bindings) fireBinding(control, b, {});
     return true;
@@ -281,8 +285,10 @@ void Engine::runFrame(double realSeconds) {
     pendingLoad_.clear();
     std::string error;
     auto next = buildScene(name, error);
-    if (next) switchTo(std::move(next));
-    else log_->write("loadScene: " + error);
+    if (next)
+      switchTo(std::move(next));
+    else
+      log_->write("loadScene: " + error);
     store_->commitFrame();  // what onDestroy and start wrote
   }
 }

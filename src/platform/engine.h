@@ -47,9 +47,9 @@ class FrameWatcher {
 
 struct EngineSetup {
   Content content;
-  SettingsStore* store = nullptr;   // required
-  Log* log = nullptr;               // required
-  Services* services = nullptr;     // null: stand-ins that log each call
+  SettingsStore* store = nullptr;  // required
+  Log* log = nullptr;              // required
+  Services* services = nullptr;    // null: stand-ins that log each call
   uint32_t seed = 0;
   // Scene names in build order, for a scene's build index (-1 when absent).
   std::vector<std::string> buildOrder;

@@ -1,13 +1,13 @@
 // The engine's own component types and the scene-file fields each takes.
 
+#include <cmath>
+#include <cstdio>
+
 #include "platform/audio.h"
 #include "platform/component_registry.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
 #include "platform/world_limits.h"
-
-#include <cmath>
-#include <cstdio>
 
 namespace orbitrek {
 
@@ -21,10 +21,12 @@ std::string number(float v) {
 
 // The physics fields keep to what Box2D accepts (platform/world_limits.h).
 template <class C>
-std::function<std::string(C&, const nlohmann::json&)> numberFrom(float C::*member, float lo, float hi) {
+std::function<std::string(C&, const nlohmann::json&)> numberFrom(float C::*member, float lo,
+                                                                 float hi) {
   return [member, lo, hi](C& c, const nlohmann::json& j) -> std::string {
     float v = 0;
-    if (!readFloat(j, v) || v < lo || v > hi) return "a number from " + number(lo) + " to " + number(hi);
+    if (!readFloat(j, v) || v < lo || v > hi)
+      return "a number from " + number(lo) + " to " + number(hi);
     c.*member = v;
     return "";
   };
@@ -32,7 +34,8 @@ std::function<std::string(C&, const nlohmann::json&)> numberFrom(float C::*membe
 
 std::string readMass(Rigidbody2D& rb, const nlohmann::json& j) {
   float v = 0;
-  if (!readFloat(j, v) || !(v > 0) || v > kMaxMass) return "a number above 0 and at most " + number(kMaxMass);
+  if (!readFloat(j, v) || !(v > 0) || v > kMaxMass)
+    return "a number above 0 and at most " + number(kMaxMass);
   rb.mass = v;
   return "";
 }
@@ -61,7 +64,8 @@ std::function<std::string(C&, const nlohmann::json&)> pointsWithin(std::vector<V
     auto err = readField(j, points);
     if (!err.empty()) return err;
     for (Vec2 p : points)
-      if (!pointFault(p).empty()) return "an array of [x, y] points within " + number(kWorldExtent) + " either way";
+      if (!pointFault(p).empty())
+        return "an array of [x, y] points within " + number(kWorldExtent) + " either way";
     c.*member = std::move(points);
     return "";
   };
@@ -70,10 +74,14 @@ std::function<std::string(C&, const nlohmann::json&)> pointsWithin(std::vector<V
 std::string readBodyType(Rigidbody2D& rb, const nlohmann::json& j) {
   std::string s;
   if (!readField(j, s).empty()) return "\"dynamic\", \"kinematic\" or \"static\"";
-  if (s == "dynamic") rb.bodyType = BodyType::Dynamic;
-  else if (s == "kinematic") rb.bodyType = BodyType::Kinematic;
-  else if (s == "static") rb.bodyType = BodyType::Static;
-  else return "\"dynamic\", \"kinematic\" or \"static\"";
+  if (s == "dynamic")
+    rb.bodyType = BodyType::Dynamic;
+  else if (s == "kinematic")
+    rb.bodyType = BodyType::Kinematic;
+  else if (s == "static")
+    rb.bodyType = BodyType::Static;
+  else
+    return "\"dynamic\", \"kinematic\" or \"static\"";
   return "";
 }
 
@@ -91,9 +99,12 @@ nlohmann::json bindingsJson(const std::vector<UiBinding>& bindings) {
   nlohmann::json array = nlohmann::json::array();
   for (const UiBinding& b : bindings) {
     nlohmann::json j = {{"object", b.object}, {"method", b.method}};
-    if (auto* i = std::get_if<int>(&b.arg)) j["arg"] = *i;
-    else if (auto* f = std::get_if<float>(&b.arg)) j["arg"] = *f;
-    else if (auto* t = std::get_if<std::string>(&b.arg)) j["arg"] = *t;
+    if (auto* i = std::get_if<int>(&b.arg))
+      j["arg"] = *i;
+    else if (auto* f = std::get_if<float>(&b.arg))
+      j["arg"] = *f;
+    else if (auto* t = std::get_if<std::string>(&b.arg))
+      j["arg"] = *t;
     array.push_back(std::move(j));
   }
   return array;
@@ -105,8 +116,8 @@ std::string readBindings(std::vector<UiBinding>& out, const nlohmann::json& j) {
   if (!j.is_array()) return expected;
   std::vector<UiBinding> result;
   for (const auto& b : j) {
-    if (!b.is_object() || !b.contains("object") || !b["object"].is_string() || !b.contains("method") ||
-        !b["method"].is_string())
+    if (!b.is_object() || !b.contains("object") || !b["object"].is_string() ||
+        !b.contains("method") || !b["method"].is_string())
       return expected;
     UiBinding binding{b["object"].get<std::string>(), b["method"].get<std::string>(), {}};
     if (b.contains("arg")) {
@@ -119,9 +130,12 @@ std::string readBindings(std::vector<UiBinding>& out, const nlohmann::json& j) {
       } else if (a.is_number()) {
         if (!readFloat(a, asFloat)) return expected;
         binding.arg = asFloat;
-      } else if (a.is_string()) binding.arg = a.get<std::string>();
-      else if (a.is_boolean()) binding.arg = a.get<bool>() ? 1 : 0;
-      else return expected;
+      } else if (a.is_string())
+        binding.arg = a.get<std::string>();
+      else if (a.is_boolean())
+        binding.arg = a.get<bool>() ? 1 : 0;
+      else
+        return expected;
     }
     for (const auto& [key, value] : b.items())
       if (key != "object" && key != "method" && key != "arg") return expected;
@@ -154,9 +168,11 @@ void colliderFields(ComponentType<C> type) {
 
 void registerEngineComponents(ComponentRegistry& r) {
   r.add<Rigidbody2D>("Rigidbody2D")
-      .field("bodyType", std::function<std::string(Rigidbody2D&, const nlohmann::json&)>(readBodyType))
+      .field("bodyType",
+             std::function<std::string(Rigidbody2D&, const nlohmann::json&)>(readBodyType))
       .field("mass", std::function<std::string(Rigidbody2D&, const nlohmann::json&)>(readMass))
-      .field("gravityScale", numberFrom(&Rigidbody2D::gravityScale, -kMaxBodyFactor, kMaxBodyFactor))
+      .field("gravityScale",
+             numberFrom(&Rigidbody2D::gravityScale, -kMaxBodyFactor, kMaxBodyFactor))
       .field("drag", numberFrom(&Rigidbody2D::drag, 0, kMaxBodyFactor))
       .field("angularDrag", numberFrom(&Rigidbody2D::angularDrag, 0, kMaxBodyFactor))
       .field("fixedRotation", &Rigidbody2D::fixedRotation)
@@ -179,7 +195,8 @@ void registerEngineComponents(ComponentRegistry& r) {
       .reads("points", &PolygonCollider2D::points);
   auto edge = r.add<EdgeCollider2D>("EdgeCollider2D");
   colliderFields(edge);
-  edge.field("points", pointsWithin(&EdgeCollider2D::points)).reads("points", &EdgeCollider2D::points);
+  edge.field("points", pointsWithin(&EdgeCollider2D::points))
+      .reads("points", &EdgeCollider2D::points);
 
   r.add<SpriteRenderer>("SpriteRenderer")
       .field("sprite", &SpriteRenderer::sprite)
@@ -200,15 +217,18 @@ void registerEngineComponents(ComponentRegistry& r) {
       .field("fillAmount", &Image::fillAmount);
   r.add<Button>("Button")
       .field("interactable", &Button::interactable)
-      .field("onClick", std::function<std::string(Button&, const nlohmann::json&)>(
-                            [](Button& b, const nlohmann::json& j) { return readBindings(b.onClick, j); }))
+      .field("onClick",
+             std::function<std::string(Button&, const nlohmann::json&)>(
+                 [](Button& b, const nlohmann::json& j) { return readBindings(b.onClick, j); }))
       .reads("onClick", std::function<nlohmann::json(const Button&)>(
                             [](const Button& b) { return bindingsJson(b.onClick); }));
   r.add<Toggle>("Toggle")
       .field("interactable", &Toggle::interactable)
       .field("isOn", &Toggle::isOn)
       .field("onValueChanged", std::function<std::string(Toggle&, const nlohmann::json&)>(
-                                   [](Toggle& t, const nlohmann::json& j) { return readBindings(t.onValueChanged, j); }))
+                                   [](Toggle& t, const nlohmann::json& j) {
+                                     return readBindings(t.onValueChanged, j);
+                                   }))
       .reads("onValueChanged", std::function<nlohmann::json(const Toggle&)>(
                                    [](const Toggle& t) { return bindingsJson(t.onValueChanged); }));
   r.add<Slider>("Slider")
@@ -218,10 +238,14 @@ void registerEngineComponents(ComponentRegistry& r) {
       .field("value", &Slider::value)
       .field("wholeNumbers", &Slider::wholeNumbers)
       .field("onValueChanged", std::function<std::string(Slider&, const nlohmann::json&)>(
-                                   [](Slider& s, const nlohmann::json& j) { return readBindings(s.onValueChanged, j); }))
+                                   [](Slider& s, const nlohmann::json& j) {
+                                     return readBindings(s.onValueChanged, j);
+                                   }))
       .reads("onValueChanged", std::function<nlohmann::json(const Slider&)>(
                                    [](const Slider& s) { return bindingsJson(s.onValueChanged); }));
-  r.add<ProgressBar>("ProgressBar").field("value", &ProgressBar::value).field("color", &ProgressBar::color);
+  r.add<ProgressBar>("ProgressBar")
+      .field("value", &ProgressBar::value)
+      .field("color", &ProgressBar::color);
   r.add<AudioSource>("AudioSource")
       .field("clip", &AudioSource::clip)
       .field("loop", &AudioSource::loop)

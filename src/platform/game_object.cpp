@@ -68,7 +68,10 @@ GameObject* GameObject::findChild(std::string_view path) const {
     if (part.empty()) continue;
     const GameObject* next = nullptr;
     for (const auto& c : at->children_)
-      if (c->name_ == part) { next = c.get(); break; }
+      if (c->name_ == part) {
+        next = c.get();
+        break;
+      }
     at = next;
   }
   return const_cast<GameObject*>(at);
@@ -143,7 +146,8 @@ Vec2 GameObject::transformPoint(Vec2 local) const {
   for (const GameObject* o = this; o && o != &scene_->root(); o = o->parent_) {
     // Most objects are neither scaled nor turned: multiplying by 1 and
     // turning by 0 degrees change nothing, so they are skipped.
-    if (o->localScale_.x != 1 || o->localScale_.y != 1) p = {p.x * o->localScale_.x, p.y * o->localScale_.y};
+    if (o->localScale_.x != 1 || o->localScale_.y != 1)
+      p = {p.x * o->localScale_.x, p.y * o->localScale_.y};
     if (o->localRotation_ != 0) {
       const float c = o->rotationCos_, s = o->rotationSin_;
       p = {p.x * c - p.y * s, p.x * s + p.y * c};
@@ -231,8 +235,10 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
 
 void GameObject::attachComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
-  if (dynamic_cast<Rigidbody2D*>(component.get())) component->physicsRole_ = Component::PhysicsRole::Body;
-  else if (dynamic_cast<Collider2D*>(component.get())) component->physicsRole_ = Component::PhysicsRole::Collider;
+  if (dynamic_cast<Rigidbody2D*>(component.get()))
+    component->physicsRole_ = Component::PhysicsRole::Body;
+  else if (dynamic_cast<Collider2D*>(component.get()))
+    component->physicsRole_ = Component::PhysicsRole::Collider;
   if (component->physicsRole_ != Component::PhysicsRole::None) countPhysics(1);
   Component& added = *component;
   components_.push_back(std::move(component));

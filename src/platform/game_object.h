@@ -92,7 +92,9 @@ class GameObject {
   // Adds a registered component at run time; it gets start before its first call.
   Component* addComponent(std::string_view typeName);
   template <class T>
-  T* addComponent(std::string_view typeName) { return dynamic_cast<T*>(addComponent(typeName)); }
+  T* addComponent(std::string_view typeName) {
+    return dynamic_cast<T*>(addComponent(typeName));
+  }
 
   Scene& scene() const { return *scene_; }
   // Bodies and colliders on this object and below it.

@@ -21,8 +21,10 @@ void Input::setScreenSize(float width, float height) {
 void Input::setAxis(std::string_view name, float value) {
   auto it = axes_.find(name);
   value = std::clamp(value, -1.0f, 1.0f);
-  if (it == axes_.end()) axes_.emplace(std::string(name), value);
-  else it->second = value;
+  if (it == axes_.end())
+    axes_.emplace(std::string(name), value);
+  else
+    it->second = value;
 }
 
 void Input::pressKey(Key key) {

@@ -45,13 +45,15 @@ class DocumentBuilder {
 
   bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& e) {
     if (e.id == kNumberOverflow) {
-      error_ = source_ + ": " + where() + ": expected a number a double can hold, found " + shortened(token);
+      error_ = source_ + ": " + where() + ": expected a number a double can hold, found " +
+               shortened(token);
       return false;
     }
     // Drop the library's "[json.exception.parse_error.101] " prefix; what
     // stays carries the line and the column.
     std::string what = e.what();
-    if (auto end = what.find("] "); what.rfind("[json.exception", 0) == 0 && end != std::string::npos)
+    if (auto end = what.find("] ");
+        what.rfind("[json.exception", 0) == 0 && end != std::string::npos)
       what = what.substr(end + 2);
     error_ = source_ + ": not valid JSON: " + what;
     if (!open_.empty()) error_ += " (in " + where() + ")";

@@ -11,10 +11,9 @@
 // The nesting limit keeps every later walk over the document (and the
 // library's own copies and printing) far from the end of the stack.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace orbitrek {
 

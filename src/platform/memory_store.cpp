@@ -21,14 +21,18 @@ float MemoryStore::getFloat(std::string_view key) const {
 
 void MemoryStore::setInt(std::string_view key, int32_t value) {
   auto it = ints_.find(key);
-  if (it == ints_.end()) ints_.emplace(std::string(key), value);
-  else it->second = value;
+  if (it == ints_.end())
+    ints_.emplace(std::string(key), value);
+  else
+    it->second = value;
 }
 
 void MemoryStore::setFloat(std::string_view key, float value) {
   auto it = floats_.find(key);
-  if (it == floats_.end()) floats_.emplace(std::string(key), value);
-  else it->second = value;
+  if (it == floats_.end())
+    floats_.emplace(std::string(key), value);
+  else
+    it->second = value;
 }
 
 std::string MemoryStore::getFlight(std::string_view key) const {

@@ -24,7 +24,7 @@ class Rigidbody2D : public EngineComponent {
   BodyType bodyType = BodyType::Dynamic;
   float mass = 1;
   float gravityScale = 1;
-  float drag = 0;         // linear damping
+  float drag = 0;  // linear damping
   float angularDrag = 0.05f;
   bool fixedRotation = false;
 
@@ -39,7 +39,7 @@ class Rigidbody2D : public EngineComponent {
   void setPosition(Vec2 p);
   float rotation() const;  // degrees, not wrapped
   void setRotation(float degrees);
-  Vec2 centerOfMass() const;       // local to the body
+  Vec2 centerOfMass() const;  // local to the body
   void setCenterOfMass(Vec2 local);
   Vec2 worldCenterOfMass() const;
   void setMass(float m);
@@ -82,7 +82,7 @@ class Collider2D : public EngineComponent {
   friend class PhysicsWorld;
   bool enabled_ = true;
   std::vector<b2Fixture*> fixtures_;
-  b2Body* ownBody_ = nullptr;       // static body made for a collider without a Rigidbody2D
+  b2Body* ownBody_ = nullptr;  // static body made for a collider without a Rigidbody2D
   Rigidbody2D* attachedTo_ = nullptr;
   Vec2 builtScale_{1, 1};
   bool attached_ = false;

@@ -1,8 +1,7 @@
 #include "platform/physics_world.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <cmath>
 
 #include "platform/game_object.h"
@@ -35,7 +34,8 @@ void forEachPhysicsPart(GameObject& object, Component::PhysicsRole role, F&& cal
   if (object.physicsInSubtree() == 0) return;
   for (const auto& c : object.components())
     if (c->physicsRole() == role) call(*static_cast<T*>(c.get()));
-  for (size_t i = 0; i < object.childCount(); ++i) forEachPhysicsPart<T>(*object.child(i), role, call);
+  for (size_t i = 0; i < object.childCount(); ++i)
+    forEachPhysicsPart<T>(*object.child(i), role, call);
 }
 
 bool isSolidPolygon(const std::vector<b2Vec2>& pts) {
@@ -80,9 +80,7 @@ PhysicsWorld::PhysicsWorld()
   world_->SetContactListener(contacts_.get());
 }
 
-PhysicsWorld::~PhysicsWorld() {
-  world_->SetContactListener(nullptr);
-}
+PhysicsWorld::~PhysicsWorld() { world_->SetContactListener(nullptr); }
 
 size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(world_->GetBodyCount()); }
 
@@ -98,10 +96,14 @@ void PhysicsWorld::placeBody(b2Body* body, GameObject& object) {
 bool PhysicsWorld::rescaleInPlace(Collider2D& collider) {
   // Only polygons, each piece still solid and as many as fixtures: then the
   // fixtures keep their contacts and only their points change.
-  if (!dynamic_cast<BoxCollider2D*>(&collider) && !dynamic_cast<PolygonCollider2D*>(&collider)) return false;
-  if (collider.pieces_.empty() || collider.pieces_.size() != collider.fixtures_.size()) return false;
+  if (!dynamic_cast<BoxCollider2D*>(&collider) && !dynamic_cast<PolygonCollider2D*>(&collider))
+    return false;
+  if (collider.pieces_.empty() || collider.pieces_.size() != collider.fixtures_.size())
+    return false;
   GameObject& o = collider.gameObject();
-  b2Body* body = collider.ownBody_ ? collider.ownBody_ : collider.attachedTo_ ? collider.attachedTo_->body_ : nullptr;
+  b2Body* body = collider.ownBody_      ? collider.ownBody_
+                 : collider.attachedTo_ ? collider.attachedTo_->body_
+                                        : nullptr;
   if (!body) return false;
   if (collider.ownBody_) placeBody(body, o);
   thread_local std::vector<std::vector<b2Vec2>> shapes;
@@ -109,7 +111,8 @@ bool PhysicsWorld::rescaleInPlace(Collider2D& collider) {
   for (size_t i = 0; i < collider.pieces_.size(); ++i) {
     if (collider.fixtures_[i]->GetType() != b2Shape::e_polygon) return false;
     shapes[i].clear();
-    for (Vec2 p : collider.pieces_[i]) shapes[i].push_back(body->GetLocalPoint(toB2(o.transformPoint(p + collider.offset))));
+    for (Vec2 p : collider.pieces_[i])
+      shapes[i].push_back(body->GetLocalPoint(toB2(o.transformPoint(p + collider.offset))));
     if (!isSolidPolygon(shapes[i])) return false;
   }
   for (size_t i = 0; i < shapes.size(); ++i)
@@ -152,7 +155,8 @@ void PhysicsWorld::attach(GameObject& object) {
     if (collider->attached_) continue;
     collider->attached_ = true;
     Rigidbody2D* owner = nullptr;
-    for (GameObject* o = &collider->gameObject(); o && !owner; o = o->parent()) owner = o->get<Rigidbody2D>();
+    for (GameObject* o = &collider->gameObject(); o && !owner; o = o->parent())
+      owner = o->get<Rigidbody2D>();
     collider->attachedTo_ = owner && owner->body_ ? owner : nullptr;
     colliders_.push_back(collider);
     if (colliderWanted(*collider)) buildFixtures(*collider);
@@ -182,7 +186,9 @@ void PhysicsWorld::buildFixtures(Collider2D& collider) {
   }
   // Shapes are given in the collider object's space; Box2D wants them in the
   // body's, so each point goes through the world.
-  auto toBody = [&](Vec2 p) { return body->GetLocalPoint(toB2(o.transformPoint(p + collider.offset))); };
+  auto toBody = [&](Vec2 p) {
+    return body->GetLocalPoint(toB2(o.transformPoint(p + collider.offset)));
+  };
   b2FixtureDef fd;
   fd.isSensor = collider.isTrigger;
   fd.density = collider.isTrigger ? 0.0f : 1.0f;  // triggers add no mass
@@ -227,7 +233,8 @@ void PhysicsWorld::buildFixtures(Collider2D& collider) {
     for (Vec2 p : edge->points) {
       b2Vec2 q = toBody(p);
       // Box2D refuses chains with points closer than its linear slop.
-      if (pts.empty() || b2DistanceSquared(pts.back(), q) > 4 * b2_linearSlop * b2_linearSlop) pts.push_back(q);
+      if (pts.empty() || b2DistanceSquared(pts.back(), q) > 4 * b2_linearSlop * b2_linearSlop)
+        pts.push_back(q);
     }
     if (pts.size() == 2) {
       b2EdgeShape shape;
@@ -318,8 +325,10 @@ void PhysicsWorld::resyncActive(Scene& scene) {
   for (auto* c : colliders_) {
     bool wanted = colliderWanted(*c);
     bool built = !c->fixtures_.empty() || c->ownBody_;
-    if (wanted && !built) buildFixtures(*c);
-    else if (!wanted && built) destroyFixtures(*c);
+    if (wanted && !built)
+      buildFixtures(*c);
+    else if (!wanted && built)
+      destroyFixtures(*c);
   }
   seenActiveVersion_ = scene.activeVersion();
 }
@@ -333,22 +342,23 @@ void PhysicsWorld::sync(Scene& scene) {
       placeBody(rb.body_, rb.gameObject());
       rb.rememberRotation(rb.gameObject().rotation());
     });
-    forEachPhysicsPart<Collider2D>(*moved, Component::PhysicsRole::Collider, [&](Collider2D& collider) {
-      Collider2D* c = &collider;
-      if (!c->attached_ || !colliderWanted(*c)) return;
-      bool built = !c->fixtures_.empty() || c->ownBody_;
-      bool rescaled = !(c->gameObject().lossyScale() == c->builtScale_);
-      bool childOfBody = c->attachedTo_ && &c->attachedTo_->gameObject() != &c->gameObject();
-      // A shape squashed to nothing has no fixture; it comes back with its size.
-      if (rescaled && built && !childOfBody && rescaleInPlace(*c)) {
-        if (c->attachedTo_) applyMass(*c->attachedTo_);
-      } else if (rescaled || childOfBody || !built) {
-        buildFixtures(*c);
-        if (c->attachedTo_) applyMass(*c->attachedTo_);
-      } else if (c->ownBody_) {
-        placeBody(c->ownBody_, c->gameObject());
-      }
-    });
+    forEachPhysicsPart<Collider2D>(
+        *moved, Component::PhysicsRole::Collider, [&](Collider2D& collider) {
+          Collider2D* c = &collider;
+          if (!c->attached_ || !colliderWanted(*c)) return;
+          bool built = !c->fixtures_.empty() || c->ownBody_;
+          bool rescaled = !(c->gameObject().lossyScale() == c->builtScale_);
+          bool childOfBody = c->attachedTo_ && &c->attachedTo_->gameObject() != &c->gameObject();
+          // A shape squashed to nothing has no fixture; it comes back with its size.
+          if (rescaled && built && !childOfBody && rescaleInPlace(*c)) {
+            if (c->attachedTo_) applyMass(*c->attachedTo_);
+          } else if (rescaled || childOfBody || !built) {
+            buildFixtures(*c);
+            if (c->attachedTo_) applyMass(*c->attachedTo_);
+          } else if (c->ownBody_) {
+            placeBody(c->ownBody_, c->gameObject());
+          }
+        });
   }
 }
 
@@ -374,11 +384,15 @@ void PhysicsWorld::dispatchEvents() {
           for (const auto& comp : listener.components()) {
             if (!comp->isBehaviour() || !comp->started()) continue;
             if (e.trigger) {
-              if (e.begin) comp->onTriggerEnter(otherObject);
-              else comp->onTriggerLeave(otherObject);
+              if (e.begin)
+                comp->onTriggerEnter(otherObject);
+              else
+                comp->onTriggerLeave(otherObject);
             } else {
-              if (e.begin) comp->onCollisionEnter(otherObject);
-              else comp->onCollisionLeave(otherObject);
+              if (e.begin)
+                comp->onCollisionEnter(otherObject);
+              else
+                comp->onCollisionLeave(otherObject);
             }
           }
         });

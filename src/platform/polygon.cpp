@@ -7,7 +7,9 @@ namespace orbitrek {
 
 namespace {
 
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float signedArea(const std::vector<Vec2>& p) {
   float area = 0;
@@ -46,11 +48,15 @@ std::vector<std::vector<Vec2>> convexPieces(std::vector<Vec2> polygon, size_t ma
   while (rest.size() > 3 && guard-- > 0) {
     bool clipped = false;
     for (size_t i = 0; i < rest.size(); ++i) {
-      Vec2 a = rest[(i + rest.size() - 1) % rest.size()], b = rest[i], c = rest[(i + 1) % rest.size()];
+      Vec2 a = rest[(i + rest.size() - 1) % rest.size()], b = rest[i],
+           c = rest[(i + 1) % rest.size()];
       if (cross(a, b, c) <= 1e-7f) continue;  // reflex or flat corner
       bool empty = true;
       for (const Vec2& p : rest)
-        if (!(p == a) && !(p == b) && !(p == c) && inTriangle(p, a, b, c)) { empty = false; break; }
+        if (!(p == a) && !(p == b) && !(p == c) && inTriangle(p, a, b, c)) {
+          empty = false;
+          break;
+        }
       if (!empty) continue;
       triangles.push_back({a, b, c});
       rest.erase(rest.begin() + static_cast<long>(i));

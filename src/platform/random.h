@@ -41,7 +41,8 @@ class Random {
         low = static_cast<uint32_t>(product);
       }
     }
-    return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(product >> 32));
+    return static_cast<int>(static_cast<int64_t>(minInclusive) +
+                            static_cast<int64_t>(product >> 32));
   }
   // A float from minInclusive to maxInclusive.
   float range(float minInclusive, float maxInclusive) {

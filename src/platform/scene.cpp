@@ -9,7 +9,9 @@
 namespace orbitrek {
 
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
-    : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex),
+    : engine_(engine),
+      name_(std::move(name)),
+      buildIndex_(buildIndex),
       root_(std::make_unique<GameObject>(*this, "")) {
   root_->indexed_ = true;  // what is added below the root is in the scene
 }
@@ -47,7 +49,8 @@ void Scene::unindexSubtree(GameObject& object) {
   removeFromIndex(byTag_, object.tag_, &object);
   for (const auto& c : object.components_) {
     if (auto* audio = dynamic_cast<AudioSource*>(c.get()))
-      audioSources_.erase(std::remove(audioSources_.begin(), audioSources_.end(), audio), audioSources_.end());
+      audioSources_.erase(std::remove(audioSources_.begin(), audioSources_.end(), audio),
+                          audioSources_.end());
     auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
     if (it != behaviours_.end()) {
       *it = nullptr;
@@ -93,7 +96,8 @@ GameObject* Scene::findImpl(std::string_view nameOrPath, bool includeHidden) con
     slash = nameOrPath.find('/');
   }
   std::string first(nameOrPath.substr(0, slash));
-  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+  std::string_view rest =
+      slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
   auto it = byName_.find(first);
   if (it == byName_.end()) return nullptr;
   for (GameObject* start : it->second) {
@@ -189,7 +193,8 @@ void Scene::destroyNow(GameObject& object) {
   GameObject* parent = object.parent_;
   if (object.physicsInSubtree_) parent->countPhysics(-object.physicsInSubtree_);
   auto& siblings = parent->children_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [&](const auto& p) { return p.get() == &object; });
   if (it != siblings.end()) {
     graveyard_.push_back(std::move(*it));
     siblings.erase(it);
@@ -203,7 +208,8 @@ void Scene::runDueDestroys(double now) {
   if (std::any_of(pendingDestroys_.begin(), pendingDestroys_.end(), isDue)) destroyDue(now);
   // Keep the behaviour list short after many destroys.
   if (destroyedBehaviours_ > 64 && destroyedBehaviours_ > behaviours_.size() / 4) {
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
+                      behaviours_.end());
     destroyedBehaviours_ = 0;
   }
 }
@@ -212,8 +218,10 @@ void Scene::destroyDue(double now) {
   auto due = pendingDestroys_;
   pendingDestroys_.clear();
   for (const auto& pending : due) {
-    if (pending.at <= now + 1e-6) destroyNow(*pending.object);
-    else pendingDestroys_.push_back(pending);
+    if (pending.at <= now + 1e-6)
+      destroyNow(*pending.object);
+    else
+      pendingDestroys_.push_back(pending);
   }
 }
 

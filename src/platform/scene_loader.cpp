@@ -19,8 +19,8 @@ std::string joinPath(const std::string& base, std::string_view key) {
   return base + "." + std::string(key);
 }
 
-const char* kObjectKeys[] = {"name", "tag", "active", "position", "rotation", "scale",
-                             "components", "children", "prefab", "set"};
+const char* kObjectKeys[] = {"name",  "tag",        "active",   "position", "rotation",
+                             "scale", "components", "children", "prefab",   "set"};
 
 // Counts an object open in the recursion for as long as it is being built.
 struct DepthGuard {
@@ -53,7 +53,8 @@ void SceneLoader::fail(const Place& at, const std::string& key, const std::strin
   std::string message = at.file + ": " + joinPath(at.path(), key) + ": expected " + expected;
   for (auto it = usedFrom_.rbegin(); it != usedFrom_.rend(); ++it) {
     std::string where = (*it)->path();
-    message += " (used by " + (*it)->file + " at " + (where.empty() ? std::string("(top)") : where) + ")";
+    message +=
+        " (used by " + (*it)->file + " at " + (where.empty() ? std::string("(top)") : where) + ")";
   }
   throw SceneLoadError(message);
 }
@@ -65,30 +66,37 @@ void SceneLoader::loadScene(Scene& scene, const std::string& name) {
   loadSceneDocument(scene, read.value, file);
 }
 
-void SceneLoader::loadSceneDocument(Scene& scene, const nlohmann::json& j, const std::string& file) {
+void SceneLoader::loadSceneDocument(Scene& scene, const nlohmann::json& j,
+                                    const std::string& file) {
   Place at(file);
   if (!j.is_object()) fail(at, "", "an object with \"objects\"");
   for (const auto& [key, value] : j.items())
     if (key != "objects") fail(at, key, "only the key \"objects\" at the top");
-  if (!j.contains("objects") || !j["objects"].is_array()) fail(at, "objects", "an array of objects");
+  if (!j.contains("objects") || !j["objects"].is_array())
+    fail(at, "objects", "an array of objects");
   const auto& objects = j["objects"];
-  for (size_t i = 0; i < objects.size(); ++i) buildObject(scene, nullptr, objects[i], at.element("objects", i));
+  for (size_t i = 0; i < objects.size(); ++i)
+    buildObject(scene, nullptr, objects[i], at.element("objects", i));
   // Parents move and scale their children: only the whole tree shows where
   // everything ends up.
-  for (size_t i = 0; i < scene.root().childCount(); ++i) checkWorldPlaces(*scene.root().child(i), file, 1);
+  for (size_t i = 0; i < scene.root().childCount(); ++i)
+    checkWorldPlaces(*scene.root().child(i), file, 1);
 }
 
-void SceneLoader::checkWorldPlaces(const GameObject& object, const std::string& file, int depth) const {
+void SceneLoader::checkWorldPlaces(const GameObject& object, const std::string& file,
+                                   int depth) const {
   Vec3 p = object.position();
   Vec2 s = object.lossyScale();
-  if (!(std::fabs(p.x) <= kWorldExtent && std::fabs(p.y) <= kWorldExtent && std::fabs(p.z) <= kWorldExtent))
-    throw SceneLoadError(file + ": object " + object.path() + ": expected a place" + withinText(kWorldExtent) +
-                         " once its parents have moved it");
+  if (!(std::fabs(p.x) <= kWorldExtent && std::fabs(p.y) <= kWorldExtent &&
+        std::fabs(p.z) <= kWorldExtent))
+    throw SceneLoadError(file + ": object " + object.path() + ": expected a place" +
+                         withinText(kWorldExtent) + " once its parents have moved it");
   if (!(std::fabs(s.x) <= kMaxScale && std::fabs(s.y) <= kMaxScale))
-    throw SceneLoadError(file + ": object " + object.path() + ": expected a scale" + withinText(kMaxScale) +
-                         " once its parents have scaled it");
+    throw SceneLoadError(file + ": object " + object.path() + ": expected a scale" +
+                         withinText(kMaxScale) + " once its parents have scaled it");
   if (depth >= kMaxNesting) return;  // the reader allows no deeper tree
-  for (size_t i = 0; i < object.childCount(); ++i) checkWorldPlaces(*object.child(i), file, depth + 1);
+  for (size_t i = 0; i < object.childCount(); ++i)
+    checkWorldPlaces(*object.child(i), file, depth + 1);
 }
 
 GameObject& SceneLoader::instantiate(Scene& scene, const std::string& prefab, GameObject* parent) {
@@ -145,11 +153,14 @@ GameObject& SceneLoader::buildObject(Scene& scene, GameObject* parent, const nlo
                                      const Place& at) {
   if (!j.is_object()) fail(at, "", "an object");
   if (depth_ >= kMaxNesting)
-    fail(at, "", "objects nested at most " + std::to_string(kMaxNesting) + " deep (prefabs included)");
+    fail(at, "",
+         "objects nested at most " + std::to_string(kMaxNesting) + " deep (prefabs included)");
   DepthGuard deeper(depth_);
   for (const auto& [key, value] : j.items()) {
     if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
-      fail(at, key, "one of name, tag, active, position, rotation, scale, components, children, prefab, set");
+      fail(
+          at, key,
+          "one of name, tag, active, position, rotation, scale, components, children, prefab, set");
   }
   std::string name;
   if (j.contains("name")) {
@@ -159,7 +170,8 @@ GameObject& SceneLoader::buildObject(Scene& scene, GameObject* parent, const nlo
   if (j.contains("prefab")) {
     std::string prefab;
     if (!readField(j["prefab"], prefab).empty()) fail(at, "prefab", "a prefab name");
-    if (j.contains("components")) fail(at, "components", "no components beside \"prefab\" (use \"set\")");
+    if (j.contains("components"))
+      fail(at, "components", "no components beside \"prefab\" (use \"set\")");
     return buildPrefab(scene, parent, prefab, &j, at);
   }
   if (j.contains("set")) fail(at, "set", "\"set\" only beside \"prefab\"");
@@ -169,12 +181,14 @@ GameObject& SceneLoader::buildObject(Scene& scene, GameObject* parent, const nlo
   if (j.contains("components")) {
     const auto& comps = j["components"];
     if (!comps.is_array()) fail(at, "components", "an array of components");
-    for (size_t i = 0; i < comps.size(); ++i) addComponent(object, comps[i], at.element("components", i));
+    for (size_t i = 0; i < comps.size(); ++i)
+      addComponent(object, comps[i], at.element("components", i));
   }
   if (j.contains("children")) {
     const auto& children = j["children"];
     if (!children.is_array()) fail(at, "children", "an array of objects");
-    for (size_t i = 0; i < children.size(); ++i) buildObject(scene, &object, children[i], at.element("children", i));
+    for (size_t i = 0; i < children.size(); ++i)
+      buildObject(scene, &object, children[i], at.element("children", i));
   }
   return object;
 }
@@ -182,7 +196,8 @@ GameObject& SceneLoader::buildObject(Scene& scene, GameObject* parent, const nlo
 GameObject& SceneLoader::buildPrefab(Scene& scene, GameObject* parent, const std::string& prefab,
                                      const nlohmann::json* instance, const Place& at) {
   std::string file = content_.prefabPath(prefab);
-  if (file.empty()) fail(at, "prefab", "the name of a file in prefabs/ (no prefab \"" + prefab + "\")");
+  if (file.empty())
+    fail(at, "prefab", "the name of a file in prefabs/ (no prefab \"" + prefab + "\")");
   if (std::find(prefabStack_.begin(), prefabStack_.end(), prefab) != prefabStack_.end())
     fail(at, "prefab", "a prefab that does not contain itself (\"" + prefab + "\" does)");
   // A level uses the same few prefabs dozens of times: each file is read
@@ -209,7 +224,8 @@ GameObject& SceneLoader::buildPrefab(Scene& scene, GameObject* parent, const std
     if (j.contains("children")) {
       const auto& children = j["children"];
       if (!children.is_array()) fail(at, "children", "an array of objects");
-      for (size_t i = 0; i < children.size(); ++i) buildObject(scene, &object, children[i], at.element("children", i));
+      for (size_t i = 0; i < children.size(); ++i)
+        buildObject(scene, &object, children[i], at.element("children", i));
     }
   }
   return object;
@@ -228,7 +244,8 @@ void SceneLoader::applySet(GameObject& instance, const nlohmann::json& set, cons
     if (auto colon = key.rfind(':'); colon != std::string::npos) {
       type = key.substr(colon + 1);
       scope = instance.findChild(key.substr(0, colon));
-      if (!scope) fail(here, "", "a path to an object of the prefab (no \"" + key.substr(0, colon) + "\")");
+      if (!scope)
+        fail(here, "", "a path to an object of the prefab (no \"" + key.substr(0, colon) + "\")");
       onlyThere = true;
     }
     std::vector<Component*> targets;
@@ -264,7 +281,8 @@ void SceneLoader::addComponent(GameObject& object, const nlohmann::json& j, cons
     if (it == info->fields.end()) {
       std::string known;
       for (const auto& [name, setter] : info->fields) known += (known.empty() ? "" : ", ") + name;
-      fail(at, field, "a field of " + type + (known.empty() ? " (it has none)" : " (" + known + ")"));
+      fail(at, field,
+           "a field of " + type + (known.empty() ? " (it has none)" : " (" + known + ")"));
     }
     auto err = it->second(*component, value);
     if (!err.empty()) fail(at, field, err);

@@ -6,12 +6,11 @@
 // objects nest at most kMaxNesting deep.
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/content.h"
 
@@ -43,7 +42,8 @@ class SceneLoader {
   // the document, on the stack beside the recursion. The path text is made
   // only when a fault names it, so deep nesting costs no copying.
   struct Place {
-    explicit Place(const std::string& f, const Place* p = nullptr, std::string_view k = {}, long i = -1)
+    explicit Place(const std::string& f, const Place* p = nullptr, std::string_view k = {},
+                   long i = -1)
         : file(f), parent(p), key(k), index(i) {}
     const std::string& file;
     const Place* parent;
@@ -56,14 +56,16 @@ class SceneLoader {
     }
     std::string path() const;
   };
-  GameObject& buildObject(Scene& scene, GameObject* parent, const nlohmann::json& j, const Place& at);
+  GameObject& buildObject(Scene& scene, GameObject* parent, const nlohmann::json& j,
+                          const Place& at);
   GameObject& buildPrefab(Scene& scene, GameObject* parent, const std::string& prefab,
                           const nlohmann::json* instance, const Place& at);
   void readTransform(GameObject& object, const nlohmann::json& j, const Place& at);
   void addComponent(GameObject& object, const nlohmann::json& j, const Place& at);
   void applySet(GameObject& instance, const nlohmann::json& set, const Place& at);
   void checkWorldPlaces(const GameObject& object, const std::string& file, int depth) const;
-  [[noreturn]] void fail(const Place& at, const std::string& key, const std::string& expected) const;
+  [[noreturn]] void fail(const Place& at, const std::string& key,
+                         const std::string& expected) const;
 
   const Content& content_;
   const ComponentRegistry& registry_;

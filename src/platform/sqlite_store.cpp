@@ -52,15 +52,11 @@ static_assert(kApplicationId == 1330790987, "kSchema spells the application id o
 
 StoreFault faultFor(int code) {
   switch (code & 0xff) {
-    case SQLITE_NOTADB:
-      return StoreFault::kNotADatabase;
-    case SQLITE_CORRUPT:
-      return StoreFault::kDamaged;
+    case SQLITE_NOTADB: return StoreFault::kNotADatabase;
+    case SQLITE_CORRUPT: return StoreFault::kDamaged;
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return StoreFault::kInUse;
-    default:
-      return StoreFault::kCannotOpen;
+    case SQLITE_LOCKED: return StoreFault::kInUse;
+    default: return StoreFault::kCannotOpen;
   }
 }
 
@@ -243,8 +239,9 @@ void SqliteStore::loadFlights() {
   sqlite3* db = db_.get();
   auto unreadable = [&](const std::string& why) {
     flightsUnreadable_ = true;
-    if (log_) log_->write("Settings store " + path_ + ": recorded flights cannot be read (" + why +
-                          "); progress is kept and no flight is recorded over them");
+    if (log_)
+      log_->write("Settings store " + path_ + ": recorded flights cannot be read (" + why +
+                  "); progress is kept and no flight is recorded over them");
   };
   if (queryNumber(db, path_, "SELECT count(*) FROM sqlite_schema WHERE name = 'flights'") == 0) {
     // A write-protected file of an older game: nothing recorded yet.
@@ -272,7 +269,8 @@ void SqliteStore::loadFlights() {
   if (readOnly_) return;
   auto prepareWrite = [&](const char* sql, Stmt& into) {
     sqlite3_stmt* write = nullptr;
-    bool ok = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &write, nullptr) == SQLITE_OK;
+    bool ok =
+        sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &write, nullptr) == SQLITE_OK;
     into.reset(write);
     return ok;
   };
@@ -325,9 +323,10 @@ void SqliteStore::commitFrame() {
     if (!troubled_) {
       tell("Settings store " + path_ + ": progress could not be saved (" + error +
                "); the game goes on and saves it at the end of a later frame",
-           "Your progress cannot be saved right now (" + error + "); the game goes on and keeps trying.\n"
-           "Dein Fortschritt kann gerade nicht gespeichert werden (" + error +
-               "); das Spiel läuft weiter und versucht es wieder.");
+           "Your progress cannot be saved right now (" + error +
+               "); the game goes on and keeps trying.\n"
+               "Dein Fortschritt kann gerade nicht gespeichert werden (" +
+               error + "); das Spiel läuft weiter und versucht es wieder.");
     }
     troubled_ = true;
     calmFrames_ = 0;

@@ -121,8 +121,8 @@ class SqliteStore : public SettingsStore {
   std::string path_;
   Log* log_;
   bool readOnly_ = false;
-  bool troubled_ = false;   // in a spell of failed commits
-  int calmFrames_ = 0;      // frames since the spell's last failure
+  bool troubled_ = false;  // in a spell of failed commits
+  int calmFrames_ = 0;     // frames since the spell's last failure
   uint64_t commitCount_ = 0;
   MemoryStore values_;
   KeySet dirtyInts_;

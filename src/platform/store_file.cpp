@@ -107,15 +107,17 @@ Moved moveAside(const std::string& path) {
   return moved;
 }
 
-OpenedStore inMemory(const std::string& notice) { return {std::make_unique<MemoryStore>(), notice}; }
+OpenedStore inMemory(const std::string& notice) {
+  return {std::make_unique<MemoryStore>(), notice};
+}
 
 // A file the game cannot read, or cannot open here, is not damaged: it is
 // left exactly as it is, and the player is told why nothing is saved.
 std::string noticeLeftAlone(const std::string& reason) {
   return "Your saved progress cannot be used here (" + reason +
          "); it was left as it is and this game cannot be saved.\n"
-         "Dein Spielstand kann hier nicht benutzt werden (" + reason +
-         "); er bleibt, wie er ist, und dieses Spiel kann nicht gespeichert werden.";
+         "Dein Spielstand kann hier nicht benutzt werden (" +
+         reason + "); er bleibt, wie er ist, und dieses Spiel kann nicht gespeichert werden.";
 }
 
 // Reads the first bytes of the file as SQLite would: "" when that works,
@@ -142,12 +144,9 @@ std::string openFault(const std::string& path, const std::string& sqliteError) {
 
 const char* noticeFor(StoreFault fault) {
   switch (fault) {
-    case StoreFault::kForeign:
-      return kNoticeForeign;
-    case StoreFault::kInUse:
-      return kNoticeInUse;
-    default:
-      return kNoticeNotSaved;
+    case StoreFault::kForeign: return kNoticeForeign;
+    case StoreFault::kInUse: return kNoticeInUse;
+    default: return kNoticeNotSaved;
   }
 }
 

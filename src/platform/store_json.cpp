@@ -101,7 +101,8 @@ std::string fromBase64(const json& value, const std::string& source, const std::
   constexpr const char* kExpected = "expected the flight's bytes in base64";
   if (!value.is_string()) fail(source, where, std::string(kExpected) + ", found " + value.dump());
   const std::string& text = value.get_ref<const std::string&>();
-  if (text.size() % 4 != 0) fail(source, where, std::string(kExpected) + ", its length is not a multiple of 4");
+  if (text.size() % 4 != 0)
+    fail(source, where, std::string(kExpected) + ", its length is not a multiple of 4");
   std::string out;
   for (size_t i = 0; i < text.size(); i += 4) {
     uint32_t n = 0;
@@ -115,7 +116,8 @@ std::string fromBase64(const json& value, const std::string& source, const std::
         continue;
       }
       if (!at || pad > 0)
-        fail(source, where, std::string(kExpected) + ", found a stray character at " + std::to_string(i + k));
+        fail(source, where,
+             std::string(kExpected) + ", found a stray character at " + std::to_string(i + k));
       n = (n << 6) | static_cast<uint32_t>(at - kBase64);
     }
     out += static_cast<char>((n >> 16) & 0xff);

@@ -20,8 +20,8 @@ constexpr std::string_view kGerman = "de";
 bool isPlainKey(std::string_view key) {
   if (key.empty() || key.size() > 128) return false;
   return std::all_of(key.begin(), key.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '.' || c == '_' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
   });
 }
 
@@ -98,12 +98,14 @@ void Texts::loadFolder(const std::string& folder, std::vector<std::string>& faul
   if (!std::filesystem::is_directory(folder, error)) return;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-    if (entry.is_regular_file(error) && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (entry.is_regular_file(error) && entry.path().extension() == ".json")
+      files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const auto& path : files) {
     const std::string language = path.stem().string();
     if (languageOf(language) != language) {
-      faults.push_back(path.string() + ": expected a file named after a language (en.json, de.json)");
+      faults.push_back(path.string() +
+                       ": expected a file named after a language (en.json, de.json)");
       continue;
     }
     Table table;
@@ -158,8 +160,7 @@ std::string_view Texts::find(std::string_view language, std::string_view key) co
 
 std::string Texts::text(std::string_view key) const {
   if (controls_ != Controls::Touch) {
-    const std::string variant =
-        std::string(key) + (controls_ == Controls::Keys ? ".keys" : ".pad");
+    const std::string variant = std::string(key) + (controls_ == Controls::Keys ? ".keys" : ".pad");
     if (anyLanguageHas(variant)) return plainText(variant);
   }
   return plainText(key);
@@ -188,9 +189,11 @@ std::string Texts::format(std::string_view key, std::initializer_list<std::strin
   return replaceArguments(text(key), args);
 }
 
-void Texts::missing(std::string_view key, std::string_view language, std::string_view usedInstead) const {
+void Texts::missing(std::string_view key, std::string_view language,
+                    std::string_view usedInstead) const {
   if (!log_ || !reported_.emplace(std::string(language), std::string(key)).second) return;
-  std::string line = "texts: \"" + std::string(key) + "\" has no " + std::string(language) + " text; ";
+  std::string line =
+      "texts: \"" + std::string(key) + "\" has no " + std::string(language) + " text; ";
   line += usedInstead.empty() ? "no language has it, the key is shown"
                               : "showing the " + std::string(usedInstead) + " one";
   log_->write(std::move(line));

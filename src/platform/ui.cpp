@@ -44,7 +44,8 @@ Rect canvasFrame(const GameObject& object, float screenWidth, float screenHeight
   Rect whole{0, 0, screenWidth, screenHeight};
   const Canvas* canvas = nullptr;
   for (const GameObject* o = &object; o && !canvas; o = o->parent()) canvas = o->get<Canvas>();
-  if (!canvas || !canvas->keepLandscape || screenHeight <= 0 || screenWidth / screenHeight >= kNarrowestFrame)
+  if (!canvas || !canvas->keepLandscape || screenHeight <= 0 ||
+      screenWidth / screenHeight >= kNarrowestFrame)
     return whole;
   float h = screenWidth / kNarrowestFrame;
   return {0, (screenHeight - h) / 2, screenWidth, h};

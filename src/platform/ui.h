@@ -138,9 +138,9 @@ class SpriteRenderer : public EngineComponent {
 
 class Camera : public EngineComponent {
  public:
-  float orthographicSize = 5;        // half the visible height in world units
+  float orthographicSize = 5;               // half the visible height in world units
   std::vector<float> viewport{0, 0, 1, 1};  // x, y, width, height as parts of the screen
-  int depth = 0;                     // higher draws later, on top
+  int depth = 0;                            // higher draws later, on top
   Color background{10, 12, 30, 255};
 };
 

@@ -39,8 +39,10 @@ std::vector<GameObject*> navigableControls(Scene& scene, float w, float h) {
   auto visit = [&](auto&& self, GameObject& o) -> void {
     if (!o.activeSelf()) return;
     if (isOnCanvas(o)) {
-      if (isBackdrop(o, w, h)) controls.clear();  // nothing below it can be reached
-      else if (isControl(o)) controls.push_back(&o);
+      if (isBackdrop(o, w, h))
+        controls.clear();  // nothing below it can be reached
+      else if (isControl(o))
+        controls.push_back(&o);
     }
     for (size_t i = 0; i < o.childCount(); ++i) self(self, *o.child(i));
   };
@@ -48,11 +50,12 @@ std::vector<GameObject*> navigableControls(Scene& scene, float w, float h) {
   return controls;
 }
 
-GameObject* moveFocus(const std::vector<GameObject*>& controls, GameObject* current, NavigationMove move,
-                      float w, float h) {
+GameObject* moveFocus(const std::vector<GameObject*>& controls, GameObject* current,
+                      NavigationMove move, float w, float h) {
   if (controls.empty()) return nullptr;
   auto at = std::find(controls.begin(), controls.end(), current);
-  if (at == controls.end()) return move == NavigationMove::Previous ? controls.back() : controls.front();
+  if (at == controls.end())
+    return move == NavigationMove::Previous ? controls.back() : controls.front();
   if (move == NavigationMove::Next) return ++at == controls.end() ? controls.front() : *at;
   if (move == NavigationMove::Previous) return at == controls.begin() ? controls.back() : *(at - 1);
 

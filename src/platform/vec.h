@@ -27,7 +27,9 @@ struct Vec3 {
 // Colour channels 0 to 255, as scene files write them.
 struct Color {
   float r = 255, g = 255, b = 255, a = 255;
-  friend bool operator==(Color p, Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
+  friend bool operator==(Color p, Color q) {
+    return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+  }
 };
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;

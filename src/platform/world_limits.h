@@ -14,7 +14,8 @@ inline constexpr float kWorldExtent = 100000;  // units from the origin, for pla
 inline constexpr float kMaxScale = 10000;      // either way, also for the product of nested scales
 inline constexpr float kMaxRotation = 1e6f;    // degrees either way
 inline constexpr float kMaxMass = 1e9f;        // a body's mass is above 0 and at most this
-inline constexpr float kMaxBodyFactor = 1e4f;  // drag, angular drag, gravity scale, friction, bounciness
+inline constexpr float kMaxBodyFactor =
+    1e4f;  // drag, angular drag, gravity scale, friction, bounciness
 // Objects nested deeper than this are refused: no real scene comes close,
 // and the reader must never run out of stack.
 inline constexpr int kMaxNesting = 64;

@@ -11,8 +11,9 @@ int32_t readCameraDistance(const SettingsStore& store, Log& log) {
   if (stored == 0 || (stored >= kNearestCameraDistance && stored <= kFarthestCameraDistance))
     return stored;
   log.write("\"Kameraentfernung\" in the store is " + std::to_string(stored) + ", outside " +
-            std::to_string(kNearestCameraDistance) + " to " + std::to_string(kFarthestCameraDistance) +
-            ": using " + std::to_string(keys::kKameraentfernungDefault));
+            std::to_string(kNearestCameraDistance) + " to " +
+            std::to_string(kFarthestCameraDistance) + ": using " +
+            std::to_string(keys::kKameraentfernungDefault));
   return keys::kKameraentfernungDefault;
 }
 

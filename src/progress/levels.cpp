@@ -82,10 +82,10 @@ int readLevelCode(const SettingsStore& store, int planet, Log& log) {
     // Another planet's level is played as it is, under the chosen planet:
     // its title, constants and coin time are that planet's.
     if (!isLevelOfPlanet(stored, planet))
-      log.write("\"Level\" in the store is " + std::to_string(stored) + ", a level of another planet than " +
-                "\"Planet\" " + std::to_string(planet) + ": playing it as level " +
-                std::to_string(levelNumber(stored)) + " of planet " + std::to_string(planet) +
-                ", without a coin timer");
+      log.write("\"Level\" in the store is " + std::to_string(stored) +
+                ", a level of another planet than " + "\"Planet\" " + std::to_string(planet) +
+                ": playing it as level " + std::to_string(levelNumber(stored)) + " of planet " +
+                std::to_string(planet) + ", without a coin timer");
     return stored;
   }
   const int factor = planetFactor(planet);

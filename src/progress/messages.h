@@ -16,7 +16,8 @@ inline constexpr std::string_view kTurboOn = "TurboOn";      // fire a turbo fro
 inline constexpr std::string_view kNextLevel = "NextLevel";
 inline constexpr std::string_view kNextLevelEnd = "NextLevelEnd";
 inline constexpr std::string_view kCloseHighscore = "CloseHighscore";  // the level-end panel
-inline constexpr std::string_view kCloseHighscoreLander = "CloseHighscoreLander";  // the run-end one
+inline constexpr std::string_view kCloseHighscoreLander =
+    "CloseHighscoreLander";  // the run-end one
 inline constexpr std::string_view kShowAd = "ShowAd";
 
 // To a mine.

@@ -60,14 +60,14 @@ enum class LockedOffer { Question, Panel };
 // (content/texts).
 struct PlanetInfo {
   int index;
-  std::string_view germanName;         // the planet's name in the game
-  int factor;                          // level code = level number + factor
-  std::string_view menuImage;          // resource name; empty: the scene's image stays
-  std::string_view unlockKey;          // holds -1 once unlocked; empty: open from the start
-  int32_t diamondPrice;                // diamonds the unlock costs; 0 when always open
-  std::string_view titleKey;  // text key of the in-level title's prefix (progress/text_keys.h)
-  bool sceneTitle;             // the scenes carry their own title (Merkur)
-  std::string_view totalKey;  // best planet total; empty: none
+  std::string_view germanName;  // the planet's name in the game
+  int factor;                   // level code = level number + factor
+  std::string_view menuImage;   // resource name; empty: the scene's image stays
+  std::string_view unlockKey;   // holds -1 once unlocked; empty: open from the start
+  int32_t diamondPrice;         // diamonds the unlock costs; 0 when always open
+  std::string_view titleKey;    // text key of the in-level title's prefix (progress/text_keys.h)
+  bool sceneTitle;              // the scenes carry their own title (Merkur)
+  std::string_view totalKey;    // best planet total; empty: none
   std::optional<LeaderboardNames> leaderboard;
   std::string_view coinTimePrefix;  // coin time table key prefix; empty: no coin timer
   PlanetFlight flight;

@@ -20,12 +20,13 @@ inline constexpr std::string_view kTurbo = "Turbo";    // a turbo for the stock
 // Level objects and zones.
 inline constexpr std::string_view kMine = "Mine";
 inline constexpr std::string_view kLaser = "Laser";
-inline constexpr std::string_view kSchaden = "Schaden";    // a damage zone
-inline constexpr std::string_view kStoerung = "Stoerung";  // a disturbance zone: the controls flicker
-inline constexpr std::string_view kGravity = "Gravity";    // a drift zone
-inline constexpr std::string_view kChest = "Chest";        // the approach zone over the target
-inline constexpr std::string_view kNextLevel = "NextLevel";  // the finish zone
-inline constexpr std::string_view kPlattform = "Plattform";  // a platform to rest on
+inline constexpr std::string_view kSchaden = "Schaden";  // a damage zone
+inline constexpr std::string_view kStoerung =
+    "Stoerung";                                          // a disturbance zone: the controls flicker
+inline constexpr std::string_view kGravity = "Gravity";  // a drift zone
+inline constexpr std::string_view kChest = "Chest";      // the approach zone over the target
+inline constexpr std::string_view kNextLevel = "NextLevel";          // the finish zone
+inline constexpr std::string_view kPlattform = "Plattform";          // a platform to rest on
 inline constexpr std::string_view kZielPlattform = "ZielPlattform";  // the target platform
 
 }  // namespace orbitrek::tags

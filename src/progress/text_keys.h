@@ -38,8 +38,9 @@ inline constexpr int kTutorialTaskLines = 5;
 
 // Menus.
 inline constexpr std::string_view kLevelButton = "levels.button";  // {0} level number
-inline constexpr std::string_view kExchangeMissingCoins = "exchange.missing_coins";  // {0} coins, {1} diamonds
-inline constexpr std::string_view kExchangePayDiamonds = "exchange.pay_diamonds";    // {0} diamonds
+inline constexpr std::string_view kExchangeMissingCoins =
+    "exchange.missing_coins";  // {0} coins, {1} diamonds
+inline constexpr std::string_view kExchangePayDiamonds = "exchange.pay_diamonds";  // {0} diamonds
 inline constexpr std::string_view kExchangeAdvertsOff = "exchange.adverts_off";
 inline constexpr std::string_view kAdvertFailed = "advert.failed";
 // The hangar's hint for each upgrade: "hangar.help." + the upgrade's name.
@@ -47,16 +48,38 @@ inline constexpr std::string_view kHangarHelpPrefix = "hangar.help.";
 
 // Every key above with its variants spelled out, for the content check.
 inline constexpr std::array kAll = {
-    kTitleTutorial, kTitleEarth, kTitleMoon, kTitlePluto, kTitleMars, kTitleMerkur,
-    kBigInfoTutorial, kBigInfoPause, kBigInfoCollectAllFirst, kTooltipLandingNow,
-    kTooltipOneCoinMissing, kTooltipCoinsMissing, kBonusCoins, kTimePoints, kPoints, kHighscore,
-    std::string_view("tutorial.task0"), std::string_view("tutorial.task1"),
-    std::string_view("tutorial.task2"), std::string_view("tutorial.task3"),
-    std::string_view("tutorial.task4"), kLevelButton, kExchangeMissingCoins,
-    kExchangePayDiamonds, kExchangeAdvertsOff, kAdvertFailed,
-    std::string_view("hangar.help.health"), std::string_view("hangar.help.fuel"),
-    std::string_view("hangar.help.power"), std::string_view("hangar.help.steuerung"),
-    std::string_view("hangar.help.schilde"), std::string_view("hangar.help.turbos"),
+    kTitleTutorial,
+    kTitleEarth,
+    kTitleMoon,
+    kTitlePluto,
+    kTitleMars,
+    kTitleMerkur,
+    kBigInfoTutorial,
+    kBigInfoPause,
+    kBigInfoCollectAllFirst,
+    kTooltipLandingNow,
+    kTooltipOneCoinMissing,
+    kTooltipCoinsMissing,
+    kBonusCoins,
+    kTimePoints,
+    kPoints,
+    kHighscore,
+    std::string_view("tutorial.task0"),
+    std::string_view("tutorial.task1"),
+    std::string_view("tutorial.task2"),
+    std::string_view("tutorial.task3"),
+    std::string_view("tutorial.task4"),
+    kLevelButton,
+    kExchangeMissingCoins,
+    kExchangePayDiamonds,
+    kExchangeAdvertsOff,
+    kAdvertFailed,
+    std::string_view("hangar.help.health"),
+    std::string_view("hangar.help.fuel"),
+    std::string_view("hangar.help.power"),
+    std::string_view("hangar.help.steuerung"),
+    std::string_view("hangar.help.schilde"),
+    std::string_view("hangar.help.turbos"),
     std::string_view("hangar.help.leben"),
 };
 

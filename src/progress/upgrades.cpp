@@ -11,33 +11,23 @@ int upgradeMaxLevel(Upgrade upgrade) {
     case Upgrade::Health:
     case Upgrade::Fuel:
     case Upgrade::Power:
-    case Upgrade::Steuerung:
-      return 20;
+    case Upgrade::Steuerung: return 20;
     case Upgrade::Schilde:
-    case Upgrade::Turbos:
-      return 9;
-    case Upgrade::Leben:
-      return 4;
+    case Upgrade::Turbos: return 9;
+    case Upgrade::Leben: return 4;
   }
   return 0;
 }
 
 std::string upgradeKey(Upgrade upgrade, int lander) {
   switch (upgrade) {
-    case Upgrade::Health:
-      return keys::levelHealth(lander);
-    case Upgrade::Fuel:
-      return keys::levelFuel(lander);
-    case Upgrade::Power:
-      return keys::levelPower(lander);
-    case Upgrade::Steuerung:
-      return keys::levelSteuerung(lander);
-    case Upgrade::Schilde:
-      return keys::levelSchilde(lander);
-    case Upgrade::Turbos:
-      return keys::levelTurbos(lander);
-    case Upgrade::Leben:
-      return keys::levelLeben(lander);
+    case Upgrade::Health: return keys::levelHealth(lander);
+    case Upgrade::Fuel: return keys::levelFuel(lander);
+    case Upgrade::Power: return keys::levelPower(lander);
+    case Upgrade::Steuerung: return keys::levelSteuerung(lander);
+    case Upgrade::Schilde: return keys::levelSchilde(lander);
+    case Upgrade::Turbos: return keys::levelTurbos(lander);
+    case Upgrade::Leben: return keys::levelLeben(lander);
   }
   return {};
 }

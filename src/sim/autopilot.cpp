@@ -32,15 +32,17 @@ void Autopilot::steer() {
   float dx = t.x - p.x;
   bool above = std::fabs(dx) < 0.25f && std::fabs(v.x) < 0.3f;
   // Over the mark: sink slowly. Elsewhere: hold cruise height while moving over.
-  float wantVy = above ? kTouchdownSinkRate
-                       : std::clamp((t.y + kCruiseHeight - p.y) * 1.0f, -1.5f, 1.5f);
+  float wantVy =
+      above ? kTouchdownSinkRate : std::clamp((t.y + kCruiseHeight - p.y) * 1.0f, -1.5f, 1.5f);
   if (v.y < wantVy) {
     input.setAxis("Vertical", 1);
     return;
   }
   float wantVx = std::clamp(dx * 0.6f, -kMaxSideSpeed, kMaxSideSpeed);
-  if (v.x < wantVx - 0.1f) input.setAxis("Horizontal", 1);
-  else if (v.x > wantVx + 0.1f) input.setAxis("Horizontal", -1);
+  if (v.x < wantVx - 0.1f)
+    input.setAxis("Horizontal", 1);
+  else if (v.x > wantVx + 0.1f)
+    input.setAxis("Horizontal", -1);
 }
 
 }  // namespace orbitrek

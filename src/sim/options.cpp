@@ -50,10 +50,14 @@ SimOptions parseSimOptions(const std::vector<std::string>& args) {
   CommandLine line(args);
   while (line.next()) {
     if (line.readShared(o)) continue;
-    if (line.is("--store")) o.storeIn = line.value();
-    else if (line.is("--store-out")) o.storeOut = line.value();
-    else if (line.is("--frames")) o.frames = line.wholeNumber(0, 100000000);
-    else if (line.is("--seed")) o.seed = static_cast<uint32_t>(line.wholeNumber(0, 4294967295LL));
+    if (line.is("--store"))
+      o.storeIn = line.value();
+    else if (line.is("--store-out"))
+      o.storeOut = line.value();
+    else if (line.is("--frames"))
+      o.frames = line.wholeNumber(0, 100000000);
+    else if (line.is("--seed"))
+      o.seed = static_cast<uint32_t>(line.wholeNumber(0, 4294967295LL));
     else if (line.is("--dt")) {
       const std::string& v = line.value();
       char* end = nullptr;
@@ -70,7 +74,8 @@ SimOptions parseSimOptions(const std::vector<std::string>& args) {
       if (o.signedIn != "yes" && o.signedIn != "no" && o.signedIn != "fails")
         throw OptionsError("--signed-in: expected yes, no or fails, got \"" + o.signedIn + "\"");
     } else if (line.is("--existing-folders")) {
-      for (std::string& folder : line.words("one or more folder names")) o.existingFolders.push_back(std::move(folder));
+      for (std::string& folder : line.words("one or more folder names"))
+        o.existingFolders.push_back(std::move(folder));
     } else if (line.is("--dump")) {
       for (std::string& path : line.words("one or more object paths")) {
         // The paths are the keys of the output's "objects", which is UTF-8.
@@ -81,7 +86,8 @@ SimOptions parseSimOptions(const std::vector<std::string>& args) {
     } else if (line.is("--board")) {
       o.board = line.value();
       if (o.board.rfind("http://", 0) != 0 && o.board.rfind("https://", 0) != 0)
-        throw OptionsError("--board: expected an http:// or https:// address, got \"" + o.board + "\"");
+        throw OptionsError("--board: expected an http:// or https:// address, got \"" + o.board +
+                           "\"");
     } else if (line.is("--autopilot")) {
       o.autopilot = true;
     } else if (line.is("--replay")) {
@@ -96,12 +102,14 @@ SimOptions parseSimOptions(const std::vector<std::string>& args) {
   if (!o.replayPath.empty()) {
     // The recording says what to fly and from which store.
     if (!o.scene.empty() || !o.storeIn.empty() || !o.scriptPath.empty() || o.autopilot)
-      throw OptionsError("--replay: flies the recording's own scene, store and inputs; "
-                         "--scene, --store, --script and --autopilot do not go with it");
+      throw OptionsError(
+          "--replay: flies the recording's own scene, store and inputs; "
+          "--scene, --store, --script and --autopilot do not go with it");
   } else if (o.scene.empty()) {
     throw OptionsError("--scene: a scene name is required");
   }
-  if (!o.storeOut.empty() && (o.storeOut.size() < 5 || o.storeOut.substr(o.storeOut.size() - 5) != ".json"))
+  if (!o.storeOut.empty() &&
+      (o.storeOut.size() < 5 || o.storeOut.substr(o.storeOut.size() - 5) != ".json"))
     throw OptionsError("--store-out: expected a FILE.json, got \"" + o.storeOut + "\"");
   return o;
 }

@@ -19,9 +19,9 @@ class FakeServices;
 // them (game/command_line.h); lang is "en" unless asked otherwise.
 struct SimOptions : SharedOptions {
   SimOptions() { lang = "en"; }
-  std::string storeIn;        // FILE.json, FILE.db or :memory:; empty: a fresh store
-  std::string storeOut;       // FILE.json written at the end
-  StoreSnapshot initialStore; // what a fresh store holds when storeIn is empty (tests)
+  std::string storeIn;         // FILE.json, FILE.db or :memory:; empty: a fresh store
+  std::string storeOut;        // FILE.json written at the end
+  StoreSnapshot initialStore;  // what a fresh store holds when storeIn is empty (tests)
   // Tests: called once the engine is made, before the first scene is built,
   // to register stand-in components or set up the fakes. An empty scene
   // (never from the command line) loads none: the caller loads its own.
@@ -35,7 +35,7 @@ struct SimOptions : SharedOptions {
   // where to write the flight this run flies.
   std::string replayPath;
   std::string recordPath;
-  std::string ads = "fill";   // fill, fail, skip, none: how the stand-in advert networks behave
+  std::string ads = "fill";  // fill, fail, skip, none: how the stand-in advert networks behave
   // The stand-in game services: "yes" signed in from the start, "no" signed
   // out (a sign-in succeeds), "fails" signed out with every sign-in failing.
   std::string signedIn = "no";

@@ -3,24 +3,25 @@
 #include <filesystem>
 #include <optional>
 
+#include "board_client/shared_game_services.h"
+#include "game/flight_recorder.h"
+#include "game/game_engine.h"
+#include "pilot/pilot.h"
 #include "platform/audio.h"
 #include "platform/memory_store.h"
 #include "platform/services/config.h"
 #include "platform/store_file.h"
 #include "platform/store_json.h"
 #include "platform/ui.h"
-#include "board_client/shared_game_services.h"
-#include "pilot/pilot.h"
 #include "sim/autopilot.h"
-#include "game/flight_recorder.h"
-#include "game/game_engine.h"
 
 namespace orbitrek {
 
 namespace {
 
 bool endsWith(const std::string& s, const std::string& suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return s.size() >= suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 nlohmann::json colorJson(Color c) { return {c.r, c.g, c.b, c.a}; }
@@ -38,11 +39,13 @@ std::optional<FieldPath> fieldPath(const std::string& path) {
   if (colon == std::string::npos) return std::nullopt;
   const auto dot = path.find('.', colon);
   if (dot == std::string::npos) return FieldPath{path.substr(0, colon), path.substr(colon + 1), ""};
-  return FieldPath{path.substr(0, colon), path.substr(colon + 1, dot - colon - 1), path.substr(dot + 1)};
+  return FieldPath{path.substr(0, colon), path.substr(colon + 1, dot - colon - 1),
+                   path.substr(dot + 1)};
 }
 
 // Why a field dump cannot be read, or nothing when it can.
-std::optional<std::string> fieldPathFault(const std::string& path, const ComponentRegistry& registry) {
+std::optional<std::string> fieldPathFault(const std::string& path,
+                                          const ComponentRegistry& registry) {
   const std::optional<FieldPath> f = fieldPath(path);
   if (!f) return std::nullopt;
   const std::string start = "--dump \"" + path + "\": ";
@@ -53,8 +56,8 @@ std::optional<std::string> fieldPathFault(const std::string& path, const Compone
   if (info->readable.contains(f->field)) return std::nullopt;
   std::string known;
   for (const auto& [name, get] : info->readable) known += (known.empty() ? "" : ", ") + name;
-  return start + f->component + " has no readable field \"" + f->field + "\" (it has: " +
-         (known.empty() ? "none" : known) + ")";
+  return start + f->component + " has no readable field \"" + f->field +
+         "\" (it has: " + (known.empty() ? "none" : known) + ")";
 }
 
 // The autopilot's plan of the scene as it started: the goals in the order it
@@ -62,7 +65,8 @@ std::optional<std::string> fieldPathFault(const std::string& path, const Compone
 nlohmann::json planJson(const RoutePlan& plan) {
   nlohmann::json goals = nlohmann::json::array();
   for (const Goal& g : plan.goals)
-    goals.push_back({{"kind", goalName(g.kind)}, {"position", {g.at.x, g.at.y}}, {"waypoint", g.waypoint}});
+    goals.push_back(
+        {{"kind", goalName(g.kind)}, {"position", {g.at.x, g.at.y}}, {"waypoint", g.waypoint}});
   nlohmann::json waypoints = nlohmann::json::array();
   for (const Waypoint& w : plan.waypoints) waypoints.push_back({w.at.x, w.at.y});
   nlohmann::json j = {{"goals", goals}, {"waypoints", waypoints}};
@@ -71,15 +75,17 @@ nlohmann::json planJson(const RoutePlan& plan) {
 }
 
 nlohmann::json outcomeJson(const FlightOutcome& o) {
-  return {{"ended", o.ended},   {"lost", o.lost},       {"frame", o.frame},
-          {"levelTime", o.levelTime}, {"coins", o.coins}, {"coinsGesammelt", o.coinsGesammelt},
-          {"restCoin", o.restCoin}, {"stars", o.stars}, {"position", {o.position.x, o.position.y}}};
+  return {
+      {"ended", o.ended},         {"lost", o.lost},   {"frame", o.frame},
+      {"levelTime", o.levelTime}, {"coins", o.coins}, {"coinsGesammelt", o.coinsGesammelt},
+      {"restCoin", o.restCoin},   {"stars", o.stars}, {"position", {o.position.x, o.position.y}}};
 }
 
 // The same coins, the same landing (or loss), the same time to the step.
 bool endsAsRecorded(const FlightOutcome& replayed, const FlightOutcome& recorded) {
-  return replayed.ended == recorded.ended && replayed.lost == recorded.lost && replayed.frame == recorded.frame &&
-         replayed.coins == recorded.coins && replayed.coinsGesammelt == recorded.coinsGesammelt &&
+  return replayed.ended == recorded.ended && replayed.lost == recorded.lost &&
+         replayed.frame == recorded.frame && replayed.coins == recorded.coins &&
+         replayed.coinsGesammelt == recorded.coinsGesammelt &&
          replayed.restCoin == recorded.restCoin && replayed.stars == recorded.stars;
 }
 
@@ -99,10 +105,11 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
   }
   std::string content = options_.contentDir.empty() ? builtInContentDir() : options_.contentDir;
   if (std::string fault = contentFolderFault(content); !fault.empty())
-    throw SimError("--content: expected a folder with scenes/, got \"" + pathForMessage(content) + "\" (" + fault + ")");
+    throw SimError("--content: expected a folder with scenes/, got \"" + pathForMessage(content) +
+                   "\" (" + fault + ")");
   if (!options_.scene.empty() && !Content(content).hasScene(options_.scene))
-    throw SimError("--scene: no scene \"" + pathForMessage(options_.scene) + "\" in " + pathForMessage(content) +
-                   "/scenes");
+    throw SimError("--scene: no scene \"" + pathForMessage(options_.scene) + "\" in " +
+                   pathForMessage(content) + "/scenes");
 
   std::vector<ScriptCommand> script;
   if (!options_.scriptPath.empty()) {
@@ -128,7 +135,8 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
       throw SimError(std::string("--store: ") + e.what());
     }
   } else {
-    throw SimError("--store: expected FILE.json, FILE.db or :memory:, got \"" + pathForMessage(in) + "\"");
+    throw SimError("--store: expected FILE.json, FILE.db or :memory:, got \"" + pathForMessage(in) +
+                   "\"");
   }
 
   fakes_ = std::make_unique<FakeServices>(log_);
@@ -140,7 +148,8 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
   fakes_->services().setConfig(loadConfig(content, std::nullopt, log_));
   fakes_->gameServices().setSignedIn(options_.signedIn == "yes");
   fakes_->gameServices().setSignInSucceeds(options_.signedIn != "fails");
-  for (const std::string& folder : options_.existingFolders) fakes_->screenCapture().addExistingDirectory(folder);
+  for (const std::string& folder : options_.existingFolders)
+    fakes_->screenCapture().addExistingDirectory(folder);
   if (!options_.board.empty()) useSharedBoard();
 
   engine_ = makeGameEngine(Content(content, builtInContentDir()), *store_, log_, fakes_->services(),
@@ -163,7 +172,8 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
   }
   if (replay_) {
     engine_->input().setScreenSize(replay_->screenWidth, replay_->screenHeight);
-    if (FlightRecorder* recorder = flightRecorderOf(*engine_)) recorder->startNextFlightAt(replay_->seed, replay_->clock);
+    if (FlightRecorder* recorder = flightRecorderOf(*engine_))
+      recorder->startNextFlightAt(replay_->seed, replay_->clock);
     replayFrames_.emplace(*replay_);
   }
   if (scene) engine_->enterScene(std::move(scene));
@@ -176,21 +186,28 @@ void SimRunner::useSharedBoard() {
   Services& services = fakes_->services();
   ServiceJournal* journal = &fakes_->journal();
   SharedGameServices::Hooks hooks;
-  hooks.answered = [journal](const std::string& board, int64_t score, bool success, GameServicesError error) {
+  hooks.answered = [journal](const std::string& board, int64_t score, bool success,
+                             GameServicesError error) {
     journal->record("sharedBoard", "submitAnswer",
-                    {{"board", board}, {"score", score}, {"success", success}, {"error", gameServicesErrorName(error)}});
+                    {{"board", board},
+                     {"score", score},
+                     {"success", success},
+                     {"error", gameServicesErrorName(error)}});
   };
   hooks.showBoard = [journal](const SharedBoardView& view) {
     nlohmann::json entries = nlohmann::json::array();
     for (const SharedBoardRow& r : view.entries)
       entries.push_back({{"rank", r.rank}, {"name", r.name}, {"value", r.value}});
     nlohmann::json player = nullptr;
-    if (view.player) player = {{"rank", view.player->rank}, {"name", view.player->name}, {"value", view.player->value}};
-    journal->record("sharedBoard", "boardShown", {{"board", view.board}, {"entries", entries}, {"player", player}});
+    if (view.player)
+      player = {
+          {"rank", view.player->rank}, {"name", view.player->name}, {"value", view.player->value}};
+    journal->record("sharedBoard", "boardShown",
+                    {{"board", view.board}, {"entries", entries}, {"player", player}});
   };
-  auto shared = std::make_unique<SharedGameServices>(services.takeGameServices(), options_.board,
-                                                     std::make_unique<BoardAccount>(":memory:", log_), "Sim pilot",
-                                                     services.mainThread(), log_, std::move(hooks));
+  auto shared = std::make_unique<SharedGameServices>(
+      services.takeGameServices(), options_.board, std::make_unique<BoardAccount>(":memory:", log_),
+      "Sim pilot", services.mainThread(), log_, std::move(hooks));
   sharedBoard_ = shared.get();
   services.setGameServices(std::move(shared));
 }
@@ -260,7 +277,10 @@ nlohmann::json SimRunner::dump(const std::string& path) const {
   if (auto sources = o->getAll<AudioSource>(); !sources.empty()) {
     nlohmann::json audio = nlohmann::json::array();
     for (const AudioSource* a : sources)
-      audio.push_back({{"clip", a->clip}, {"playing", a->isPlaying()}, {"loop", a->loop}, {"volume", a->volume}});
+      audio.push_back({{"clip", a->clip},
+                       {"playing", a->isPlaying()},
+                       {"loop", a->loop},
+                       {"volume", a->volume}});
     j["audio"] = audio;
   }
   return j;

@@ -12,22 +12,21 @@
 //   auto json = sim.result();
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "game/content_folder.h"
+#include "game/flight_recording.h"
+#include "game/script.h"
+#include "game/script_player.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/services/fakes/fake_services.h"
-#include "game/content_folder.h"
 #include "platform/settings_store.h"
 #include "sim/options.h"
-#include "game/script.h"
-#include "game/script_player.h"
-#include "game/flight_recording.h"
 
 namespace orbitrek {
 

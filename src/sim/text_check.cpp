@@ -47,8 +47,10 @@ std::set<std::string> contentKeys(const std::string& folder, std::vector<std::st
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) {
       JsonFile read = readJsonFile(file);
-      if (!read.error.empty()) faults.push_back(read.error);
-      else collectKeys(read.value, keys);
+      if (!read.error.empty())
+        faults.push_back(read.error);
+      else
+        collectKeys(read.value, keys);
     }
   }
   return keys;
@@ -74,7 +76,8 @@ std::vector<std::string> checkContentTexts(const std::string& folder) {
     lines.push_back("no language has \"" + key + "\" (" + namedBy + ")");
   };
   for (const std::string& key : contentKeys(folder, lines)) needEverywhere(key, "named by a label");
-  for (std::string_view key : text_keys::kAll) needEverywhere(std::string(key), "asked for by the code");
+  for (std::string_view key : text_keys::kAll)
+    needEverywhere(std::string(key), "asked for by the code");
   return lines;
 }
 

@@ -22,8 +22,8 @@ void ScreenMovie::start() {
   // must not make the game write elsewhere than below the working directory.
   std::string base = folder;
   if (!isPlainContentName(base)) {
-    engine().log().write("ScreenMovie: the folder \"" + folder + "\" is not a plain name; recording into " +
-                         kDefaultFolder);
+    engine().log().write("ScreenMovie: the folder \"" + folder +
+                         "\" is not a plain name; recording into " + kDefaultFolder);
     base = kDefaultFolder;
   }
   realFolder = base;

@@ -21,9 +21,9 @@ class ScreenMovie : public Component {
  public:
   static constexpr const char* kDefaultFolder = "ScreenshotMovieOutput";
   std::string folder = kDefaultFolder;  // a plain name, below the working directory
-  int frameRate = 25;                            // images per second of game time
-  int sizeMultiplier = 1;                        // of the screen's resolution
-  std::string realFolder;                        // the folder of this run
+  int frameRate = 25;                   // images per second of game time
+  int sizeMultiplier = 1;               // of the screen's resolution
+  std::string realFolder;               // the folder of this run
 
   void start() override;
   void update() override;

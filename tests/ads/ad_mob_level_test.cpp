@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "ads/ad_mob_level.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "ads/ad_mob_level.h"
 #include "ads/services_world.h"
 #include "platform/random.h"
 #include "sim/runner.h"
@@ -94,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         InterstitialCase{"TossGaveNothing", 0, 0, FakeAdMode::Fill, kFakeAdLoadFrames,
                          kLevelContinue, false, false, "", "CloseHighscore"},
         InterstitialCase{"AdvertsSwitchedOff", 1, keys::kFlagSet, FakeAdMode::Fill,
-                         kFakeAdLoadFrames, kRunContinue, false, false, "",
-                         "CloseHighscoreLander"},
+                         kFakeAdLoadFrames, kRunContinue, false, false, "", "CloseHighscoreLander"},
         InterstitialCase{"SwitchedOffAndNoToss", 0, keys::kFlagSet, FakeAdMode::Fill,
                          kFakeAdLoadFrames, kLevelContinue, false, false, "", "CloseHighscore"}),
     [](const auto& info) { return std::string(info.param.name); });

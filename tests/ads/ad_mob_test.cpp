@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "ads/ad_mob.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "ads/ad_mob.h"
 #include "ads/services_world.h"
 
 namespace orbitrek::test {
@@ -36,9 +36,9 @@ struct RewardCase {
   FakeAdMode mode;
   int ursprung;
   std::string button;
-  int diamonds;                        // paid for the one advert
-  int framesShown;                     // from show to close
-  std::vector<std::string> messages;   // what the lander got
+  int diamonds;                       // paid for the one advert
+  int framesShown;                    // from show to close
+  std::vector<std::string> messages;  // what the lander got
 };
 
 class RewardedAdvert : public ::testing::TestWithParam<RewardCase> {};
@@ -82,14 +82,34 @@ TEST_P(RewardedAdvert, LoadsOnTapShowsAtOnceThenPaysAndClosesItsPanel) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RewardedAdvert,
     ::testing::Values(
-        RewardCase{"WatchedFromLevelEnd", FakeAdMode::Fill, keys::kUrsprungLevelEnd, kLevelEnd, 1,
-                   kFakeAdWatchFrames, {"Lander got CloseHighscore"}},
-        RewardCase{"SkippedFromLevelEnd", FakeAdMode::Skip, keys::kUrsprungLevelEnd, kLevelEnd, 0,
-                   kFakeAdSkipFrames, {"Lander got CloseHighscore"}},
-        RewardCase{"WatchedFromRunEnd", FakeAdMode::Fill, keys::kUrsprungRunEnd, kRunEnd, 1,
-                   kFakeAdWatchFrames, {"Lander got CloseHighscoreLander"}},
-        RewardCase{"SkippedFromRunEnd", FakeAdMode::Skip, keys::kUrsprungRunEnd, kRunEnd, 0,
-                   kFakeAdSkipFrames, {"Lander got CloseHighscoreLander"}},
+        RewardCase{"WatchedFromLevelEnd",
+                   FakeAdMode::Fill,
+                   keys::kUrsprungLevelEnd,
+                   kLevelEnd,
+                   1,
+                   kFakeAdWatchFrames,
+                   {"Lander got CloseHighscore"}},
+        RewardCase{"SkippedFromLevelEnd",
+                   FakeAdMode::Skip,
+                   keys::kUrsprungLevelEnd,
+                   kLevelEnd,
+                   0,
+                   kFakeAdSkipFrames,
+                   {"Lander got CloseHighscore"}},
+        RewardCase{"WatchedFromRunEnd",
+                   FakeAdMode::Fill,
+                   keys::kUrsprungRunEnd,
+                   kRunEnd,
+                   1,
+                   kFakeAdWatchFrames,
+                   {"Lander got CloseHighscoreLander"}},
+        RewardCase{"SkippedFromRunEnd",
+                   FakeAdMode::Skip,
+                   keys::kUrsprungRunEnd,
+                   kRunEnd,
+                   0,
+                   kFakeAdSkipFrames,
+                   {"Lander got CloseHighscoreLander"}},
         RewardCase{"NoPanelRecorded", FakeAdMode::Fill, 0, kLevelEnd, 1, kFakeAdWatchFrames, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -129,8 +149,9 @@ TEST_P(RewardedAdvertFailure, ShowsTheFailureInThePlayersLanguageAndKeepsTheButt
   EXPECT_EQ(w.caption(), GetParam().caption);
   EXPECT_FALSE(w.enabled());
   EXPECT_EQ(w.adMob().status, AdMob::kLoading);
-  EXPECT_TRUE(w.logHas("HandleRewardedAdFailedToLoad event received with message: No fill: the "
-                       "network had no advert for this request"));
+  EXPECT_TRUE(
+      w.logHas("HandleRewardedAdFailedToLoad event received with message: No fill: the "
+               "network had no advert for this request"));
 
   // No second load in this scene, whatever asks for one; nothing is paid or closed.
   w.fakes().adverts().setMode(FakeAdMode::Fill);

@@ -11,9 +11,8 @@
 // adverts send by writing "<object> got <message>" to the log, so that what
 // arrived is still readable after its scene is gone.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,7 +36,10 @@ class MessageRecorder : public Component {
 class ServicesWorld : public TestWorld {
  public:
   ServicesWorld(const std::string& fixtures, const std::string& language = "en", uint32_t seed = 0)
-      : TestWorld({.content = testFixtures(fixtures), .lang = language, .seed = seed, .prepare = addRecorder}) {}
+      : TestWorld({.content = testFixtures(fixtures),
+                   .lang = language,
+                   .seed = seed,
+                   .prepare = addRecorder}) {}
 
   int diamanten() { return store().getInt(keys::kDiamanten); }
   Button& button(const std::string& path) { return component<Button>(path); }

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "ads/werbung.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "ads/services_world.h"
-#include "ads/werbung.h"
 
 namespace orbitrek::test {
 namespace {
@@ -14,13 +14,13 @@ const std::string kMenuVideo = "Canvas/ButtonVideo";
 
 struct VideoCase {
   const char* name;
-  std::string scene;     // "Video": on the lander's platform; "VideoMenu": with a menu controller
+  std::string scene;  // "Video": on the lander's platform; "VideoMenu": with a menu controller
   FakeAdMode mode;
   int leben;
   int framesPlaying;
-  int diamonds;          // paid
+  int diamonds;  // paid
   std::vector<std::string> messages;
-  std::string logLine;   // "" for none
+  std::string logLine;  // "" for none
 };
 
 class SecondNetworkVideo : public ::testing::TestWithParam<VideoCase> {};
@@ -50,14 +50,32 @@ const char* const kSkipped = "The player skipped the video - DO NOT REWARD!";
 INSTANTIATE_TEST_SUITE_P(
     Cases, SecondNetworkVideo,
     ::testing::Values(
-        VideoCase{"FinishedInMenuOutsideARun", "VideoMenu", FakeAdMode::Fill, 0,
-                  kFakeAdWatchFrames, 2, {"Menue got UpdateDiamanten"}, ""},
-        VideoCase{"FinishedInMenuDuringARun", "VideoMenu", FakeAdMode::Fill, 3, kFakeAdWatchFrames,
-                  2, {}, ""},
-        VideoCase{"FinishedWithoutAMenu", "Video", FakeAdMode::Fill, 0, kFakeAdWatchFrames, 2, {},
+        VideoCase{"FinishedInMenuOutsideARun",
+                  "VideoMenu",
+                  FakeAdMode::Fill,
+                  0,
+                  kFakeAdWatchFrames,
+                  2,
+                  {"Menue got UpdateDiamanten"},
                   ""},
+        VideoCase{"FinishedInMenuDuringARun",
+                  "VideoMenu",
+                  FakeAdMode::Fill,
+                  3,
+                  kFakeAdWatchFrames,
+                  2,
+                  {},
+                  ""},
+        VideoCase{
+            "FinishedWithoutAMenu", "Video", FakeAdMode::Fill, 0, kFakeAdWatchFrames, 2, {}, ""},
         VideoCase{"Skipped", "VideoMenu", FakeAdMode::Skip, 0, kFakeAdSkipFrames, 0, {}, kSkipped},
-        VideoCase{"SkippedOnThePlatform", "Video", FakeAdMode::Skip, 2, kFakeAdSkipFrames, 0, {},
+        VideoCase{"SkippedOnThePlatform",
+                  "Video",
+                  FakeAdMode::Skip,
+                  2,
+                  kFakeAdSkipFrames,
+                  0,
+                  {},
                   kSkipped},
         VideoCase{"NothingEverReady", "Video", FakeAdMode::None, 0, kFakeAdWatchFrames, 0, {}, ""},
         VideoCase{"FetchesFail", "VideoMenu", FakeAdMode::Fail, 0, kFakeAdWatchFrames, 0, {}, ""}),

@@ -4,7 +4,6 @@
 
 #include <httplib.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace orbitrek::testing {
@@ -71,7 +71,9 @@ class BoardProcess {
 struct Answer {
   int status = 0;
   nlohmann::json body;
-  std::string header(const std::string& name) const { return headers.count(name) ? headers.at(name) : ""; }
+  std::string header(const std::string& name) const {
+    return headers.count(name) ? headers.at(name) : "";
+  }
   std::map<std::string, std::string> headers;
 };
 

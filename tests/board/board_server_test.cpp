@@ -3,17 +3,16 @@
 // environment names a PostgreSQL database in ORBITREK_TEST_POSTGRES (.ci/run
 // starts one), on PostgreSQL too.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
+#include "board/board_process.h"
 #include "board/board_rules.h"
 #include "board/sql_connection.h"
-#include "board/board_process.h"
 
 namespace orbitrek::testing {
 namespace {
@@ -21,7 +20,8 @@ namespace {
 using nlohmann::json;
 
 std::string sqliteFile(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("orbitrek_board_" + std::to_string(getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("orbitrek_board_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::string plain = name;
   std::replace(plain.begin(), plain.end(), '/', '_');
@@ -39,19 +39,22 @@ class BoardServerTest : public ::testing::TestWithParam<std::string> {
     } else {
       const char* pg = std::getenv("ORBITREK_TEST_POSTGRES");
       if (!pg || !*pg)
-        GTEST_SKIP() << "PostgreSQL part skipped: ORBITREK_TEST_POSTGRES names no database (.ci/run starts one)";
+        GTEST_SKIP() << "PostgreSQL part skipped: ORBITREK_TEST_POSTGRES names no database "
+                        "(.ci/run starts one)";
       // Every test has a schema of its own, empty at the start, as its SQLite
       // file is: ctest runs tests side by side.
       std::string schema = "t_";
       for (char c : std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))
-        schema += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '_';
+        schema +=
+            std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '_';
       auto admin = board::openPostgres(pg);
       admin->query("DROP SCHEMA IF EXISTS " + schema + " CASCADE", {});
       admin->query("CREATE SCHEMA " + schema, {});
       db = std::string(pg) + (std::string(pg).find('?') == std::string::npos ? "?" : "&") +
            "options=-csearch_path%3D" + schema;
     }
-    server_ = std::make_unique<BoardProcess>(std::vector<std::string>{"--db", db, "--rate-limit", "60", "--burst", "6"});
+    server_ = std::make_unique<BoardProcess>(
+        std::vector<std::string>{"--db", db, "--rate-limit", "60", "--burst", "6"});
     client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
   }
 
@@ -70,7 +73,8 @@ class BoardServerTest : public ::testing::TestWithParam<std::string> {
     EXPECT_EQ(a.status, 201) << a.body.dump();
     return a.body.value("token", "");
   }
-  Answer submit(const std::string& token, const std::string& board, int64_t value, json levels = nullptr) {
+  Answer submit(const std::string& token, const std::string& board, int64_t value,
+                json levels = nullptr) {
     json body = {{"value", value}};
     if (!levels.is_null()) body["levels"] = levels;
     return post("/boards/" + board + "/scores", body, token);
@@ -176,8 +180,8 @@ TEST_P(BoardServerTest, ScoresABoardCannotHoldAreRefused) {
 }
 
 TEST_P(BoardServerTest, NamesAreCheckedAndKeptLiterally) {
-  const std::vector<std::string> bad = {"", "   ", std::string(25, 'x'), "Ada\nBen", "\xC3\x28", "\xC2\x85x",
-                                        "Tab\there"};
+  const std::vector<std::string> bad = {"",         "   ",       std::string(25, 'x'), "Ada\nBen",
+                                        "\xC3\x28", "\xC2\x85x", "Tab\there"};
   for (const std::string& name : bad) {
     // nlohmann refuses to dump invalid UTF-8, so such a name is sent as raw bytes.
     std::string body = "{\"name\": \"" + name + "\"}";
@@ -187,11 +191,13 @@ TEST_P(BoardServerTest, NamesAreCheckedAndKeptLiterally) {
     EXPECT_EQ(raw.status, 400) << body;
     EXPECT_TRUE(raw.body.is_object()) << body;
   }
-  EXPECT_EQ(toAnswer(client_->Post("/players", "not json", "application/json")).body["error"], "bad_json");
+  EXPECT_EQ(toAnswer(client_->Post("/players", "not json", "application/json")).body["error"],
+            "bad_json");
   EXPECT_EQ(post("/players", {{"name", 5}}).body["error"], "bad_name");
   // 24 characters of two bytes each is a good name, as is markup or SQL.
   const std::vector<std::string> good = {"\xC3\xA4" + std::string() + std::string(23, 'a'),
-                                         "<b>Ada</b> & 'Ben'", "'; DROP TABLE players;--", "Zo\xC3\xAB \xF0\x9F\x9A\x80"};
+                                         "<b>Ada</b> & 'Ben'", "'; DROP TABLE players;--",
+                                         "Zo\xC3\xAB \xF0\x9F\x9A\x80"};
   for (const std::string& name : good) {
     std::string token = registerPlayer(name);
     ASSERT_EQ(submit(token, "Pluto", 50).status, 200) << name;

@@ -3,10 +3,9 @@
 // board shows it; a server that cannot be reached keeps the scores, which
 // are sent later, once, in order.
 
-#include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
+#include <gtest/gtest.h>
 #include <thread>
 
 #include "board/board_process.h"
@@ -19,12 +18,14 @@ namespace orbitrek::testing {
 namespace {
 
 std::string freshDb(const std::string& name) {
-  auto file = std::filesystem::temp_directory_path() / ("orbitrek_shared_" + std::to_string(getpid()) + name + ".db");
+  auto file = std::filesystem::temp_directory_path() /
+              ("orbitrek_shared_" + std::to_string(getpid()) + name + ".db");
   std::filesystem::remove(file);
   return file.string();
 }
 
-std::vector<nlohmann::json> calls(const nlohmann::json& run, const std::string& service, const std::string& call) {
+std::vector<nlohmann::json> calls(const nlohmann::json& run, const std::string& service,
+                                  const std::string& call) {
   std::vector<nlohmann::json> out;
   for (const auto& e : run["services"])
     if (e["service"] == service && e["call"] == call) out.push_back(e);
@@ -40,7 +41,8 @@ TEST(SharedBoard, ALevelWonByTheAutopilotReachesTheServerAndTheBoardShowsIt) {
   o.signedIn = "yes";
   o.board = server.address();
   SimRunner sim(o);
-  for (int i = 0; i < 8000 && !sim.engine().scene().find("PanelOberflaeche/PanelHighscore"); ++i) sim.run(1);
+  for (int i = 0; i < 8000 && !sim.engine().scene().find("PanelOberflaeche/PanelHighscore"); ++i)
+    sim.run(1);
   ASSERT_TRUE(sim.engine().scene().find("PanelOberflaeche/PanelHighscore")) << "not landed";
   const int points = sim.store().getInt("Punkte901");
   ASSERT_GT(points, 0);
@@ -106,10 +108,11 @@ TEST(SharedBoard, WhatCouldNotBeSentIsSentLaterOnceInOrder) {
   {
     auto local = std::make_unique<FakeGameServices>(queue);
     local->setSignedIn(true);
-    SharedGameServices shared(std::move(local), address, std::make_unique<BoardAccount>(account, log), "Ada", queue, log,
-                              {});
+    SharedGameServices shared(std::move(local), address,
+                              std::make_unique<BoardAccount>(account, log), "Ada", queue, log, {});
     for (int64_t score : {300, 200, 500})
-      shared.submitScore(score, "Moon", [&](bool ok, GameServicesError e) { results.emplace_back(ok, e); });
+      shared.submitScore(score, "Moon",
+                         [&](bool ok, GameServicesError e) { results.emplace_back(ok, e); });
     ASSERT_TRUE(drainUntil(queue, [&] { return results.size() == 3; }));
     for (const auto& [ok, error] : results) {
       EXPECT_FALSE(ok);
@@ -126,8 +129,11 @@ TEST(SharedBoard, WhatCouldNotBeSentIsSentLaterOnceInOrder) {
     local->setSignedIn(true);
     std::vector<int64_t> answered;
     SharedGameServices::Hooks hooks;
-    hooks.answered = [&](const std::string&, int64_t score, bool, GameServicesError) { answered.push_back(score); };
-    SharedGameServices shared(std::move(local), address, std::make_unique<BoardAccount>(account, log), "Ada", queue, log,
+    hooks.answered = [&](const std::string&, int64_t score, bool, GameServicesError) {
+      answered.push_back(score);
+    };
+    SharedGameServices shared(std::move(local), address,
+                              std::make_unique<BoardAccount>(account, log), "Ada", queue, log,
                               std::move(hooks));
     ASSERT_TRUE(drainUntil(queue, [&] { return answered.size() == 3; })) << answered.size();
     EXPECT_EQ(answered, (std::vector<int64_t>{300, 200, 500}));

@@ -2,9 +2,8 @@
 // rotated with a few earlier ones kept, and analytics.jsonl, which a
 // config.json there can switch off so that nothing at all is recorded.
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "desktop/desktop_game.h"
 #include "desktop/desktop_support.h"
@@ -26,7 +25,8 @@ TEST(LogFile, EachRunRotatesTheEarlierOnesAndKeepsFour) {
   const std::string log = dir / "orbitrek.log";
   EXPECT_NE(readAll(log).find("Z run 7\n"), std::string::npos) << readAll(log);
   for (int kept = 1; kept <= LogFile::kKeptFiles; ++kept)
-    EXPECT_NE(readAll(log + "." + std::to_string(kept)).find("run " + std::to_string(7 - kept)), std::string::npos)
+    EXPECT_NE(readAll(log + "." + std::to_string(kept)).find("run " + std::to_string(7 - kept)),
+              std::string::npos)
         << kept;
   EXPECT_FALSE(std::filesystem::exists(log + ".5"));
 }
@@ -58,7 +58,8 @@ TEST(DataFolder, TheGameLogsToItsFileAndRecordsAnalyticsUnlessSwitchedOff) {
     ASSERT_EQ(game.runCheck(), 0);
     ASSERT_NE(game.logFile(), nullptr);
   }
-  EXPECT_NE(readAll(dir / "data/orbitrek.log").find("Saved " + (dir / "shot.png")), std::string::npos);
+  EXPECT_NE(readAll(dir / "data/orbitrek.log").find("Saved " + (dir / "shot.png")),
+            std::string::npos);
   EXPECT_NE(readAll(dir / "data/analytics.jsonl").find("first_interaction"), std::string::npos)
       << readAll(dir / "data/analytics.jsonl");
 
@@ -78,7 +79,8 @@ TEST(DataFolder, TheGameLogsToItsFileAndRecordsAnalyticsUnlessSwitchedOff) {
   DesktopGame game(inMenu(dir));
   bool named = false;
   for (const auto& line : game.log().lines())
-    named |= line.find("analytics.record: expected \"on\" or \"off\", found \"sometimes\"") != std::string::npos;
+    named |= line.find("analytics.record: expected \"on\" or \"off\", found \"sometimes\"") !=
+             std::string::npos;
   EXPECT_TRUE(named);
 }
 

@@ -5,9 +5,8 @@
 // the level back to the player. ORBITREK_SHOT_DIR, when set, keeps the
 // pictures (docs/screenshots has them).
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "desktop/desktop_game.h"
 #include "desktop/desktop_support.h"

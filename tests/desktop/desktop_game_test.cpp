@@ -3,9 +3,8 @@
 
 #include "desktop/desktop_game.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "desktop/desktop_support.h"
 #include "platform/scene.h"
@@ -33,7 +32,8 @@ TEST(DesktopGame, StartsInTheMainMenuWhenThereIsOneElseInLevel901) {
   }
   // A content folder with levels only.
   std::filesystem::create_directories(dir / "content/scenes");
-  std::filesystem::copy_file(testing::builtInContent() + "/scenes/Level901.json", dir / "content/scenes/Level901.json");
+  std::filesystem::copy_file(testing::builtInContent() + "/scenes/Level901.json",
+                             dir / "content/scenes/Level901.json");
   GameOptions o = quiet(dir);
   o.contentDir = dir / "content";
   DesktopGame game(o);
@@ -71,7 +71,8 @@ TEST(DesktopGame, FaultyFilesAndPathsAreNamedNeverThrown) {
     DesktopGame game(quiet(dir));
     bool named = false;
     for (const auto& line : game.log().lines())
-      named |= line.find("data/config.json: comment: expected a number a double can hold") != std::string::npos;
+      named |= line.find("data/config.json: comment: expected a number a double can hold") !=
+               std::string::npos;
     EXPECT_TRUE(named) << "the faulty config is logged and ignored";
   }
   std::filesystem::remove(dir / "data/config.json");
@@ -79,7 +80,8 @@ TEST(DesktopGame, FaultyFilesAndPathsAreNamedNeverThrown) {
   const std::string loop = dir / "loop";
   std::filesystem::create_symlink(loop, loop);
   std::filesystem::create_directories(dir / "broken/scenes");
-  std::ofstream(dir / "broken/scenes/Broken.json") << R"({"objects": [{"name": "Far", "position": [1e400, 0]}]})";
+  std::ofstream(dir / "broken/scenes/Broken.json")
+      << R"({"objects": [{"name": "Far", "position": [1e400, 0]}]})";
   const std::string db = dir / "progress.db";
   const std::string bytes = "the player's own file, which a failed start must not touch";
   std::ofstream(db) << bytes;
@@ -89,7 +91,8 @@ TEST(DesktopGame, FaultyFilesAndPathsAreNamedNeverThrown) {
   const Case cases[] = {
       {std::string(300, 'c'), "", "File name too long"},
       {loop, "", "Too many levels of symbolic links"},
-      {dir / "broken", "Broken", "Broken.json: objects[0].position[0]: expected a number a double can hold"},
+      {dir / "broken", "Broken",
+       "Broken.json: objects[0].position[0]: expected a number a double can hold"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
@@ -106,7 +109,8 @@ TEST(DesktopGame, FaultyFilesAndPathsAreNamedNeverThrown) {
   }
   std::ifstream in(db, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
-  for (const char* beside : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(std::filesystem::exists(db + beside));
+  for (const char* beside : {"-wal", "-shm", "-journal"})
+    EXPECT_FALSE(std::filesystem::exists(db + beside));
 }
 
 TEST(DesktopGame, ADamagedProgressFileIsPutAsideAndThePlayerToldOnce) {
@@ -138,7 +142,8 @@ TEST(DesktopGame, AnOpenAdvertCardHoldsTheGameStill) {
   for (int i = 0; i < 5; ++i) game.frame(0.02);
   double before = game.engine().time().time;
   bool closed = false;
-  ASSERT_TRUE(game.advertCard().open(AdvertCard::Kind::Video, nullptr, [&](bool) { closed = true; }));
+  ASSERT_TRUE(
+      game.advertCard().open(AdvertCard::Kind::Video, nullptr, [&](bool) { closed = true; }));
   for (int i = 0; i < 20; ++i) game.frame(0.02);
   EXPECT_DOUBLE_EQ(game.engine().time().time, before) << "no game time passes behind the card";
   EXPECT_TRUE(game.advertCard().isOpen());

@@ -4,17 +4,17 @@
 // of one whole frame. The settings screen is played with a click on one of
 // its three toggles every frame, so that every frame commits a write.
 
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 
 #include "desktop/desktop_support.h"
@@ -84,16 +84,18 @@ TEST(DesktopKilled, WhileItPlaysLeavesASoundFileWithWholeFrames) {
   std::array<bool, 3> before{};
   int rounds = 0;
   const auto start = std::chrono::steady_clock::now();
-  for (; rounds < 8 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20); ++rounds) {
+  for (; rounds < 8 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20);
+       ++rounds) {
     SCOPED_TRACE("round " + std::to_string(rounds));
     pid_t game = ::fork();
     if (game == 0) {
       std::freopen((dir / "log.txt").c_str(), "w", stderr);
       ::setenv("SDL_VIDEODRIVER", "dummy", 1);
       ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-      ::execl(program.c_str(), program.c_str(), "--scene", "Einstellungen", "--store", db.c_str(), "--data",
-              (dir / "data").c_str(), "--frames", std::to_string(kFrames).c_str(), "--script", script.c_str(),
-              "--screenshot", (dir / "shot.png").c_str(), static_cast<char*>(nullptr));
+      ::execl(program.c_str(), program.c_str(), "--scene", "Einstellungen", "--store", db.c_str(),
+              "--data", (dir / "data").c_str(), "--frames", std::to_string(kFrames).c_str(),
+              "--script", script.c_str(), "--screenshot", (dir / "shot.png").c_str(),
+              static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ASSERT_GT(game, 0);
@@ -101,7 +103,8 @@ TEST(DesktopKilled, WhileItPlaysLeavesASoundFileWithWholeFrames) {
     ::kill(game, SIGKILL);
     int status = 0;
     ::waitpid(game, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself before the kill (status " << status << ")";
+    ASSERT_TRUE(WIFSIGNALED(status))
+        << "the game ended by itself before the kill (status " << status << ")";
 
     if (!std::filesystem::exists(db)) continue;  // killed before the file was made
     ASSERT_EQ(integrity(db), "ok");

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "game/content_folder.h"
 #include "game/game_components.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
 #include "platform/services/services.h"
 #include "platform/texts.h"
-#include "game/content_folder.h"
 
 namespace orbitrek::testing {
 
@@ -115,7 +115,8 @@ inline int colourDistance(SDL_Color a, SDL_Color b) {
 
 // Pixels in the box whose colour differs from `reference` by more than `by`.
 template <class Image>
-int pixelsDifferent(const Image& image, int x0, int y0, int x1, int y1, SDL_Color reference, int by) {
+int pixelsDifferent(const Image& image, int x0, int y0, int x1, int y1, SDL_Color reference,
+                    int by) {
   int n = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)

@@ -2,7 +2,6 @@
 // message hides it completely; no trace of the message shows through.
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "desktop/desktop_support.h"
@@ -22,7 +21,8 @@ std::vector<Uint32> pixelsIn(const Offscreen& screen, const Rect& r) {
   std::vector<Uint32> out;
   for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.y + r.h) - 2; ++y)
     for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.x + r.w) - 2; ++x)
-      out.push_back(static_cast<Uint32*>(screen.surface->pixels)[y * screen.surface->pitch / 4 + x]);
+      out.push_back(
+          static_cast<Uint32*>(screen.surface->pixels)[y * screen.surface->pitch / 4 + x]);
   return out;
 }
 

@@ -48,8 +48,10 @@ struct Level901 {
 // Pixels near `centre` as bright as a flash and a fireball are.
 int firePixels(const Offscreen& screen, Vec2 centre, int reach) {
   int n = 0;
-  for (int y = std::max(0, static_cast<int>(centre.y) - reach); y < std::min(720, static_cast<int>(centre.y) + reach); ++y)
-    for (int x = std::max(0, static_cast<int>(centre.x) - reach); x < std::min(1280, static_cast<int>(centre.x) + reach); ++x) {
+  for (int y = std::max(0, static_cast<int>(centre.y) - reach);
+       y < std::min(720, static_cast<int>(centre.y) + reach); ++y)
+    for (int x = std::max(0, static_cast<int>(centre.x) - reach);
+         x < std::min(1280, static_cast<int>(centre.x) + reach); ++x) {
       SDL_Color c = screen.pixel(x, y);
       if (c.r + c.g + c.b > 640) ++n;
     }

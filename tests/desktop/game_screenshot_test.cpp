@@ -5,19 +5,19 @@
 // it is installed.
 
 #include <SDL_image.h>
-#include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "desktop/desktop_game.h"
 #include "desktop/desktop_support.h"
 #include "platform/game_object.h"
-#include "platform/sqlite_store.h"
-#include "progress/keys.h"
 #include "platform/scene.h"
+#include "platform/sqlite_store.h"
 #include "platform/ui.h"
+#include "progress/keys.h"
 
 namespace orbitrek {
 namespace {
@@ -92,17 +92,20 @@ Expected whereThingsAre(DesktopGame& game) {
   EXPECT_NE(lander, nullptr);
   Camera* camera = nullptr;
   for (Camera* c : scene.root().getInChildren<Camera>())
-    if (c->gameObject().activeInHierarchy() && c->viewport.size() == 4 && c->viewport[2] >= 1) camera = c;
+    if (c->gameObject().activeInHierarchy() && c->viewport.size() == 4 && c->viewport[2] >= 1)
+      camera = c;
   EXPECT_NE(camera, nullptr);
   float w = engine.input().screenWidth(), h = engine.input().screenHeight();
   float scale = h / (2 * camera->orthographicSize);
   Vec2 c = camera->gameObject().position().xy(), p = lander->position().xy();
-  int x = static_cast<int>(w / 2 + (p.x - c.x) * scale), y = static_cast<int>(h / 2 - (p.y - c.y) * scale);
+  int x = static_cast<int>(w / 2 + (p.x - c.x) * scale),
+      y = static_cast<int>(h / 2 - (p.y - c.y) * scale);
   int half = static_cast<int>(0.3f * scale);
   Rect bar = screenRectOf(*scene.find("UI ProgressBarHealth"), w, h);
   Expected e;
   e.lander = {x - half, y - half, 2 * half, 2 * half};
-  e.hud = {static_cast<int>(bar.x), static_cast<int>(bar.y), static_cast<int>(bar.w), static_cast<int>(bar.h)};
+  e.hud = {static_cast<int>(bar.x), static_cast<int>(bar.y), static_cast<int>(bar.w),
+           static_cast<int>(bar.h)};
   e.sky = {x - 5 * half, y - 6 * half, half, half};
   return e;
 }
@@ -133,7 +136,8 @@ void expectRealContent(const std::string& shot, const Expected& e) {
   EXPECT_EQ(png.w(), 1280);
   EXPECT_EQ(png.h(), 720);
   int area = e.lander.w * e.lander.h;
-  EXPECT_GT(standOut(png, e.lander, e.sky), area / 8) << "the lander is not where the camera puts it";
+  EXPECT_GT(standOut(png, e.lander, e.sky), area / 8)
+      << "the lander is not where the camera puts it";
   EXPECT_GT(standOut(png, e.hud, e.sky), e.hud.w * e.hud.h / 3) << "the hull bar is not drawn";
   // The sky patch itself is plain: the comparison means something.
   EXPECT_LT(standOut(png, e.sky, e.sky), e.sky.w * e.sky.h / 4);
@@ -167,14 +171,17 @@ TEST(GameScreenshot, TheProgramUnderXvfbDrawsTheSameScene) {
     e = whereThingsAre(game);
   }
   std::string shot = dir / "program.png";
-  std::string args = " --scene Level901 --store '" + writeStore(dir, "program.db") + "' --lang de --data '" +
-                     (dir / "data") + "' --frames 90" +
-                     " --script '" + o.scriptPath + "' --screenshot '" + shot + "' 2>'" + (dir / "log.txt") + "'";
+  std::string args = " --scene Level901 --store '" + writeStore(dir, "program.db") +
+                     "' --lang de --data '" + (dir / "data") + "' --frames 90" + " --script '" +
+                     o.scriptPath + "' --screenshot '" + shot + "' 2>'" + (dir / "log.txt") + "'";
   bool xvfb = runProgram("command -v xvfb-run >/dev/null 2>&1") == 0;
-  std::string command = xvfb ? "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1600x900x24' '" +
-                                   program + "'" + args
-                             : "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + program + "'" + args;
-  if (!xvfb) std::cerr << "xvfb-run is not installed (make deps installs it); using SDL's dummy video\n";
+  std::string command =
+      xvfb ? "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1600x900x24' "
+             "'" +
+                 program + "'" + args
+           : "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + program + "'" + args;
+  if (!xvfb)
+    std::cerr << "xvfb-run is not installed (make deps installs it); using SDL's dummy video\n";
   ASSERT_EQ(runProgram(command), 0) << command;
   expectRealContent(shot, e);
 }
@@ -183,9 +190,11 @@ TEST(GameScreenshot, BadCommandLinesEndWithAMessage) {
   std::string program = testing::gameProgramPath();
   ASSERT_TRUE(std::filesystem::exists(program));
   ScratchDir dir("bad-args");
-  for (std::string args : {" --frames 10", " --scene NoSuchScene --store :memory: --screenshot x.png --frames 1",
-                           " --lang english", " --size 10x10"}) {
-    std::string command = "cd '" + dir.str() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + program + "'" +
+  for (std::string args :
+       {" --frames 10", " --scene NoSuchScene --store :memory: --screenshot x.png --frames 1",
+        " --lang english", " --size 10x10"}) {
+    std::string command = "cd '" + dir.str() +
+                          "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + program + "'" +
                           args + " --data '" + (dir / "data") + "' 2>'" + (dir / "err.txt") + "'";
     EXPECT_EQ(runProgram(command), 2) << args;
     std::ifstream err(dir / "err.txt");

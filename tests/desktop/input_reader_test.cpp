@@ -145,8 +145,9 @@ TEST(InputReader, KeysAndPadReachTheButtons) {
   reader.handle(key(SDL_SCANCODE_DOWN), 1280, 720);
   reader.handle(key(SDL_SCANCODE_RETURN), 1280, 720);
   reader.apply(input, 1280, 720);
-  EXPECT_EQ(input.navigation(), (std::vector<NavigationMove>{NavigationMove::Next, NavigationMove::Previous,
-                                                             NavigationMove::Down}));
+  EXPECT_EQ(input.navigation(),
+            (std::vector<NavigationMove>{NavigationMove::Next, NavigationMove::Previous,
+                                         NavigationMove::Down}));
   EXPECT_TRUE(input.submitPressed());
   EXPECT_TRUE(reader.usingKeys());
   input.endFrame();

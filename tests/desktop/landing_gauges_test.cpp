@@ -40,7 +40,8 @@ TEST(LandingGaugesOnScreen, EachBarIsDrawnAsLongAsItsGaugeLeaves) {
     rig.store.setInt(keys::kPlanet, 0);
     rig.store.setInt(keys::kLevel, 901);
     rig.store.setInt(keys::kLander, 1);
-    ASSERT_TRUE(rig.engine->loadSceneNow("Approach")) << (rig.log.lines().empty() ? "" : rig.log.lines().back());
+    ASSERT_TRUE(rig.engine->loadSceneNow("Approach"))
+        << (rig.log.lines().empty() ? "" : rig.log.lines().back());
     rig.engine->input().setScreenSize(1280, 720);
     Offscreen screen(1280, 720);
     FrameRenderer frame(screen.renderer, rig.log);
@@ -63,7 +64,8 @@ TEST(LandingGaugesOnScreen, EachBarIsDrawnAsLongAsItsGaugeLeaves) {
         const Rect box = screenRectOf(*group->findChild("Frame"), 1280, 720);
         EXPECT_NEAR(r.w, 170.0f * static_cast<float>(100 - gauges[i]) / 100, 0.01f) << bars[i];
         const Color c = bar->get<Image>()->color;
-        SDL_Color colour{static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255};
+        SDL_Color colour{static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b),
+                         255};
         // The bar's ends are rounded: a few pixels either way.
         EXPECT_NEAR(drawnLength(screen, box, colour), r.w, 6) << bars[i] << " reads " << gauges[i];
         if (i == 0) sinkBars.push_back(drawnLength(screen, box, colour));

@@ -153,7 +153,8 @@ TEST(LocalGameServices, TheSharedBoardReplacesTheLocalOneOnlyWhileItIsOpen) {
   // An answer for another board, or one that comes after the screen closed, shows nothing.
   rig.services.showSharedBoard({"Moon", {{1, "Ada", 10}}, std::nullopt});
   EXPECT_FALSE(rig.services.showsSharedBoard());
-  rig.services.showSharedBoard({"Earth", {{1, "Ada", 900}, {2, "ann", 500}}, SharedBoardRow{2, "ann", 500}});
+  rig.services.showSharedBoard(
+      {"Earth", {{1, "Ada", 900}, {2, "ann", 500}}, SharedBoardRow{2, "ann", 500}});
   EXPECT_TRUE(rig.services.showsSharedBoard());
   rig.services.back();
   rig.services.showSharedBoard({"Earth", {}, std::nullopt});

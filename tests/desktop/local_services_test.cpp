@@ -1,9 +1,9 @@
 #include "desktop/local_services.h"
 
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "desktop/desktop_support.h"
 
@@ -22,11 +22,13 @@ TEST(SystemUrlOpener, OpensOnlyWebAddresses) {
   });
   EXPECT_TRUE(opener.open("https://orbitrek.example/privacy"));
   EXPECT_TRUE(opener.open("http://orbitrek.example/feedback/en?level=Earth%2003"));
-  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "orbitrek.example", "https://a b.example",
-                          "ftp://orbitrek.example", "-https://orbitrek.example", ""})
+  for (const char* bad :
+       {"file:///etc/passwd", "javascript:alert(1)", "orbitrek.example", "https://a b.example",
+        "ftp://orbitrek.example", "-https://orbitrek.example", ""})
     EXPECT_FALSE(opener.open(bad)) << bad;
-  EXPECT_EQ(handed, (std::vector<std::string>{"https://orbitrek.example/privacy",
-                                              "http://orbitrek.example/feedback/en?level=Earth%2003"}));
+  EXPECT_EQ(handed,
+            (std::vector<std::string>{"https://orbitrek.example/privacy",
+                                      "http://orbitrek.example/feedback/en?level=Earth%2003"}));
   EXPECT_FALSE(notices.texts().empty());
 }
 

@@ -28,7 +28,8 @@ TEST(MoonLook, TheEarthHangsInABlackSkyOverGreyGround) {
     const SDL_Color earth = screen.pixel(896, 187);
     EXPECT_GT(earth.b, earth.r + 60);
     // The sky beside it is night black but for the odd star.
-    EXPECT_LT(testing::pixelsDifferent(screen, 300, 200, 500, 300, SDL_Color{2, 2, 6, 255}, 60), 400);
+    EXPECT_LT(testing::pixelsDifferent(screen, 300, 200, 500, 300, SDL_Color{2, 2, 6, 255}, 60),
+              400);
     // Nothing green on the ground, its edge included.
     int green = 0;
     for (int y = 420; y < 720; ++y)

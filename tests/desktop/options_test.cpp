@@ -12,10 +12,10 @@ std::vector<std::string> line(std::initializer_list<const char*> words) {
 }
 
 TEST(GameOptions, ReadsEveryFlag) {
-  GameOptions o = parseGameOptions(line({"--scene", "Level905", "--content", "/c", "--store", ":memory:", "--data",
-                                         "/d", "--lang", "de", "--ads", "nofill", "--size", "1600x900",
-                                         "--fullscreen", "--screenshot", "s.png", "--frames", "30", "--script",
-                                         "f.txt"}));
+  GameOptions o = parseGameOptions(line(
+      {"--scene",      "Level905",     "--content", "/c",       "--store", ":memory:", "--data",
+       "/d",           "--lang",       "de",        "--ads",    "nofill",  "--size",   "1600x900",
+       "--fullscreen", "--screenshot", "s.png",     "--frames", "30",      "--script", "f.txt"}));
   EXPECT_EQ(o.scene, "Level905");
   EXPECT_EQ(o.contentDir, "/c");
   EXPECT_EQ(o.storePath, ":memory:");

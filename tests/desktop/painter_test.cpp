@@ -42,7 +42,8 @@ TEST(Painter, PiecesOfOneShapeMeetWithoutGapsOrOverlaps) {
     SDL_RenderFlush(screen.renderer);
     SDL_Color once{alpha, 0, 0, 255};
     EXPECT_EQ(countColour(screen, once, 6), 80 * 80) << "alpha " << int(alpha);
-    EXPECT_EQ(countColour(screen, SDL_Color{0, 0, 0, 255}, 0), 100 * 100 - 80 * 80) << "alpha " << int(alpha);
+    EXPECT_EQ(countColour(screen, SDL_Color{0, 0, 0, 255}, 0), 100 * 100 - 80 * 80)
+        << "alpha " << int(alpha);
   }
 }
 
@@ -57,7 +58,8 @@ TEST(Painter, RowsFollowTheTransformAndTheGradient) {
     p.fillRows(box, Rgba{0, 0, 255, 255}, Rgba{0, 255, 0, 255});
   }
   SDL_RenderFlush(screen.renderer);
-  SDL_Color top = screen.pixel(50, 12), bottom = screen.pixel(50, 88), outside = screen.pixel(75, 50);
+  SDL_Color top = screen.pixel(50, 12), bottom = screen.pixel(50, 88),
+            outside = screen.pixel(75, 50);
   EXPECT_GT(top.g, 200) << "the high colour at the top of the screen";
   EXPECT_GT(bottom.b, 200) << "the low colour at the bottom";
   EXPECT_EQ(outside.r + outside.g + outside.b, 0);
@@ -101,7 +103,8 @@ TEST(Painter, AGlowAddsLightAndFadesSmoothlyToItsRim) {
         ASSERT_TRUE(c.r >= sky.r && c.g >= sky.g && c.b >= sky.b) << x << "," << y;
       }
     EXPECT_GT(screen.pixel(100, 100).r, 150) << "bright at the centre";
-    EXPECT_EQ(testing::colourDistance(screen.pixel(100 + static_cast<int>(radius) + 2, 100), sky), 0);
+    EXPECT_EQ(testing::colourDistance(screen.pixel(100 + static_cast<int>(radius) + 2, 100), sky),
+              0);
     // Towards the rim it only gets dimmer, and the small ones without a
     // hard step: they read as light, not as a disc.
     const SDL_Color centre = screen.pixel(100, 100);

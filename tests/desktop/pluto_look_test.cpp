@@ -3,9 +3,9 @@
 // same night colour instead of its camera's own.
 
 #include <SDL.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "desktop/desktop_support.h"

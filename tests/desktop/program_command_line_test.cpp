@@ -3,11 +3,10 @@
 // without a display the game says so and ends with status 1 unless a
 // headless video driver was asked for.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "desktop/desktop_support.h"
 
@@ -36,12 +35,13 @@ const char* const kHeadless = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
 TEST(GameCommandLine, HelpListsEveryOptionAndEveryControl) {
   Exit help = run(kHeadless, "--help");
   EXPECT_EQ(help.status, 0) << help.out;
-  for (const char* word : {"--scene", "--content", "--store", "--data", "--lang", "--ads", "--size", "--fullscreen",
-                           "--screenshot", "--frames", "--script", "--help", "--version",
-                           // the controls: touch and mouse, keyboard, game pad
-                           "left half", "both halves", "WASD", "1 fires the shield", "2 the turbo", "Escape",
-                           "Tab", "Enter or Space", "F11", "Game pad", "left stick", "A fires the shield",
-                           "B or X the turbo", "Y presses", "Back or Start"})
+  for (const char* word :
+       {"--scene", "--content", "--store", "--data", "--lang", "--ads", "--size", "--fullscreen",
+        "--screenshot", "--frames", "--script", "--help", "--version",
+        // the controls: touch and mouse, keyboard, game pad
+        "left half", "both halves", "WASD", "1 fires the shield", "2 the turbo", "Escape", "Tab",
+        "Enter or Space", "F11", "Game pad", "left stick", "A fires the shield", "B or X the turbo",
+        "Y presses", "Back or Start"})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
   EXPECT_EQ(run(kHeadless, "-h").out, help.out);
 }
@@ -55,8 +55,9 @@ TEST(GameCommandLine, VersionIsTheProjects) {
 TEST(GameCommandLine, EqualsFormsPlayAndTheirFaultsAreNamed) {
   ScratchDir dir("equals-forms");
   std::string shot = dir / "shot.png";
-  Exit played = run(kHeadless, "--scene=Level901 --store=:memory: --data='" + (dir / "data") +
-                                   "' --lang=de --size=800x600 --frames=3 --screenshot='" + shot + "'");
+  Exit played =
+      run(kHeadless, "--scene=Level901 --store=:memory: --data='" + (dir / "data") +
+                         "' --lang=de --size=800x600 --frames=3 --screenshot='" + shot + "'");
   EXPECT_EQ(played.status, 0) << played.out;
   EXPECT_TRUE(std::filesystem::exists(shot));
   Exit bad = run(kHeadless, "--fullscreen=yes");
@@ -68,14 +69,17 @@ TEST(GameCommandLine, EqualsFormsPlayAndTheirFaultsAreNamed) {
 TEST(GameCommandLine, NoDisplayIsToldAndEndsWithStatusOne) {
   ScratchDir dir("no-display");
   std::string args = "--scene Level901 --store :memory: --data '" + (dir / "data") + "'";
-  Exit none = run("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy", args);
+  Exit none =
+      run("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy", args);
   EXPECT_EQ(none.status, 1) << none.out;
-  EXPECT_NE(none.out.find("orbitrek: no display to open a window on"), std::string::npos) << none.out;
+  EXPECT_NE(none.out.find("orbitrek: no display to open a window on"), std::string::npos)
+      << none.out;
   EXPECT_NE(none.out.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << none.out;
   // Asked for, the offscreen driver plays without one.
   std::string shot = dir / "shot.png";
-  Exit offscreen = run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
-                       args + " --frames 2 --screenshot '" + shot + "'");
+  Exit offscreen =
+      run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+          args + " --frames 2 --screenshot '" + shot + "'");
   EXPECT_EQ(offscreen.status, 0) << offscreen.out;
   EXPECT_TRUE(std::filesystem::exists(shot));
 }

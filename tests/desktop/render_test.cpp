@@ -3,6 +3,7 @@
 // the world and scaled with the window, unknown names as a neutral plate.
 
 #include <SDL_ttf.h>
+
 #include <gtest/gtest.h>
 
 #include "desktop/desktop_support.h"
@@ -26,7 +27,8 @@ class Render : public ::testing::Test {
 
   // Draws the scene once; the engine ran one frame before.
   void draw(SceneRig& rig, Offscreen& screen) {
-    rig.engine->input().setScreenSize(static_cast<float>(screen.surface->w), static_cast<float>(screen.surface->h));
+    rig.engine->input().setScreenSize(static_cast<float>(screen.surface->w),
+                                      static_cast<float>(screen.surface->h));
     rig.engine->runFrame(0.02);
     FrameRenderer frame(screen.renderer, rig.log);
     frame.draw(*rig.engine, 0.5f, {}, nullptr);
@@ -42,15 +44,35 @@ TEST_F(Render, ArtNamesAreReadAsTheScenesWriteThem) {
     Art art;
   };
   const Case cases[] = {
-      {"Lander1", Art::Lander1}, {"Lander4", Art::Lander4}, {"coin", Art::Coin}, {"fuel", Art::Fuel},
-      {"repair", Art::Repair}, {"shield", Art::ShieldPickup}, {"shield_effect", Art::ShieldEffect},
-      {"turbo_effect", Art::TurboEffect}, {"mine", Art::Mine}, {"explosion", Art::Explosion},
-      {"Ziel", Art::TargetMark}, {"ZielPlattform", Art::Platform}, {"cave", Art::Terrain},
-      {"drift_zone", Art::DriftZone}, {"damage_zone", Art::DamageZone}, {"disturbance_zone", Art::DisturbanceZone},
-      {"laser", Art::Laser}, {"finish_zone", Art::FinishZone}, {"restart_zone", Art::RestartZone},
-      {"erde", Art::Earth}, {"mond", Art::Moon}, {"pluto", Art::Pluto}, {"mars", Art::Mars},
-      {"ImageStar3", Art::Star}, {"diamond", Art::Diamond}, {"PfeilLanden", Art::Arrow},
-      {"background", Art::Background}, {"", Art::Neutral}, {"xyzzy", Art::Neutral},
+      {"Lander1", Art::Lander1},
+      {"Lander4", Art::Lander4},
+      {"coin", Art::Coin},
+      {"fuel", Art::Fuel},
+      {"repair", Art::Repair},
+      {"shield", Art::ShieldPickup},
+      {"shield_effect", Art::ShieldEffect},
+      {"turbo_effect", Art::TurboEffect},
+      {"mine", Art::Mine},
+      {"explosion", Art::Explosion},
+      {"Ziel", Art::TargetMark},
+      {"ZielPlattform", Art::Platform},
+      {"cave", Art::Terrain},
+      {"drift_zone", Art::DriftZone},
+      {"damage_zone", Art::DamageZone},
+      {"disturbance_zone", Art::DisturbanceZone},
+      {"laser", Art::Laser},
+      {"finish_zone", Art::FinishZone},
+      {"restart_zone", Art::RestartZone},
+      {"erde", Art::Earth},
+      {"mond", Art::Moon},
+      {"pluto", Art::Pluto},
+      {"mars", Art::Mars},
+      {"ImageStar3", Art::Star},
+      {"diamond", Art::Diamond},
+      {"PfeilLanden", Art::Arrow},
+      {"background", Art::Background},
+      {"", Art::Neutral},
+      {"xyzzy", Art::Neutral},
   };
   for (const Case& c : cases) EXPECT_EQ(artForName(c.name), c.art) << c.name;
   EXPECT_EQ(artForTag("Coin"), Art::Coin);
@@ -78,8 +100,10 @@ TEST_F(Render, EveryArtDrawsSomethingAndNoneFails) {
     }
     SDL_RenderFlush(screen.renderer);
     int lit = testing::pixelsDifferent(screen, 0, 0, 64, 64, SDL_Color{0, 0, 0, 255}, 30);
-    if (art == Art::ApproachZone) EXPECT_EQ(lit, 0) << "the approach zone is not drawn in plain white";
-    else EXPECT_GT(lit, 20) << "art " << a << " drew nothing";
+    if (art == Art::ApproachZone)
+      EXPECT_EQ(lit, 0) << "the approach zone is not drawn in plain white";
+    else
+      EXPECT_GT(lit, 20) << "art " << a << " drew nothing";
   }
 }
 
@@ -93,7 +117,9 @@ TEST_F(Render, TheGalleryDrawsEveryObjectWithoutFailing) {
   int x = 640 + 8 * 72, y = 360 - 3 * 72;
   SDL_Color plate = screen.pixel(x, y);
   EXPECT_GT(plate.b, plate.r) << "neutral plate expected at the unknown sprite";
-  EXPECT_GT(testing::pixelsDifferent(screen, x - 20, y - 20, x + 20, y + 20, screen.pixel(x, y - 60), 40), 600);
+  EXPECT_GT(
+      testing::pixelsDifferent(screen, x - 20, y - 20, x + 20, y + 20, screen.pixel(x, y - 60), 40),
+      600);
 }
 
 TEST_F(Render, TheMiniCameraIsDrawnInItsCornerAndTheCanvasOnTop) {
@@ -122,7 +148,8 @@ TEST_F(Render, TheMiniCameraIsDrawnInItsCornerAndTheCanvasOnTop) {
     EXPECT_LT(coin.b, 120) << w;
     // The rock without a sprite is drawn as terrain from its polygon.
     SDL_Color rock = screen.pixel(w / 2, h / 2 + static_cast<int>(4 * h / 10.0f));
-    SDL_Color sky = screen.pixel(w / 2 - static_cast<int>(4 * h / 10.0f), h / 2 + static_cast<int>(4 * h / 10.0f));
+    SDL_Color sky = screen.pixel(w / 2 - static_cast<int>(4 * h / 10.0f),
+                                 h / 2 + static_cast<int>(4 * h / 10.0f));
     EXPECT_GT(testing::colourDistance(rock, sky), 60) << w;
   }
 }
@@ -134,7 +161,8 @@ TEST_F(Render, TextCarriesUmlautsAndIsCached) {
   ASSERT_TRUE(text.ready()) << (log.lines().empty() ? "" : log.lines().back());
   TTF_Font* font = TTF_OpenFont(fontFile(false).c_str(), 20);
   ASSERT_NE(font, nullptr);
-  for (Uint32 c : {0xE4u, 0xF6u, 0xFCu, 0xC4u, 0xD6u, 0xDCu, 0xDFu}) EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << c;
+  for (Uint32 c : {0xE4u, 0xF6u, 0xFCu, 0xC4u, 0xD6u, 0xDCu, 0xDFu})
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << c;
   TTF_CloseFont(font);
   SDL_Color white{255, 255, 255, 255};
   TextImage a = text.get("Größe", 20, false, 0, 0, white, true);

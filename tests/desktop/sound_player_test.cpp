@@ -4,9 +4,8 @@
 
 #include "desktop/sound_player.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "desktop/desktop_support.h"
 #include "platform/audio.h"
@@ -25,7 +24,8 @@ TEST(SoundPlayer, FollowsTheSourcesOfTheScene) {
   Log log;
   {
     SoundPlayer sound(log);
-    ASSERT_TRUE(sound.hasDevice()) << "SDL_AUDIODRIVER=dummy gives a device: " << (log.lines().empty() ? "" : log.lines().back());
+    ASSERT_TRUE(sound.hasDevice()) << "SDL_AUDIODRIVER=dummy gives a device: "
+                                   << (log.lines().empty() ? "" : log.lines().back());
     Scene& scene = rig.engine->scene();
     GameObject& speaker = scene.createObject("Speaker");
     auto* source = speaker.addComponent<AudioSource>("AudioSource");
@@ -74,8 +74,10 @@ TEST(SoundPlayer, WithoutADeviceTheGamePlaysSilently) {
   }
   EXPECT_EQ(log.lines().size(), 1u);
   SDL_Quit();
-  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
+  if (before)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "desktop/synth.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "platform/audio.h"
 
@@ -11,8 +10,9 @@ namespace orbitrek {
 namespace {
 
 // Every clip the game's scenes play.
-const char* const kClips[] = {"engine", "coin",  "fuel",  "repair",  "pickup", "scrape",    "explosion",
-                              "timeup", "bonus", "fanfare", "music", "touchdown", "laser", "damage_zone"};
+const char* const kClips[] = {"engine", "coin",      "fuel",   "repair",     "pickup",
+                              "scrape", "explosion", "timeup", "bonus",      "fanfare",
+                              "music",  "touchdown", "laser",  "damage_zone"};
 
 int peak(const std::vector<int16_t>& s) {
   int p = 0;

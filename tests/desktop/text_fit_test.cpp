@@ -3,11 +3,10 @@
 // of every device. The canvas scales as one, so one screen size checks them
 // all.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "desktop/desktop_support.h"
 #include "desktop/text_cache.h"
@@ -56,9 +55,11 @@ bool drawnBold(const GameObject& o, const Text& t) {
 }
 
 void checkFit(GameObject& o, TextCache& cache, const std::string& when) {
-  if (Text* t = o.get<Text>(); t && !t->text.empty() && o.get<RectTransform>() && !o.get<Toggle>()) {
+  if (Text* t = o.get<Text>();
+      t && !t->text.empty() && o.get<RectTransform>() && !o.get<Toggle>()) {
     const Rect r = screenRectOf(o, kWidth, kHeight);
-    const int px = std::max(4, static_cast<int>(std::lround(t->fontSize * canvasScale(kWidth, kHeight))));
+    const int px =
+        std::max(4, static_cast<int>(std::lround(t->fontSize * canvasScale(kWidth, kHeight))));
     const bool bold = drawnBold(o, *t);
     TextImage image = cache.get(t->text, px, bold, std::max(1, static_cast<int>(r.w)), 1,
                                 SDL_Color{255, 255, 255, 255}, false);
@@ -67,7 +68,8 @@ void checkFit(GameObject& o, TextCache& cache, const std::string& when) {
     EXPECT_LE(image.height, r.h + slack)
         << o.path() << " (" << when << "): \"" << t->text << "\" needs " << image.height
         << " px, its box is " << r.h;
-    EXPECT_LE(image.width, r.w + 2) << o.path() << " (" << when << "): \"" << t->text << "\" is wider than its box";
+    EXPECT_LE(image.width, r.w + 2)
+        << o.path() << " (" << when << "): \"" << t->text << "\" is wider than its box";
   }
   for (size_t i = 0; i < o.childCount(); ++i) checkFit(*o.child(i), cache, when);
 }
@@ -78,7 +80,8 @@ TEST_F(TextFit, EveryLabelFitsItsBoxInBothLanguages) {
   TextCache cache(screen.renderer, log);
   ASSERT_TRUE(cache.ready());
   std::vector<std::string> scenes;
-  for (const auto& entry : std::filesystem::directory_iterator(testing::builtInContent() + "/scenes"))
+  for (const auto& entry :
+       std::filesystem::directory_iterator(testing::builtInContent() + "/scenes"))
     scenes.push_back(entry.path().stem().string());
   std::sort(scenes.begin(), scenes.end());
   for (const std::string& scene : scenes) {
@@ -101,7 +104,10 @@ TEST_F(TextFit, EveryLabelFitsItsBoxInBothLanguages) {
       GameObject& root = sc.root();
       for (Controls controls : {Controls::Touch, Controls::Keys, Controls::Pad}) {
         g.engine->setControls(controls);
-        checkFit(root, cache, controls == Controls::Touch ? "touch" : controls == Controls::Keys ? "keys" : "pad");
+        checkFit(root, cache,
+                 controls == Controls::Touch  ? "touch"
+                 : controls == Controls::Keys ? "keys"
+                                              : "pad");
       }
     }
   }

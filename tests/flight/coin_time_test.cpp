@@ -34,21 +34,16 @@ TEST(CoinTime, EachPlanetsTableAndItsRebuildTest) {
     int planet, code;
     const char* prefix;
     int probeIndex;
-    float probe;      // stored at probeIndex; every other entry holds 77
+    float probe;  // stored at probeIndex; every other entry holds 77
     bool rebuilt;
-    float expected;   // the level's coin time
+    float expected;  // the level's coin time
   };
   const Case cases[] = {
-      {0, 905, "timeCoinErde", 1, 0, true, 90},
-      {0, 905, "timeCoinErde", 1, 55, false, 77},
-      {1, 5, "timeCoin", 17, 0, true, 150},
-      {1, 5, "timeCoin", 17, 400, false, 77},
-      {2, 105, "timeCoinPluto", 16, 999, true, 230},
-      {2, 105, "timeCoinPluto", 16, 0, true, 230},
-      {2, 105, "timeCoinPluto", 16, 320, false, 77},
-      {3, 205, "timeCoinMars", 16, 999, true, 260},
-      {3, 205, "timeCoinMars", 17, 0, true, 260},
-      {3, 205, "timeCoinMars", 17, 500, false, 77},
+      {0, 905, "timeCoinErde", 1, 0, true, 90},      {0, 905, "timeCoinErde", 1, 55, false, 77},
+      {1, 5, "timeCoin", 17, 0, true, 150},          {1, 5, "timeCoin", 17, 400, false, 77},
+      {2, 105, "timeCoinPluto", 16, 999, true, 230}, {2, 105, "timeCoinPluto", 16, 0, true, 230},
+      {2, 105, "timeCoinPluto", 16, 320, false, 77}, {3, 205, "timeCoinMars", 16, 999, true, 260},
+      {3, 205, "timeCoinMars", 17, 0, true, 260},    {3, 205, "timeCoinMars", 17, 500, false, 77},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.prefix) + " " + std::to_string(c.probeIndex) + " = " +

@@ -5,7 +5,6 @@
 // of the scene as the physics would call them.
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "flight/player.h"
@@ -19,7 +18,8 @@ class ContactsWorld : public TestWorld {
  public:
   explicit ContactsWorld(const std::string& scene, const StoreSnapshot& store,
                          const std::string& language = "en")
-      : TestWorld({.scene = scene, .content = kContactFixtures, .store = store, .lang = language}) {}
+      : TestWorld({.scene = scene, .content = kContactFixtures, .store = store, .lang = language}) {
+  }
 
   Rigidbody2D& body() { return *lander().get<Rigidbody2D>(); }
   // How often a sound of the lander played: sound(&LanderParts::coinSound).

@@ -21,9 +21,12 @@ TEST(ControlsHints, FollowTheDeviceInUse) {
     const char* text;
   };
   const Case cases[] = {
-      {"Level0", 0, "en", "TextAufgabe", Controls::Touch, "Press left and right to start the lander"},
-      {"Level0", 0, "en", "TextAufgabe", Controls::Keys, "Press the up arrow (or W) to start the lander"},
-      {"Level0", 0, "de", "TextAufgabe", Controls::Pad, "Drücke den Stick nach oben, um zu starten"},
+      {"Level0", 0, "en", "TextAufgabe", Controls::Touch,
+       "Press left and right to start the lander"},
+      {"Level0", 0, "en", "TextAufgabe", Controls::Keys,
+       "Press the up arrow (or W) to start the lander"},
+      {"Level0", 0, "de", "TextAufgabe", Controls::Pad,
+       "Drücke den Stick nach oben, um zu starten"},
       {"Level0", 0, "en", "Anleitungen/PanelAnleitung0/Panel/Text2", Controls::Keys,
        "Hold the up arrow (or W) to fly up."},
       {"Level901", 901, "en", "PanelOberflaeche/ButtonSchild/Tooltip", Controls::Touch,
@@ -37,7 +40,8 @@ TEST(ControlsHints, FollowTheDeviceInUse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.label + " in " + c.language);
-    MenuSim m({.scene = c.scene, .ints = {{std::string(keys::kLevel), c.level}}, .lang = c.language});
+    MenuSim m(
+        {.scene = c.scene, .ints = {{std::string(keys::kLevel), c.level}}, .lang = c.language});
     m.engine().setControls(c.controls);
     EXPECT_EQ(m.text(c.label), c.text);
     // Picking up another device switches the hint at once.

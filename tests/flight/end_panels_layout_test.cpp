@@ -70,9 +70,10 @@ TEST(EndPanelsLayout, EveryOfferFitsOnTheScreen) {
 
 TEST(HudLayout, KeepsToTheCornersAndClearOfItselfOnEveryScreenShape) {
   LandingWorld w({.store = levelStore(1, 4)});
-  const char* parts[] = {"TextLeben", "UI ProgressBarHealth", "TextTank", "UI ProgressBarFuel",
-                         "ButtonPause", "TextLevel", "ImageCoinsAnzahl", "Punkte",
-                         "ButtonSchild", "ButtonTurbo", "PanelLanden"};
+  const char* parts[] = {
+      "TextLeben",  "UI ProgressBarHealth", "TextTank", "UI ProgressBarFuel", "ButtonPause",
+      "TextLevel",  "ImageCoinsAnzahl",     "Punkte",   "ButtonSchild",       "ButtonTurbo",
+      "PanelLanden"};
   for (const ScreenShape& shape : kScreenShapes) {
     SCOPED_TRACE(shape.name());
     const float w0 = shape.width, h0 = shape.height, corner = 40 * canvasScale(w0, h0);

@@ -2,11 +2,11 @@
 // the lander once (by its hull or by an empty tank), a touchdown with its
 // speed and a coin where it was; and the ring that keeps the newest notes.
 
-#include <gtest/gtest.h>
+#include "flight/flight_effects.h"
 
+#include <gtest/gtest.h>
 #include <vector>
 
-#include "flight/flight_effects.h"
 #include "flight_world.h"
 
 namespace orbitrek::test {

@@ -5,7 +5,6 @@
 // prefabs).
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -20,8 +19,8 @@ inline const std::string kLanderFixtures = testFixtures("flight/lander");
 
 struct FlightSetup {
   std::string scene = "Level901";
-  StoreSnapshot store;           // preset before the scene starts
-  bool fixture = false;          // the scene is one of tests/fixtures/flight/lander
+  StoreSnapshot store;   // preset before the scene starts
+  bool fixture = false;  // the scene is one of tests/fixtures/flight/lander
   std::string language = "en";
 };
 

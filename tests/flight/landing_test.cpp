@@ -4,7 +4,6 @@
 // report, the 140-step delay and the platform's music.
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "flight/plattform.h"
@@ -82,8 +81,10 @@ TEST(LandingGaugesInFlight, TheDrawnBarsAreAsLongAsTheirGaugesLeave) {
     drawn.push_back(widths);
     // A perfect bar keeps the scene's green; a poor one turns red.
     const Color sink = w.imageColor(bars[0]);
-    if (c.sinkRate == 0) EXPECT_EQ(sink, (Color{90, 210, 120, 255}));
-    else EXPECT_GT(sink.r, sink.g);
+    if (c.sinkRate == 0)
+      EXPECT_EQ(sink, (Color{90, 210, 120, 255}));
+    else
+      EXPECT_GT(sink.r, sink.g);
   }
   EXPECT_NE(drawn[0], drawn[1]) << "two approaches drew the same bars";
 }

@@ -5,7 +5,6 @@
 // prefabs), with helpers to look at the end panels.
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "flight/player.h"

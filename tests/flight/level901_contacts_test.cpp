@@ -3,7 +3,6 @@
 // what it should.
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "flight/mine.h"

@@ -2,9 +2,8 @@
 // platform, flies, can be landed on the target platform, and the heads-up
 // display lays out on a 1280 x 720 screen.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "flight_world.h"
 #include "platform/ui.h"
@@ -103,8 +102,8 @@ TEST(Level901, HeadsUpDisplayFitsTheScreen) {
   // Every panel the game can show, at once.
   for (const char* hidden : {"BigInfo", "PanelLanden", "ButtonNextLevel", "ButtonNextLevelEnd"})
     w.find(std::string("PanelOberflaeche/") + hidden)->setActive(true);
-  for (auto [width, height] : {std::pair{1280.0f, 720.0f}, std::pair{1920.0f, 1080.0f},
-                               std::pair{2340.0f, 1080.0f}}) {
+  for (auto [width, height] :
+       {std::pair{1280.0f, 720.0f}, std::pair{1920.0f, 1080.0f}, std::pair{2340.0f, 1080.0f}}) {
     SCOPED_TRACE(width);
     const auto hud = visibleHud(w, width, height);
     ASSERT_GT(hud.size(), 40u);
@@ -119,18 +118,19 @@ TEST(Level901, HeadsUpDisplayFitsTheScreen) {
     }
     // The separate parts of the display keep clear of each other and of
     // the overview camera's corner.
-    const char* parts[] = {"UI ProgressBarHealth", "UI ProgressBarFuel", "ButtonPause",
-                           "TextLevel", "PanelStars", "ImageCoinsAnzahl", "Punkte",
-                           "ButtonSchild", "ButtonTurbo", "PanelLanden", "BigInfo", "Tooltip",
-                           "ButtonNextLevel", "ButtonNextLevelEnd"};
+    const char* parts[] = {
+        "UI ProgressBarHealth", "UI ProgressBarFuel", "ButtonPause", "TextLevel",
+        "PanelStars",           "ImageCoinsAnzahl",   "Punkte",      "ButtonSchild",
+        "ButtonTurbo",          "PanelLanden",        "BigInfo",     "Tooltip",
+        "ButtonNextLevel",      "ButtonNextLevelEnd"};
     std::vector<std::pair<std::string, Rect>> rects;
     for (const char* part : parts)
       rects.push_back(
           {part, screenRectOf(*w.find(std::string("PanelOberflaeche/") + part), width, height)});
     const auto& vp = w.find("Mini Camera")->get<Camera>()->viewport;
     // Viewports count from the bottom-left corner.
-    rects.push_back({"Mini Camera", {vp[0] * width, (1 - vp[1] - vp[3]) * height, vp[2] * width,
-                                     vp[3] * height}});
+    rects.push_back({"Mini Camera",
+                     {vp[0] * width, (1 - vp[1] - vp[3]) * height, vp[2] * width, vp[3] * height}});
     for (size_t i = 0; i < rects.size(); ++i)
       for (size_t j = i + 1; j < rects.size(); ++j)
         EXPECT_FALSE(overlap(rects[i].second, rects[j].second))

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "landing_world.h"
 #include "game/script.h"
+#include "landing_world.h"
 
 namespace orbitrek::test {
 namespace {

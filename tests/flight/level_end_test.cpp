@@ -27,10 +27,10 @@ TEST(Ende, TimeTableBonusAndLabels) {
     int a1, a2, a3, place, bonus;
   };
   const Case cases[] = {
-      {40, 55, 70, 50, 40, 50, 55, 2, 50},  {40, 55, 70, 70, 40, 55, 70, 0, 0},
-      {40, 55, 70, 80, 40, 55, 70, 0, 0},   {40, 55, 70, 39, 39, 40, 55, 1, 200},
-      {40, 55, 70, 60, 40, 55, 60, 3, 25},  {40, 55, 0, 40, 40, 40, 55, 2, 50},
-      {0, 0, 0, 95, 95, 0, 0, 1, 200},      {40, 55, 70, 0, 40, 55, 70, 0, 0},
+      {40, 55, 70, 50, 40, 50, 55, 2, 50}, {40, 55, 70, 70, 40, 55, 70, 0, 0},
+      {40, 55, 70, 80, 40, 55, 70, 0, 0},  {40, 55, 70, 39, 39, 40, 55, 1, 200},
+      {40, 55, 70, 60, 40, 55, 60, 3, 25}, {40, 55, 0, 40, 40, 40, 55, 2, 50},
+      {0, 0, 0, 95, 95, 0, 0, 1, 200},     {40, 55, 70, 0, 40, 55, 70, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.h1 << "," << c.h2 << "," << c.h3 << " + " << c.zeit);
@@ -110,14 +110,13 @@ TEST(Ende, StarsAndPointsFromTheRecordAndTheBestTime) {
     p.Ende(c.zeit);
     EXPECT_EQ(p.stars, c.stars);
     for (int k = 1; k <= 6; ++k)
-      EXPECT_EQ(w.imageColor(kPanel + "/PanelRechts/PanelSterne/ImageStar" + std::to_string(k)) ==
-                    kWhite,
-                k <= c.lit)
+      EXPECT_EQ(
+          w.imageColor(kPanel + "/PanelRechts/PanelSterne/ImageStar" + std::to_string(k)) == kWhite,
+          k <= c.lit)
           << k;
     const int points = c.stars * c.timePoints;
     EXPECT_EQ(w.text(kPanel + "/PanelRechts/TextPunkteZeit"),
-              std::to_string(c.timePoints) + " Timepoints * " + std::to_string(c.stars) +
-                  " stars");
+              std::to_string(c.timePoints) + " Timepoints * " + std::to_string(c.stars) + " stars");
     EXPECT_EQ(w.text(kPanel + "/PanelRechts/TextPunkte"), std::to_string(points) + " Points");
     EXPECT_EQ(w.store().getInt("Punkte4"), points);
   }
@@ -143,9 +142,8 @@ TEST(FinishZone, RecordsPerLanderAndTheStarsTheyShow) {
   };
   const Case cases[] = {
       {2, false, 0, -1, 2},  // never landed: the panel shows two stars
-      {2, false, -1, -1, 2}, {2, false, 3, 3, 2},  {2, true, 0, 1, 2},
-      {2, true, -1, 1, 2},   {2, true, 3, 4, 2},
-      {1, false, 0, -1, -1},  // lander 1's record is the star record too
+      {2, false, -1, -1, 2}, {2, false, 3, 3, 2},   {2, true, 0, 1, 2}, {2, true, -1, 1, 2},
+      {2, true, 3, 4, 2},    {1, false, 0, -1, -1},  // lander 1's record is the star record too
       {1, true, 5, 6, 6},
   };
   for (const Case& c : cases) {
@@ -245,8 +243,11 @@ TEST(WrapUp, NextLevelOrTheLevelSelectAndNoEmptyPurse) {
   };
   // 105 is a level this content does not have: the level select, not a
   // player left standing in a finished level.
-  const Case cases[] = {{0, "Levels", 12},        {-1, "Levels", 12}, {104, "Level104", 12},
-                        {104, "Level104", 0},     {105, "Levels", 12}};
+  const Case cases[] = {{0, "Levels", 12},
+                        {-1, "Levels", 12},
+                        {104, "Level104", 12},
+                        {104, "Level104", 0},
+                        {105, "Levels", 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nextLevelEnd);
     StoreSnapshot s = moon4();

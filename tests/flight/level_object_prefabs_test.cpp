@@ -3,9 +3,8 @@
 // approach zone above the target platform, the drift zone's values reaching
 // the lander, and StartLevel as a bare marker.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "flight/collider.h"
 #include "flight/gravity.h"
@@ -25,7 +24,8 @@ Vec2 colliderSize(const GameObject& o) {
   Vec2 size;
   for (auto* c : o.getAll<Collider2D>()) {
     if (auto* box = dynamic_cast<BoxCollider2D*>(c)) size = box->size;
-    if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) size = {2 * circle->radius, 2 * circle->radius};
+    if (auto* circle = dynamic_cast<CircleCollider2D*>(c))
+      size = {2 * circle->radius, 2 * circle->radius};
     if (auto* polygon = dynamic_cast<PolygonCollider2D*>(c)) {
       float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
       for (Vec2 p : polygon->points) {
@@ -151,9 +151,9 @@ TEST(LevelObjectPrefabs, ALanderFallingThroughAColumnOfThemMeetsEachInTurn) {
   }
   EXPECT_FLOAT_EQ(drift.x, 0.5f);
   EXPECT_FLOAT_EQ(drift.y, -0.3f);
-  EXPECT_EQ(lander.entered, (std::vector<std::string>{"Coin", "Fuel", "Health", "Schild", "Turbo", "Mine",
-                                                        "Gravity", "Stoerung", "Schaden", "Laser",
-                                                        "NextLevel", "Chest"}));
+  EXPECT_EQ(lander.entered, (std::vector<std::string>{"Coin", "Fuel", "Health", "Schild", "Turbo",
+                                                      "Mine", "Gravity", "Stoerung", "Schaden",
+                                                      "Laser", "NextLevel", "Chest"}));
   EXPECT_EQ(lander.touched, std::vector<std::string>{"ZielPlattform"});
   EXPECT_EQ(lander.gravityNebel, 0);  // left the drift zone
   EXPECT_EQ(lander.schaden, std::vector<int>{50});

@@ -4,9 +4,8 @@
 // the game's own content), and a stand-in lander that the tests steer by
 // hand.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,7 +45,8 @@ class DummyLander : public Component {
     entered.push_back(other.tag());
     if (other.compareTag(tags::kMine)) {
       engine().send(other, messages::kExplode);
-      if (schutzKurz <= 0 && isSchildaktiv == 0) engine().send(gameObject(), messages::kSchaden, 50);
+      if (schutzKurz <= 0 && isSchildaktiv == 0)
+        engine().send(gameObject(), messages::kSchaden, 50);
     } else if (other.compareTag(tags::kGravity)) {
       if (auto* zone = other.get<Gravity>()) {
         gravityNebel = zone->gravity;

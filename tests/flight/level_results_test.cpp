@@ -1,11 +1,10 @@
 // The grading rules on their own: landing gauges and stars, the level's
 // best times, the lander's best runs, the place bonus and the time format.
 
-#include <gtest/gtest.h>
-
-#include <limits>
-
 #include "flight/level_results.h"
+
+#include <gtest/gtest.h>
+#include <limits>
 
 namespace orbitrek {
 namespace {
@@ -19,11 +18,11 @@ TEST(LandingGauges, ExampleApproachAndTheCeilings) {
     int sink, drift, distance;
   };
   const Case cases[] = {
-      {0.05f, -0.5f, 0.025f, 40, 15, 10},  // three stars: 65
-      {0.05f, 0.8f, 0.025f, 0, 15, 10},     // climbing counts as no sink at all
-      {0, -2.0f, 0, 100, 0, 0},             // 160 capped
-      {-0.05f, -0.5f, -0.025f, 40, 15, 10}, // drift and miss to the left count the same
-      {1, -0.01f, 3, 0, 100, 100},          // -0.8 truncates to 0
+      {0.05f, -0.5f, 0.025f, 40, 15, 10},    // three stars: 65
+      {0.05f, 0.8f, 0.025f, 0, 15, 10},      // climbing counts as no sink at all
+      {0, -2.0f, 0, 100, 0, 0},              // 160 capped
+      {-0.05f, -0.5f, -0.025f, 40, 15, 10},  // drift and miss to the left count the same
+      {1, -0.01f, 3, 0, 100, 100},           // -0.8 truncates to 0
       // Readings with no int value grade as the ceiling, never as a landing.
       {kNaN, kNaN, kNaN, 100, 100, 100},
       {kInf, -kInf, kInf, 100, 100, 100},

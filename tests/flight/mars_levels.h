@@ -5,7 +5,8 @@
 // with the planet switched to Merkur:
 //
 //   INSTANTIATE_TEST_SUITE_P(Mars201To206, PlanetLevels, testing::ValuesIn(kLevels), ...);
-//   INSTANTIATE_TEST_SUITE_P(Merkur201To206, PlanetLevels, testing::ValuesIn(onMerkur(kLevels)), ...);
+//   INSTANTIATE_TEST_SUITE_P(Merkur201To206, PlanetLevels, testing::ValuesIn(onMerkur(kLevels)),
+//   ...);
 
 #include <span>
 #include <vector>

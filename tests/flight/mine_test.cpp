@@ -3,9 +3,8 @@
 
 #include "flight/mine.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "flight/level_objects_world.h"
 #include "platform/audio.h"
@@ -74,7 +73,8 @@ TEST(MineSwing, UndoesTheDriftEveryFrame) {
     world.step();
     double v = clock * 1.0;
     double pingPong = 4 - std::fabs(std::fmod(v, 8.0) - 4);
-    ASSERT_NEAR(offsetFromStart(world, "SwingWithDrift").x, pingPong - 2, kTolerance) << "frame " << frame;
+    ASSERT_NEAR(offsetFromStart(world, "SwingWithDrift").x, pingPong - 2, kTolerance)
+        << "frame " << frame;
   }
 }
 
@@ -202,7 +202,8 @@ TEST(MineBlink, SwitchesOffAndOnByTheStepCounter) {
     world.step();
     for (const auto& c : cases) {
       bool expected = c.on(step);
-      ASSERT_EQ(world.component<Mine>(c.mine).switchedOn(), expected) << c.mine << " at step " << step;
+      ASSERT_EQ(world.component<Mine>(c.mine).switchedOn(), expected)
+          << c.mine << " at step " << step;
       ASSERT_EQ(spriteShown(world, c.mine), expected) << c.mine << " at step " << step;
       ASSERT_EQ(collidersOn(world, c.mine), expected) << c.mine << " at step " << step;
     }

@@ -2,9 +2,8 @@
 // into thrust, the brake boost and the turbo, tilt and levelling, fuel,
 // flames and engine sound, the hazard ticks, and the loss of the lander.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "flight_world.h"
 
@@ -137,11 +136,8 @@ TEST(Move, ThrustLevelsTheLander) {
     std::vector<float> then;
   };
   const Case cases[] = {
-      {1, 30, {26, 22, 18, 16, 14, 12, 10, 9}},
-      {1, -12, {-10, -9, -8}},
-      {1, 0.8f, {0}},
-      {2, 30, {28, 26, 24, 22, 20, 19}},
-      {2, 10.5f, {9.5f, 9}},
+      {1, 30, {26, 22, 18, 16, 14, 12, 10, 9}}, {1, -12, {-10, -9, -8}}, {1, 0.8f, {0}},
+      {2, 30, {28, 26, 24, 22, 20, 19}},        {2, 10.5f, {9.5f, 9}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.lander) + " from " + std::to_string(c.start));
@@ -197,9 +193,9 @@ TEST(Move, KeyboardAxesSteerTooAndSwapWithTheTouches) {
     Vec2 force;
   };
   const Case cases[] = {
-      {0, "Vertical", 1, {0, 1500}},     {0, "Vertical", -1, {0, 0}},
-      {0, "Horizontal", 1, {675, 0}},    {0, "Horizontal", -0.5f, {-675, 0}},
-      {-1, "Horizontal", -1, {675, 0}},  {-1, "Horizontal", 1, {-675, 0}},
+      {0, "Vertical", 1, {0, 1500}},    {0, "Vertical", -1, {0, 0}},
+      {0, "Horizontal", 1, {675, 0}},   {0, "Horizontal", -0.5f, {-675, 0}},
+      {-1, "Horizontal", -1, {675, 0}}, {-1, "Horizontal", 1, {-675, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.axis) + " " + std::to_string(c.value));
@@ -327,7 +323,8 @@ TEST(Move, LanderIsLostIn401stStepAfterTankOrHullRanOut) {
     }
     w.step();
     EXPECT_FALSE(childShown(w, &LanderParts::mainFlame));  // the flames go out at once
-    EXPECT_EQ(childShown(w, &LanderParts::lossEffect), empty == Hull);  // the wreck shows while the hull is empty
+    EXPECT_EQ(childShown(w, &LanderParts::lossEffect),
+              empty == Hull);  // the wreck shows while the hull is empty
     w.step(399);
     EXPECT_FALSE(p.isTod);
     EXPECT_EQ(w.store().getInt("Tod"), 6);

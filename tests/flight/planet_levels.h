@@ -19,9 +19,8 @@
 //     expectEncounters(kPlanetMoon, {{3, {6, 1.8}, 2, turbosInStock(1), "turbo pickup"}});
 //   }
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>

@@ -8,11 +8,10 @@
 
 #include "planet_levels.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -135,9 +134,8 @@ TEST_P(PlanetLevels, EveryCoinInItsCoinTimeWithEveryLander) {
     Autopilot landing(w.engine());
     // The whole coin time and a minute for the landing, and no less than
     // 8000 frames; ten minutes where there is no coin timer.
-    const float coinTime = hasCoinTimer(l.planet)
-                               ? builtInCoinTimes(l.planet)[l.code - planetFactor(l.planet)]
-                               : 540;
+    const float coinTime =
+        hasCoinTimer(l.planet) ? builtInCoinTimes(l.planet)[l.code - planetFactor(l.planet)] : 540;
     const int frames = std::max(8000, static_cast<int>((coinTime + 60) / Time::kFixedDeltaTime));
     const GameObject* target = w.scene().findWithTag("ZielPlattform");
     int atRest = 0;

@@ -3,7 +3,6 @@
 // and the first one fired in a real level retires its tooltip for good.
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "contacts_world.h"

@@ -5,7 +5,6 @@
 // tests/fixtures/flight/contacts (three coins) and Earth's first level.
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 

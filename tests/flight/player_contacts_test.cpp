@@ -5,7 +5,6 @@
 // through. Scenes: tests/fixtures/flight/contacts.
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -5,7 +5,6 @@
 // tests/fixtures/flight/contacts.
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 

@@ -4,7 +4,6 @@
 // and the analytics report.
 
 #include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include "flight_world.h"
@@ -41,9 +40,9 @@ TEST(PlayerStart, EveryLanderModelHasItsPartsWhereTheGameLooks) {
     FlightWorld w({.store = s});
     const LanderParts& parts = w.player().parts();
     const std::pair<GameObject*, const char*> children[] = {
-        {parts.lossEffect, "Tod"},       {parts.mainFlame, "Flamme"},
+        {parts.lossEffect, "Tod"},        {parts.mainFlame, "Flamme"},
         {parts.leftFlame, "FlammeLinks"}, {parts.rightFlame, "FlammeRechts"},
-        {parts.shieldEffect, "Schild"},  {parts.turboEffect, "Turbo"}};
+        {parts.shieldEffect, "Schild"},   {parts.turboEffect, "Turbo"}};
     for (auto [child, name] : children) {
       ASSERT_NE(child, nullptr) << name;
       EXPECT_EQ(child->name(), name);
@@ -142,8 +141,13 @@ TEST(PlayerStart, FlightControlStartsFirstSoThePlanetsDragHolds) {
 
 TEST(PlayerStart, ReadsProgressAndFillsTheDisplay) {
   StoreSnapshot s = levelStore(1, 7, 2);
-  s.ints.insert({{"Coins", 1234}, {"Schilder", 3}, {"Turbos", 2}, {"CoinsGesammelt", 77},
-                 {"Leben", 3}, {"tooltipshild", 1}, {"LevelSteuerung2", 6}});
+  s.ints.insert({{"Coins", 1234},
+                 {"Schilder", 3},
+                 {"Turbos", 2},
+                 {"CoinsGesammelt", 77},
+                 {"Leben", 3},
+                 {"tooltipshild", 1},
+                 {"LevelSteuerung2", 6}});
   FlightWorld w({.store = s});
   Player& p = w.player();
   EXPECT_EQ(p.coins, 1234);
@@ -237,7 +241,7 @@ TEST(PlayerStart, TitleByPlanet) {
     const char* german;
   };
   // Merkur flies the Mars scenes and keeps their title.
-  const Case cases[] = {{0, 903, "Earth - 03", "Erde - 03"}, {1, 12, "Moon - 12", "Mond - 12"},
+  const Case cases[] = {{0, 903, "Earth - 03", "Erde - 03"},  {1, 12, "Moon - 12", "Mond - 12"},
                         {2, 107, "Pluto - 07", "Pluto - 07"}, {3, 218, "Mars - 18", "Mars - 18"},
                         {4, 205, "Erde - 01", "Erde - 01"},   {2, 0, "Tutorial", "Tutorial"}};
   for (const Case& c : cases) {
@@ -254,8 +258,8 @@ TEST(PlayerStart, StarPanelShowsTheStarRecord) {
     int code, record, shown;
   };
   // A record of 7 (six in-time finishes with lander 1) still shows five.
-  for (Case c : {Case{903, 0, 0}, Case{903, 1, 1}, Case{903, 3, 3}, Case{903, 7, 5},
-                 Case{0, 3, 0}}) {
+  for (Case c :
+       {Case{903, 0, 0}, Case{903, 1, 1}, Case{903, 3, 3}, Case{903, 7, 5}, Case{0, 3, 0}}) {
     SCOPED_TRACE(c.record);
     StoreSnapshot s = levelStore(0, c.code);
     s.ints["Levelgeschafft1" + std::to_string(c.code)] = c.record;

@@ -33,8 +33,11 @@ TEST(LanderHighscore, RunTableBonusFanfareAndLeaderboard) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.run << (c.signedIn ? " signed in" : " signed out"));
     StoreSnapshot s = moon4(3);
-    s.ints.insert({{"High1Lander3", c.h1}, {"High2Lander3", c.h2}, {"High3Lander3", c.h3},
-                   {"Coins", 70}, {"Tod", 1}});
+    s.ints.insert({{"High1Lander3", c.h1},
+                   {"High2Lander3", c.h2},
+                   {"High3Lander3", c.h3},
+                   {"Coins", 70},
+                   {"Tod", 1}});
     LandingWorld w({.store = s});
     w.fakes().gameServices().setSignedIn(c.signedIn);
     Player& p = w.player();
@@ -77,10 +80,10 @@ TEST(LanderHighscore, OneOfferAfterEachLoss) {
     Offer offer;
   };
   const Case cases[] = {
-      {1, false, false, Ad},     {7, false, false, Rate},  {7, true, false, None},
-      {7, true, true, Ad},       {8, false, false, Share}, {16, true, true, Share},
-      {39, true, false, Ad},     {52, true, true, None},   {65, false, true, None},
-      {56, false, false, Rate},  {56, true, false, Share}, {14, true, true, Ad},
+      {1, false, false, Ad},    {7, false, false, Rate},  {7, true, false, None},
+      {7, true, true, Ad},      {8, false, false, Share}, {16, true, true, Share},
+      {39, true, false, Ad},    {52, true, true, None},   {65, false, true, None},
+      {56, false, false, Rate}, {56, true, false, Share}, {14, true, true, Ad},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "T=" << c.tod << " rated " << c.rated << " mars " << c.mars);
@@ -112,13 +115,13 @@ TEST(LanderHighscore, OfferTextsInEnglishAndGerman) {
         EXPECT_EQ(w.text(kPanel + "/PanelBewerten/TextTitel"),
                   english ? "If the game is good, please rate App"
                           : "Gefällt dir das Spiel? Dann bewerte es bitte");
-        EXPECT_EQ(w.text(kPanel + "/PanelBewerten/TextFeedback"),
-                  english ? "if not, please give a feedback"
-                          : "wenn nicht, gib uns bitte ein Feedback");
+        EXPECT_EQ(
+            w.text(kPanel + "/PanelBewerten/TextFeedback"),
+            english ? "if not, please give a feedback" : "wenn nicht, gib uns bitte ein Feedback");
       } else if (tod == 8) {
-        EXPECT_EQ(w.text(kPanel + "/PanelShare/TextTitel"),
-                  english ? "Play Orbitrek with your friends"
-                          : "Spiele Orbitrek mit deinen Freunden");
+        EXPECT_EQ(
+            w.text(kPanel + "/PanelShare/TextTitel"),
+            english ? "Play Orbitrek with your friends" : "Spiele Orbitrek mit deinen Freunden");
         EXPECT_EQ(w.text(kPanel + "/PanelShare/Share/Text"), english ? "Share" : "Teilen");
       } else {
         EXPECT_EQ(w.text(kPanel + "/PanelAd/TextTitel"),
@@ -164,8 +167,10 @@ TEST(RunEndPanel, ContinueLeavesForTheShipMenuWithAFullTankAndHullSaved) {
     // The level and its Player go with the next load: read what is needed first.
     const float fuelMax = p.fuelMax;
     const int healthMax = p.healthMax;
-    if (std::string(button) == "ButtonWeiter") w.click(kPanel + "/ButtonWeiter");
-    else w.engine().send(*w.find("AdMobLevel"), "CloseHighscore");
+    if (std::string(button) == "ButtonWeiter")
+      w.click(kPanel + "/ButtonWeiter");
+    else
+      w.engine().send(*w.find("AdMobLevel"), "CloseHighscore");
     w.step();
     ASSERT_EQ(w.loads().back(), "ShipMenu");
     EXPECT_FLOAT_EQ(w.store().getFloat("MerkeFuel"), fuelMax);

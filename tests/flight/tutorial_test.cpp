@@ -2,9 +2,8 @@
 // slowed clock and report; the reload with lander 3 after the first landing;
 // the end in the main menu; German panels keeping the scene's texts.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "landing_world.h"
 
@@ -21,9 +20,7 @@ LandingWorld tutorial(const char* lang = "en", int aufgabe = 0, int lander = 1) 
   return LandingWorld({.scene = "Level0", .store = s, .fixture = false, .lang = lang});
 }
 
-bool panelOpen(LandingWorld& w, int task) {
-  return w.shown(kInstructions + std::to_string(task));
-}
+bool panelOpen(LandingWorld& w, int task) { return w.shown(kInstructions + std::to_string(task)); }
 
 int openPanels(LandingWorld& w) {
   int n = 0;

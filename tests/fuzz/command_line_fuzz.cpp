@@ -28,11 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!word.empty()) args.push_back(word);
   try {
     parseSimOptions(args);
-  } catch (const CommandLineError&) {
-  }
+  } catch (const CommandLineError&) {}
   try {
     parseGameOptions(args);
-  } catch (const CommandLineError&) {
-  }
+  } catch (const CommandLineError&) {}
   return 0;
 }

@@ -12,7 +12,8 @@ using namespace orbitrek;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Config config = Config::defaults();
-  auto error = applyConfigText(config, std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
+  auto error = applyConfigText(config, std::string_view(reinterpret_cast<const char*>(data), size),
+                               "fuzz.json");
   if (error && !(config == Config::defaults())) std::abort();
   return 0;
 }

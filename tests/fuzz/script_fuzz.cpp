@@ -12,7 +12,6 @@ using namespace orbitrek;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     parseScript(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt");
-  } catch (const ScriptError&) {
-  }
+  } catch (const ScriptError&) {}
   return 0;
 }

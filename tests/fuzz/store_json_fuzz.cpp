@@ -14,7 +14,8 @@
 using namespace orbitrek;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  JsonFile read = parseJsonText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
+  JsonFile read =
+      parseJsonText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.json");
   if (!read.error.empty()) return 0;
   StoreSnapshot snapshot;
   try {
@@ -22,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const StoreFormatError&) {
     return 0;
   }
-  std::string text = storeToJson(snapshot).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string text =
+      storeToJson(snapshot).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   JsonFile again = parseJsonText(text, "again.json");
   if (!again.error.empty()) std::abort();
   StoreSnapshot back = storeFromJson(again.value, "again.json");

@@ -4,10 +4,9 @@
 
 #include "game/command_line.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-
-#include <cstdio>
 
 #include "sim/options.h"
 
@@ -22,7 +21,8 @@ std::vector<std::string> line(std::initializer_list<const char*> words) {
 
 TEST(CommandLine, EqualsFormsReadAsTheTwoWordForms) {
   const std::vector<std::string> forms[] = {
-      line({"--scene", "Level901", "--frames", "30", "--dump", "Lander1", "Canvas/Text", "--lang", "de"}),
+      line({"--scene", "Level901", "--frames", "30", "--dump", "Lander1", "Canvas/Text", "--lang",
+            "de"}),
       line({"--scene=Level901", "--frames=30", "--dump=Lander1", "Canvas/Text", "--lang=de"}),
   };
   for (const auto& args : forms) {
@@ -33,7 +33,8 @@ TEST(CommandLine, EqualsFormsReadAsTheTwoWordForms) {
     EXPECT_EQ(o.lang, "de");
   }
   // Only the first equals sign splits: the rest belongs to the value.
-  EXPECT_EQ(parseSimOptions(line({"--scene=A", "--dump=Lander1:Player.fuel=x"})).dumps.at(0), "Lander1:Player.fuel=x");
+  EXPECT_EQ(parseSimOptions(line({"--scene=A", "--dump=Lander1:Player.fuel=x"})).dumps.at(0),
+            "Lander1:Player.fuel=x");
 }
 
 TEST(CommandLine, HelpAndVersionNeedNothingElse) {
@@ -81,9 +82,9 @@ Exit runSim(const std::string& args) {
 TEST(SimCommandLine, HelpListsEveryOptionAndVersionIsTheProjects) {
   Exit help = runSim("--help");
   EXPECT_EQ(help.status, 0) << help.out;
-  for (const char* flag : {"--scene", "--content", "--store", "--store-out", "--script", "--frames", "--dt",
-                           "--lang", "--seed", "--dump", "--autopilot", "--ads", "--signed-in",
-                           "--existing-folders", "--help", "--version"})
+  for (const char* flag : {"--scene", "--content", "--store", "--store-out", "--script", "--frames",
+                           "--dt", "--lang", "--seed", "--dump", "--autopilot", "--ads",
+                           "--signed-in", "--existing-folders", "--help", "--version"})
     EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
   Exit version = runSim("--version");
   EXPECT_EQ(version.status, 0);

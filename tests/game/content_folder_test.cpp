@@ -1,15 +1,15 @@
 #include "game/content_folder.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace orbitrek {
 namespace {
 
 TEST(ContentFolder, AnInstalledProgramLooksBesideItselfUnderAnyPrefix) {
   EXPECT_EQ(installedShareDir("/usr/bin/orbitrek"), "/usr/share/orbitrek");
-  EXPECT_EQ(installedShareDir("/tmp/root/opt/game/bin/orbitrek-sim"), "/tmp/root/opt/game/share/orbitrek");
+  EXPECT_EQ(installedShareDir("/tmp/root/opt/game/bin/orbitrek-sim"),
+            "/tmp/root/opt/game/share/orbitrek");
 }
 
 TEST(ContentFolder, TheBuildFoldersProgramsPlayTheSourceContentAndTheCopiedFonts) {

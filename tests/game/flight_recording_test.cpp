@@ -1,14 +1,14 @@
 #include "game/flight_recording.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 namespace orbitrek {
 namespace {
 
-RecordedFrame frame(double seconds, bool left, bool right, float vertical = 0, float horizontal = 0) {
+RecordedFrame frame(double seconds, bool left, bool right, float vertical = 0,
+                    float horizontal = 0) {
   RecordedFrame f;
   f.seconds = seconds;
   f.touchLeft = left;
@@ -46,7 +46,12 @@ FlightRecording recordingOf(const std::vector<RecordedFrame>& frames) {
   f.clock = 12.34;
   f.startStore.ints = {{"Coins", 300}, {"Level", 901}, {"Negative", -5}};
   f.startStore.floats = {{"MerkeFuel", 80.5f}};
-  f.outcome = {.ended = true, .frame = 530, .levelTime = 10.6f, .coins = 40, .coinsGesammelt = 6, .stars = 4,
+  f.outcome = {.ended = true,
+               .frame = 530,
+               .levelTime = 10.6f,
+               .coins = 40,
+               .coinsGesammelt = 6,
+               .stars = 4,
                .position = {3.5f, -1.25f}};
   FrameWriter writer(f);
   for (const RecordedFrame& r : frames) writer.add(r);
@@ -107,7 +112,8 @@ TEST(FlightRecording, BadBytesAreRefusedNamingTheFault) {
     }
   }
   // Cut anywhere, a recording is refused and never read past its end.
-  for (size_t n = 0; n < good.size(); ++n) EXPECT_THROW(decodeFlight(good.substr(0, n)), FlightFormatError) << n;
+  for (size_t n = 0; n < good.size(); ++n)
+    EXPECT_THROW(decodeFlight(good.substr(0, n)), FlightFormatError) << n;
 }
 
 TEST(FlightOutcome, BeatsAnotherOnlyWithEveryCoinNoLossAndAShorterTime) {

@@ -5,7 +5,6 @@
 // opened. And every control's binding reaches an object that handles it.
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "menu_sim.h"
@@ -70,17 +69,20 @@ void checkLayer(GameObject& layer, const ScreenShape& s) {
   std::vector<GameObject*> placed;
   collectPlaced(layer, placed);
   for (GameObject* part : placed)
-    EXPECT_TRUE(onScreen(screenRectOf(*part, s.width, s.height), s)) << part->path() << " is cut off";
+    EXPECT_TRUE(onScreen(screenRectOf(*part, s.width, s.height), s))
+        << part->path() << " is cut off";
   std::vector<GameObject*> labels;
   collectLabels(layer, labels);
   for (GameObject* label : labels) {
     const Rect r = screenRectOf(*label, s.width, s.height);
     // A label of its own (a title, a hint) keeps clear of every control.
     bool onControl = false;
-    for (GameObject* control : controls) onControl = onControl || control == label || isBelow(label, control);
+    for (GameObject* control : controls)
+      onControl = onControl || control == label || isBelow(label, control);
     if (onControl) continue;
     for (GameObject* control : controls)
-      EXPECT_FALSE(!isBelow(control, label) && overlap(r, screenRectOf(*control, s.width, s.height)))
+      EXPECT_FALSE(!isBelow(control, label) &&
+                   overlap(r, screenRectOf(*control, s.width, s.height)))
           << label->path() << " lies under " << control->path();
   }
 }

@@ -12,8 +12,8 @@ namespace orbitrek::test {
 namespace {
 
 LandingWorld earth1(std::string ads = "fill") {
-  return LandingWorld({.scene = "Level901", .store = levelStore(0, 901), .fixture = false,
-                       .ads = std::move(ads)});
+  return LandingWorld(
+      {.scene = "Level901", .store = levelStore(0, 901), .fixture = false, .ads = std::move(ads)});
 }
 
 TEST(InLevelPause, StopsAndResumesTheFlight) {
@@ -43,7 +43,7 @@ TEST(LevelEndButtons, EachReachesItsAction) {
   {
     LandingWorld w = earth1();
     w.player().Ende(40);
-    w.step();  // the panel's components start once it shows
+    w.step();                              // the panel's components start once it shows
     w.click(panel + "/PanelAd/ButtonOk");  // the first network's rewarded video
     w.step();
     EXPECT_EQ(w.fakes().adverts().rewardedUnits().size(), 1u);
@@ -52,7 +52,7 @@ TEST(LevelEndButtons, EachReachesItsAction) {
   {
     LandingWorld w = earth1();
     w.player().Ende(40);
-    w.step();  // the panel's components start once it shows
+    w.step();                            // the panel's components start once it shows
     w.click(panel + "/ButtonFeedback");  // the level's feedback form, label encoded
     ASSERT_EQ(w.fakes().urlOpener().opened().size(), 1u);
     EXPECT_EQ(w.fakes().urlOpener().opened()[0],
@@ -61,7 +61,7 @@ TEST(LevelEndButtons, EachReachesItsAction) {
   {
     LandingWorld w = earth1();
     w.player().Ende(40);
-    w.step();  // the panel's components start once it shows
+    w.step();                          // the panel's components start once it shows
     w.click(panel + "/ButtonWeiter");  // through the interstitial controller
     w.step();
     EXPECT_EQ(w.store().getInt("Level"), 902);

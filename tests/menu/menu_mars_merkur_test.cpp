@@ -5,7 +5,6 @@
 // on the keys of code 201 and never writes a total.
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "menu_sim.h"

@@ -5,7 +5,6 @@
 // points in the level select and in Pluto's total, as Earth keeps them.
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -2,9 +2,8 @@
 // A menu scene on the test world (tests/support), with a preset store: start
 // it, tap its buttons, press the back key, and read labels, panels and keys.
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 

@@ -3,16 +3,17 @@
 // bytes it held before, nothing was reported to analytics and nothing went
 // to the game services; the main menu is back.
 
-#include <gtest/gtest.h>
+#include "pilot/demo_flight.h"
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "flight/player.h"
-#include "pilot/demo_flight.h"
 #include "platform/log.h"
 #include "platform/store_file.h"
 #include "progress/tags.h"

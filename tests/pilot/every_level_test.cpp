@@ -5,9 +5,8 @@
 // per level, for the level's designer; a flight that fails names the level,
 // the lander and where the pilot was.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -94,13 +93,11 @@ struct NotYet {
   int lander;
 };
 constexpr NotYet kNotYetFlown[] = {
-    {"Level116", kPlanetPluto, 1}, {"Level116", kPlanetPluto, 3}, {"Level218", kPlanetMars, 2},
-    {"Level202", kPlanetMerkur, 2}, {"Level206", kPlanetMerkur, 2},
-    {"Level208", kPlanetMerkur, 2}, {"Level211", kPlanetMerkur, 2},
-    {"Level212", kPlanetMerkur, 2}, {"Level213", kPlanetMerkur, 2},
-    {"Level215", kPlanetMerkur, 2}, {"Level215", kPlanetMerkur, 3},
-    {"Level217", kPlanetMerkur, 2}, {"Level218", kPlanetMerkur, 1},
-    {"Level218", kPlanetMerkur, 2}, {"Level218", kPlanetMerkur, 3},
+    {"Level116", kPlanetPluto, 1},  {"Level116", kPlanetPluto, 3},  {"Level218", kPlanetMars, 2},
+    {"Level202", kPlanetMerkur, 2}, {"Level206", kPlanetMerkur, 2}, {"Level208", kPlanetMerkur, 2},
+    {"Level211", kPlanetMerkur, 2}, {"Level212", kPlanetMerkur, 2}, {"Level213", kPlanetMerkur, 2},
+    {"Level215", kPlanetMerkur, 2}, {"Level215", kPlanetMerkur, 3}, {"Level217", kPlanetMerkur, 2},
+    {"Level218", kPlanetMerkur, 1}, {"Level218", kPlanetMerkur, 2}, {"Level218", kPlanetMerkur, 3},
     {"Level218", kPlanetMerkur, 4},
 };
 
@@ -120,11 +117,12 @@ TEST_P(EveryLevel, PilotTakesEveryCoinAndLands) {
     const Flight f = fly(l, lander);
     const std::string who = sceneOf(l) + " on " + std::string(planetInfo(l.planet).germanName) +
                             ", lander " + std::to_string(lander);
-    const bool done = f.landed && f.coinsLeft == 0 &&
-                      (lander != 1 || ((f.inTime || !timed) && f.stars >= 3));
+    const bool done =
+        f.landed && f.coinsLeft == 0 && (lander != 1 || ((f.inTime || !timed) && f.stars >= 3));
     if (notYetFlown(l, lander)) {
-      std::printf("%s: %s\n", who.c_str(),
-                  done ? "now flown: take it off kNotYetFlown" : ("not yet flown, " + f.failure).c_str());
+      std::printf(
+          "%s: %s\n", who.c_str(),
+          done ? "now flown: take it off kNotYetFlown" : ("not yet flown, " + f.failure).c_str());
     } else {
       SCOPED_TRACE(who);
       EXPECT_TRUE(f.landed) << f.failure;

@@ -4,10 +4,9 @@
 // "label:event" ("Crate:triggerEnter:Zone", "A:SetInt(7)"), so that a test
 // can read back the order in which the engine called things.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

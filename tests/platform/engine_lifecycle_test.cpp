@@ -2,9 +2,8 @@
 // and capture frame rate, scene loads at the end of a frame, deferred
 // destroys, components and objects that join a running scene.
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
+#include <gmock/gmock.h>
 
 #include "platform/engine_harness.h"
 
@@ -31,9 +30,9 @@ TEST_F(Lifecycle, EveryComponentOfANewSceneStartsBeforeAnyOtherCall) {
   EXPECT_THAT(callsOf("C1"), IsEmpty());
   // Each frame of 0.02 s: one fixed step, then the updates, in tree order.
   EXPECT_THAT(std::vector<std::string>(calls.begin() + 3, calls.end()),
-              ElementsAre("A:fixedUpdate", "B:fixedUpdate", "B1:fixedUpdate", "A:update", "B:update",
-                          "B1:update", "A:fixedUpdate", "B:fixedUpdate", "B1:fixedUpdate", "A:update",
-                          "B:update", "B1:update"));
+              ElementsAre("A:fixedUpdate", "B:fixedUpdate", "B1:fixedUpdate", "A:update",
+                          "B:update", "B1:update", "A:fixedUpdate", "B:fixedUpdate",
+                          "B1:fixedUpdate", "A:update", "B:update", "B1:update"));
 }
 
 TEST_F(Lifecycle, FixedStepsFollowTheTimeScale) {
@@ -45,7 +44,7 @@ TEST_F(Lifecycle, FixedStepsFollowTheTimeScale) {
     float deltaTime;  // as seen in update
   };
   const Case cases[] = {
-      {1, 50, 0.02, 50, 0.02f},       // one step per frame, none lost to rounding
+      {1, 50, 0.02, 50, 0.02f},        // one step per frame, none lost to rounding
       {0.01f, 100, 0.02, 1, 0.0002f},  // the tutorial's slow motion
       {0, 50, 0.02, 0, 0},             // paused: no step, no frame time
       {1, 10, 0.05, 25, 0.05f},        // slow frames catch up
@@ -119,11 +118,12 @@ TEST_F(Lifecycle, ASceneLoadAskedForDuringAFrameHappensAtItsEnd) {
   const auto& calls = recorded();
   ASSERT_EQ(calls.size(), 11u);
   EXPECT_THAT(std::vector<std::string>(calls.begin(), calls.begin() + 6),
-              ElementsAre("A:fixedUpdate", "B:fixedUpdate", "B1:fixedUpdate", "A:update", "B:update",
-                          "B1:update"));
+              ElementsAre("A:fixedUpdate", "B:fixedUpdate", "B1:fixedUpdate", "A:update",
+                          "B:update", "B1:update"));
   EXPECT_THAT(std::vector<std::string>(calls.begin() + 6, calls.begin() + 9),
               UnorderedElementsAre("A:onDestroy", "B:onDestroy", "B1:onDestroy"));
-  EXPECT_THAT(std::vector<std::string>(calls.begin() + 9, calls.end()), ElementsAre("D:start", "E:start"));
+  EXPECT_THAT(std::vector<std::string>(calls.begin() + 9, calls.end()),
+              ElementsAre("D:start", "E:start"));
   EXPECT_EQ(engine_.scene().name(), "Second");
   EXPECT_EQ(engine_.scene().buildIndex(), 1);  // its place in the build order
   EXPECT_THAT(engine_.loads(), ElementsAre("First", "Second"));
@@ -225,7 +225,8 @@ TEST_F(Lifecycle, AComponentAddedAtRunTimeStartsBeforeItsFirstCall) {
   };
   frames(3);
   ASSERT_NE(added, nullptr);
-  EXPECT_THAT(callsOf("late"), ElementsAre("start", "fixedUpdate", "update", "fixedUpdate", "update"));
+  EXPECT_THAT(callsOf("late"),
+              ElementsAre("start", "fixedUpdate", "update", "fixedUpdate", "update"));
   EXPECT_THAT(callsOf("step"), ElementsAre("start", "update", "fixedUpdate", "update"));
   EXPECT_EQ(object("B").getAll<Recorder>().size(), 2u);
   EXPECT_EQ(object("B").getAll<Recorder>()[1], added);  // after the scene's own
@@ -246,7 +247,8 @@ TEST_F(Lifecycle, InactiveObjectsGetNoCallsAndStartWhenFirstActive) {
   frames(2);
   object("C").setActive(true);
   frames(1);
-  EXPECT_THAT(callsOf("C1"), ElementsAre("start", "fixedUpdate", "update", "fixedUpdate", "update"));
+  EXPECT_THAT(callsOf("C1"),
+              ElementsAre("start", "fixedUpdate", "update", "fixedUpdate", "update"));
 }
 
 TEST_F(Lifecycle, AnObjectShownByAnUpdateStartsInTheNextFrame) {

@@ -51,7 +51,8 @@ TEST_F(Messages, EveryReceiverOnTheObjectGetsTheArgumentConverted) {
     recorded().clear();
     engine_.send(object("Receiver"), c.method, c.arg);
     // Both Recorders, in their order on the object; the sprite in between has no handlers.
-    EXPECT_THAT(recorded(), ElementsAre(std::string("R1:") + c.heard, std::string("R2:") + c.heard));
+    EXPECT_THAT(recorded(),
+                ElementsAre(std::string("R1:") + c.heard, std::string("R2:") + c.heard));
   }
   EXPECT_THAT(log_.lines(), IsEmpty());
 }
@@ -69,8 +70,9 @@ TEST_F(Messages, NoReceiverIsLoggedWithOneLine) {
 
 TEST_F(Messages, AButtonClickFiresItsBindingsWithTheirArguments) {
   EXPECT_TRUE(engine_.click(object("Canvas/ButtonGo")));
-  EXPECT_THAT(recorded(), ElementsAre("R1:SetInt(3)", "R2:SetInt(3)", "R1:SetText(hi)", "R2:SetText(hi)",
-                                      "R1:SetFloat(0.25)", "R2:SetFloat(0.25)", "R1:Ping", "R2:Ping"));
+  EXPECT_THAT(recorded(),
+              ElementsAre("R1:SetInt(3)", "R2:SetInt(3)", "R1:SetText(hi)", "R2:SetText(hi)",
+                          "R1:SetFloat(0.25)", "R2:SetFloat(0.25)", "R1:Ping", "R2:Ping"));
   EXPECT_EQ(engine_.focus(), &object("Canvas/ButtonGo"));
 }
 
@@ -110,8 +112,9 @@ TEST_F(Messages, AToggleFlipsAndPassesOneOrZero) {
   EXPECT_TRUE(engine_.click(toggle));
   EXPECT_FALSE(toggle.get<Toggle>()->isOn);
   // A binding with an argument of its own keeps it.
-  EXPECT_THAT(recorded(), ElementsAre("R1:SetInt(1)", "R2:SetInt(1)", "R1:SetText(fixed)", "R2:SetText(fixed)",
-                                      "R1:SetInt(0)", "R2:SetInt(0)", "R1:SetText(fixed)", "R2:SetText(fixed)"));
+  EXPECT_THAT(recorded(), ElementsAre("R1:SetInt(1)", "R2:SetInt(1)", "R1:SetText(fixed)",
+                                      "R2:SetText(fixed)", "R1:SetInt(0)", "R2:SetInt(0)",
+                                      "R1:SetText(fixed)", "R2:SetText(fixed)"));
 }
 
 TEST_F(Messages, ASliderClampsItsValue) {
@@ -134,7 +137,8 @@ TEST_F(Messages, ASliderClampsItsValue) {
     recorded().clear();
     EXPECT_TRUE(engine_.slide(object(c.slider), c.asked));
     EXPECT_FLOAT_EQ(object(c.slider).get<Slider>()->value, c.value);
-    EXPECT_THAT(recorded(), ElementsAre(std::string("R1:") + c.heard, std::string("R2:") + c.heard));
+    EXPECT_THAT(recorded(),
+                ElementsAre(std::string("R1:") + c.heard, std::string("R2:") + c.heard));
   }
 }
 

@@ -1,10 +1,9 @@
 #include "platform/float_text.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 
@@ -16,9 +15,19 @@ TEST(FloatText, WritesTheShortestTextThatReadsBack) {
     float value;
     const char* text;
   } cases[] = {
-      {0.1f, "0.1"},      {2.5f, "2.5"},        {-3.0f, "-3"},     {100.0f, "100"},   {0.0f, "0"},
-      {-0.0f, "-0"},      {1e10f, "1e+10"},     {1.5e-7f, "1.5e-07"}, {123.456f, "123.456"},
-      {16777216.0f, "16777216"}, {0.0001f, "1e-04"}, {0.001f, "0.001"}, {3.4028235e38f, "3.4028235e+38"},
+      {0.1f, "0.1"},
+      {2.5f, "2.5"},
+      {-3.0f, "-3"},
+      {100.0f, "100"},
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {1e10f, "1e+10"},
+      {1.5e-7f, "1.5e-07"},
+      {123.456f, "123.456"},
+      {16777216.0f, "16777216"},
+      {0.0001f, "1e-04"},
+      {0.001f, "0.001"},
+      {3.4028235e38f, "3.4028235e+38"},
       {std::numeric_limits<float>::denorm_min(), "1e-45"},
   };
   for (const Case& c : cases) {

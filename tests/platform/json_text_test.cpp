@@ -4,7 +4,6 @@
 #include "platform/json_text.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace orbitrek {
@@ -24,11 +23,13 @@ TEST(JsonText, FaultsNameTheSourceThePlaceAndWhatWasExpected) {
       {"{\"a\": \"\xff\"}", "f.json: not valid JSON: parse error at line 1, column 8"},
       {"", "f.json: not valid JSON: parse error at line 1, column 1"},
       // Deep nesting stops at the limit, long before the stack is in danger.
-      {deep, "f.json: " + [] {
-         std::string path;
-         for (int i = 0; i < kMaxJsonNesting; ++i) path += "[0]";
-         return path;
-       }() + ": expected at most 256 levels of nesting"},
+      {deep, "f.json: " +
+                 [] {
+                   std::string path;
+                   for (int i = 0; i < kMaxJsonNesting; ++i) path += "[0]";
+                   return path;
+                 }() +
+                 ": expected at most 256 levels of nesting"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));
@@ -39,7 +40,8 @@ TEST(JsonText, FaultsNameTheSourceThePlaceAndWhatWasExpected) {
 }
 
 TEST(JsonText, ASoundDocumentReadsAsTheLibraryWouldParseIt) {
-  const std::string text = R"({"objects": [{"name": "A", "position": [1.5, -2], "n": 18446744073709551615,
+  const std::string text =
+      R"({"objects": [{"name": "A", "position": [1.5, -2], "n": 18446744073709551615,
                                "deep": [[[[]]]], "s": "Grüße"}], "empty": {}})";
   JsonFile read = parseJsonText(text, "f.json");
   ASSERT_EQ(read.error, "");

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/memory_store.h"
+
+#include <gtest/gtest.h>
 
 namespace orbitrek {
 

@@ -2,9 +2,8 @@
 // for child colliders, and the leave events when a contact ends because a
 // collider is switched off, hidden or destroyed.
 
-#include <gmock/gmock.h>
-
 #include <functional>
+#include <gmock/gmock.h>
 
 #include "platform/engine_harness.h"
 
@@ -38,7 +37,8 @@ class Contacts : public EngineTest {
 TEST_F(Contacts, ABodyFallingThroughATriggerOntoABoxTellsBothSides) {
   load("FallThrough");
   frames(150);  // 3 s: the crate has passed the zone and come to rest
-  EXPECT_THAT(contactsOf("Crate"), ElementsAre("triggerEnter:Zone", "triggerLeave:Zone", "collisionEnter:Ground"));
+  EXPECT_THAT(contactsOf("Crate"),
+              ElementsAre("triggerEnter:Zone", "triggerLeave:Zone", "collisionEnter:Ground"));
   EXPECT_THAT(contactsOf("Zone"), ElementsAre("triggerEnter:Crate", "triggerLeave:Crate"));
   EXPECT_THAT(contactsOf("Ground"), ElementsAre("collisionEnter:Crate"));
   // Resting on the ground's top (0.5) with its half height of 0.5.
@@ -59,21 +59,57 @@ TEST_F(Contacts, AContactEndsWithLeaveEventsWhenEitherSideGoesAway) {
   auto hide = [](Engine&, GameObject& o) { o.setActive(false); };
   auto destroy = [](Engine& e, GameObject& o) { e.scene().destroy(o); };
   const Case cases[] = {
-      {"crate's collider off", "Ground:collisionEnter:Crate", "Crate", disable,
-       {"collisionLeave:Ground"}, {"collisionLeave:Crate"}, "Ground"},
+      {"crate's collider off",
+       "Ground:collisionEnter:Crate",
+       "Crate",
+       disable,
+       {"collisionLeave:Ground"},
+       {"collisionLeave:Crate"},
+       "Ground"},
       // Hidden or destroyed objects get no calls: only the other side hears.
-      {"crate hidden", "Ground:collisionEnter:Crate", "Crate", hide, {}, {"collisionLeave:Crate"}, "Ground"},
-      {"crate destroyed", "Ground:collisionEnter:Crate", "Crate", destroy, {"onDestroy"},
-       {"collisionLeave:Crate"}, "Ground"},
-      {"ground's collider off", "Ground:collisionEnter:Crate", "Ground", disable,
-       {"collisionLeave:Ground"}, {"collisionLeave:Crate"}, "Ground"},
-      {"zone's collider off", "Zone:triggerEnter:Crate", "Zone", disable, {"triggerLeave:Zone"},
-       {"triggerLeave:Crate"}, "Zone"},
-      {"zone hidden", "Zone:triggerEnter:Crate", "Zone", hide, {"triggerLeave:Zone"}, {}, "Zone"},
-      {"zone destroyed", "Zone:triggerEnter:Crate", "Zone", destroy, {"triggerLeave:Zone"}, {"onDestroy"},
+      {"crate hidden",
+       "Ground:collisionEnter:Crate",
+       "Crate",
+       hide,
+       {},
+       {"collisionLeave:Crate"},
+       "Ground"},
+      {"crate destroyed",
+       "Ground:collisionEnter:Crate",
+       "Crate",
+       destroy,
+       {"onDestroy"},
+       {"collisionLeave:Crate"},
+       "Ground"},
+      {"ground's collider off",
+       "Ground:collisionEnter:Crate",
+       "Ground",
+       disable,
+       {"collisionLeave:Ground"},
+       {"collisionLeave:Crate"},
+       "Ground"},
+      {"zone's collider off",
+       "Zone:triggerEnter:Crate",
+       "Zone",
+       disable,
+       {"triggerLeave:Zone"},
+       {"triggerLeave:Crate"},
        "Zone"},
-      {"crate's collider off in the zone", "Zone:triggerEnter:Crate", "Crate", disable,
-       {"triggerLeave:Zone"}, {"triggerLeave:Crate"}, "Zone"},
+      {"zone hidden", "Zone:triggerEnter:Crate", "Zone", hide, {"triggerLeave:Zone"}, {}, "Zone"},
+      {"zone destroyed",
+       "Zone:triggerEnter:Crate",
+       "Zone",
+       destroy,
+       {"triggerLeave:Zone"},
+       {"onDestroy"},
+       "Zone"},
+      {"crate's collider off in the zone",
+       "Zone:triggerEnter:Crate",
+       "Crate",
+       disable,
+       {"triggerLeave:Zone"},
+       {"triggerLeave:Crate"},
+       "Zone"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,7 +180,8 @@ TEST_F(Contacts, AnObjectShownInAStepStartsBeforeItsFirstContact) {
   frames(4);
   auto story = events();
   ASSERT_EQ(story.size(), 4u);
-  EXPECT_THAT(std::vector<std::string>(story.begin(), story.begin() + 2), ElementsAre("Crate:start", "Zone:start"));
+  EXPECT_THAT(std::vector<std::string>(story.begin(), story.begin() + 2),
+              ElementsAre("Crate:start", "Zone:start"));
   EXPECT_THAT(std::vector<std::string>(story.begin() + 2, story.end()),
               UnorderedElementsAre("Crate:triggerEnter:Zone", "Zone:triggerEnter:Crate"));
 }

@@ -1,5 +1,4 @@
 #include <box2d/box2d.h>
-
 #include <cmath>
 
 #include "platform/engine_harness.h"

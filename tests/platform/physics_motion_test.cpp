@@ -66,7 +66,8 @@ TEST_F(Motions, BodiesMoveAsTheStepByStepIntegrationSays) {
     rb->setVelocity(c.startVelocity);
     body.get<Recorder>()->force = c.force;  // added in every fixedUpdate
     frames(c.steps);
-    Motion expected = integrate({{0, 10}, c.startVelocity}, c.steps, c.gravityScale, c.force, c.mass, c.drag);
+    Motion expected =
+        integrate({{0, 10}, c.startVelocity}, c.steps, c.gravityScale, c.force, c.mass, c.drag);
     // The object follows its body after every step.
     EXPECT_NEAR(body.position().x, expected.position.x, 1e-4f);
     EXPECT_NEAR(body.position().y, expected.position.y, 1e-4f);

@@ -1,7 +1,6 @@
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace orbitrek {

@@ -46,11 +46,13 @@ TEST_F(Finding, ByNameTheFirstActiveOneAndByTagOnlyActiveOnes) {
   EXPECT_EQ(scene().findWithTag("Coin"), shownCoin);
 
   EXPECT_EQ(scene().findWithTag("Player"), &object("Lander2"));
-  EXPECT_THAT(scene().findAllWithTag("Player"), ElementsAre(&object("Lander2"), &object("Lander3")));
+  EXPECT_THAT(scene().findAllWithTag("Player"),
+              ElementsAre(&object("Lander2"), &object("Lander3")));
   object("Lander2").setActive(false);
   object("Lander1").setActive(true);
   EXPECT_EQ(scene().findWithTag("Player"), &object("Lander1"));
-  EXPECT_THAT(scene().findAllWithTag("Player"), ElementsAre(&object("Lander1"), &object("Lander3")));
+  EXPECT_THAT(scene().findAllWithTag("Player"),
+              ElementsAre(&object("Lander1"), &object("Lander3")));
   shownCoin->setActive(false);
   EXPECT_EQ(scene().find("Coin"), nullptr);
   EXPECT_EQ(scene().findWithTag("Coin"), nullptr);
@@ -91,8 +93,9 @@ TEST_F(Finding, AnObjectIsActiveInTheSceneOnlyWhenItAndEveryParentAre) {
   GameObject& made = engine_.scene().createObject("Made", &ok);  // below a hidden panel
   GameObject& crate = *engine_.instantiate("crate", {0, 0, 0}, &ok);
   auto states = [&] {
-    return std::vector<bool>{canvas.activeInHierarchy(), panel.activeInHierarchy(), ok.activeInHierarchy(),
-                             made.activeInHierarchy(), crate.findChild("Lid/Handle")->activeInHierarchy()};
+    return std::vector<bool>{canvas.activeInHierarchy(), panel.activeInHierarchy(),
+                             ok.activeInHierarchy(), made.activeInHierarchy(),
+                             crate.findChild("Lid/Handle")->activeInHierarchy()};
   };
   EXPECT_EQ(states(), (std::vector<bool>{true, false, false, false, false}));
   panel.setActive(true);
@@ -112,8 +115,15 @@ TEST_F(Finding, AnObjectIsActiveInTheSceneOnlyWhenItAndEveryParentAre) {
 }
 
 TEST_F(Finding, AFindThatComesBackEmptyReturnsNull) {
-  const char* names[] = {"", "/", "//", "Nowhere", "Canvas/Nowhere", "Nowhere/ButtonOk",
-                         "/ButtonOk", "/Canvas/Nowhere", "Canvas/PanelAd/ButtonOk/Deeper"};
+  const char* names[] = {"",
+                         "/",
+                         "//",
+                         "Nowhere",
+                         "Canvas/Nowhere",
+                         "Nowhere/ButtonOk",
+                         "/ButtonOk",
+                         "/Canvas/Nowhere",
+                         "Canvas/PanelAd/ButtonOk/Deeper"};
   for (const char* name : names) {
     EXPECT_EQ(scene().find(name), nullptr) << name;
     EXPECT_EQ(scene().findIncludingHidden(name), nullptr) << name;

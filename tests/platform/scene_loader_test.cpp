@@ -2,10 +2,11 @@
 // was expected, and a failed load changes nothing; prefab instances take
 // their overrides.
 
+#include "platform/scene_loader.h"
+
 #include <gmock/gmock.h>
 
 #include "platform/engine_harness.h"
-#include "platform/scene_loader.h"
 
 namespace orbitrek::test {
 namespace {
@@ -31,13 +32,17 @@ TEST_F(Loader, EveryFaultNamesTheFileThePathAndWhatWasExpected) {
   const Case cases[] = {
       {"BadSyntax", {"scenes/BadSyntax.json", "not valid JSON", "line 2"}},
       {"UnknownType",
-       {"scenes/UnknownType.json: objects[0].components[1].type", "a known component type", "Thruster3D"}},
+       {"scenes/UnknownType.json: objects[0].components[1].type", "a known component type",
+        "Thruster3D"}},
       {"UnknownField",
        {"scenes/UnknownField.json: objects[1].children[0].components[0].sise",
         "a field of BoxCollider2D", "size"}},
-      {"WrongFieldType", {"scenes/WrongFieldType.json: objects[0].components[0].mass", "expected a number"}},
-      {"WrongListType", {"scenes/WrongListType.json: objects[0].components[0].list", "an array of integers"}},
-      {"WrongPosition", {"scenes/WrongPosition.json: objects[1].position", "an array of 2 or 3 numbers"}},
+      {"WrongFieldType",
+       {"scenes/WrongFieldType.json: objects[0].components[0].mass", "expected a number"}},
+      {"WrongListType",
+       {"scenes/WrongListType.json: objects[0].components[0].list", "an array of integers"}},
+      {"WrongPosition",
+       {"scenes/WrongPosition.json: objects[1].position", "an array of 2 or 3 numbers"}},
       {"MissingPrefab", {"scenes/MissingPrefab.json: objects[2].prefab", "no prefab \"ghost\""}},
       // A cycle is reported where it closes, with the chain of uses that led there.
       {"PrefabCycle",
@@ -48,19 +53,26 @@ TEST_F(Loader, EveryFaultNamesTheFileThePathAndWhatWasExpected) {
       {"BrokenInPrefab",
        {"prefabs/broken_crate.json: children[0].components[0].size", "an array of 2 numbers",
         "used by " + fixtureFolder("engine") + "/scenes/BrokenInPrefab.json at objects[1]"}},
-      {"BadSetField", {"scenes/BadSetField.json: objects[0].set.Recorder.colour", "a field of Recorder"}},
-      {"BadSetPath", {"scenes/BadSetPath.json: objects[0].set.Lid/Knob:Recorder", "no \"Lid/Knob\""}},
+      {"BadSetField",
+       {"scenes/BadSetField.json: objects[0].set.Recorder.colour", "a field of Recorder"}},
+      {"BadSetPath",
+       {"scenes/BadSetPath.json: objects[0].set.Lid/Knob:Recorder", "no \"Lid/Knob\""}},
       // Numbers beyond a double stop the parser, beyond a float the field.
-      {"NumberTooLarge", {"scenes/NumberTooLarge.json: objects[1].position[0]", "a double can hold", "1e400"}},
+      {"NumberTooLarge",
+       {"scenes/NumberTooLarge.json: objects[1].position[0]", "a double can hold", "1e400"}},
       {"NumberTooLargeInPrefab",
        {"scenes/NumberTooLargeInPrefab.json: objects[0].prefab",
         "prefabs/huge_number.json: components[0].amount", "a double can hold"}},
-      {"FloatTooLarge", {"scenes/FloatTooLarge.json: objects[0].components[0].amount", "a float can hold"}},
+      {"FloatTooLarge",
+       {"scenes/FloatTooLarge.json: objects[0].components[0].amount", "a float can hold"}},
       // What the physics engine would abort on is refused where it is written.
-      {"NegativeDrag", {"scenes/NegativeDrag.json: objects[0].components[0].drag", "from 0 to 10000"}},
+      {"NegativeDrag",
+       {"scenes/NegativeDrag.json: objects[0].components[0].drag", "from 0 to 10000"}},
       {"NegativeAngularDrag",
-       {"scenes/NegativeAngularDrag.json: objects[0].components[0].angularDrag", "from 0 to 10000"}},
-      {"MassTooLarge", {"scenes/MassTooLarge.json: objects[0].components[0].mass", "above 0 and at most"}},
+       {"scenes/NegativeAngularDrag.json: objects[0].components[0].angularDrag",
+        "from 0 to 10000"}},
+      {"MassTooLarge",
+       {"scenes/MassTooLarge.json: objects[0].components[0].mass", "above 0 and at most"}},
       {"PositionTooFar", {"scenes/PositionTooFar.json: objects[0].position", "within 100000"}},
       {"RotationTooLarge", {"scenes/RotationTooLarge.json: objects[0].rotation", "within 1e+06"}},
       {"ScaleTooLarge", {"scenes/ScaleTooLarge.json: objects[0].scale", "within 10000"}},
@@ -68,7 +80,8 @@ TEST_F(Loader, EveryFaultNamesTheFileThePathAndWhatWasExpected) {
        {"scenes/PolygonTooLarge.json: objects[0].components[0].points", "points within 100000"}},
       // Parents move and scale their children: the tree as a whole is checked.
       {"ScaledTooFar", {"scenes/ScaledTooFar.json: object Giant/Rock", "a place within 100000"}},
-      {"NestedScalesTooLarge", {"scenes/NestedScalesTooLarge.json: object A/B", "a scale within 10000"}},
+      {"NestedScalesTooLarge",
+       {"scenes/NestedScalesTooLarge.json: object A/B", "a scale within 10000"}},
       {"NestedTooDeep", {"scenes/NestedTooDeep.json: " + nestedPath(65), "nested at most 64 deep"}},
   };
   for (const Case& c : cases) {
@@ -98,8 +111,8 @@ TEST_F(Loader, AFailedLoadLeavesTheOldSceneRunningUntouched) {
   EXPECT_EQ(engine_.physics().bodyCount(), bodies);
   EXPECT_THAT(engine_.loads(), ElementsAre("First"));
   // The frame ran on as usual, and no one heard onDestroy or a second start.
-  EXPECT_THAT(recorded(), ElementsAre("A:fixedUpdate", "B:fixedUpdate", "B1:fixedUpdate", "A:update",
-                                      "B:update", "B1:update"));
+  EXPECT_THAT(recorded(), ElementsAre("A:fixedUpdate", "B:fixedUpdate", "B1:fixedUpdate",
+                                      "A:update", "B:update", "B1:update"));
   EXPECT_FALSE(engine_.loadSceneNow("UnknownType"));
   EXPECT_EQ(engine_.scene().name(), "First");
 }

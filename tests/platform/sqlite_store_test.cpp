@@ -1,10 +1,7 @@
 #include "platform/sqlite_store.h"
 
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -13,10 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <random>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -358,7 +358,8 @@ ChildResult inChild(const std::function<std::string()>& body, bool asPlayer = fa
   if (pid == 0) {
     ::close(pipeEnds[0]);
     constexpr uid_t kNobody = 65534;
-    if (asPlayer && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+    if (asPlayer && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(3);
     std::string out = body();
     for (size_t done = 0; done < out.size();) {
       ssize_t n = ::write(pipeEnds[1], out.data() + done, out.size() - done);
@@ -370,7 +371,8 @@ ChildResult inChild(const std::function<std::string()>& body, bool asPlayer = fa
   ::close(pipeEnds[1]);
   ChildResult result;
   char buffer[4096];
-  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) result.out.append(buffer, static_cast<size_t>(n));
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    result.out.append(buffer, static_cast<size_t>(n));
   ::close(pipeEnds[0]);
   ::waitpid(pid, &result.status, 0);
   return result;
@@ -395,8 +397,9 @@ TEST_F(StoreFiles, AFileThatCannotBeReadOrOpenedHereIsLeftExactlyAsItIs) {
     store.setInt("Coins", 7);
   }
   fs::permissions(path("unreadable/progress.db"), fs::perms::none);
-  fs::permissions(path("readonly"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(path("readonly"), fs::perms::owner_read | fs::perms::owner_exec |
+                                        fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
   const std::string unreadableBytes = [&] {
     fs::permissions(path("unreadable/progress.db"), fs::perms::owner_read);
     std::string bytes = readBytes(path("unreadable/progress.db"));
@@ -430,8 +433,10 @@ TEST_F(StoreFiles, AFileThatCannotBeReadOrOpenedHereIsLeftExactlyAsItIs) {
   EXPECT_EQ(readBytes(path("readonly/progress.db")), readonlyBytes);
   for (const char* folder : {"unreadable", "readonly"}) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path(folder))) names.push_back(entry.path().filename());
-    EXPECT_EQ(names, std::vector<std::string>{"progress.db"}) << folder << ": nothing moved, nothing beside it";
+    for (const auto& entry : fs::directory_iterator(path(folder)))
+      names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"progress.db"})
+        << folder << ": nothing moved, nothing beside it";
     EXPECT_EQ(SqliteStore(path(folder) + "/progress.db").getInt("Coins"), 7);
   }
 }
@@ -441,7 +446,8 @@ TEST_F(StoreFiles, AnEmptyFileBecomesAFreshStoreWithANotice) {
   Log log;
   OpenedStore opened = openStoreFile(path("progress.db"), log);
   ASSERT_NE(dynamic_cast<SqliteStore*>(opened.store.get()), nullptr);
-  EXPECT_NE(opened.notice.find("empty file; a new game begins"), std::string::npos) << opened.notice;
+  EXPECT_NE(opened.notice.find("empty file; a new game begins"), std::string::npos)
+      << opened.notice;
   EXPECT_NE(opened.notice.find("leere Datei"), std::string::npos) << opened.notice;
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find(path("progress.db") + ": was an empty file"), std::string::npos);
@@ -479,11 +485,14 @@ TEST_F(StoreFiles, ASpellOfFailingSavesIsToldOnceAndItsEndOnce) {
     for (const auto& line : log.lines()) out += "log: " + line + "\n";
     return out;
   });
-  ASSERT_TRUE(WIFEXITED(child.status)) << "the child was ended by signal " << WTERMSIG(child.status);
+  ASSERT_TRUE(WIFEXITED(child.status))
+      << "the child was ended by signal " << WTERMSIG(child.status);
   ASSERT_EQ(WEXITSTATUS(child.status), 0) << child.out;
   auto count = [&](const std::string& what) {
     size_t n = 0;
-    for (size_t at = child.out.find(what); at != std::string::npos; at = child.out.find(what, at + 1)) ++n;
+    for (size_t at = child.out.find(what); at != std::string::npos;
+         at = child.out.find(what, at + 1))
+      ++n;
     return n;
   };
   EXPECT_EQ(count("log: "), 2u) << child.out;
@@ -497,7 +506,8 @@ TEST_F(StoreFiles, ASpellOfFailingSavesIsToldOnceAndItsEndOnce) {
   EXPECT_EQ(check.rows("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
   SqliteStore reopened(db);
   EXPECT_EQ(reopened.getInt("Frame"), kFrames);
-  for (int frame = 1; frame <= kFrames; ++frame) EXPECT_EQ(reopened.getInt("Seen" + std::to_string(frame)), frame);
+  for (int frame = 1; frame <= kFrames; ++frame)
+    EXPECT_EQ(reopened.getInt("Seen" + std::to_string(frame)), frame);
 }
 
 // Starts store_writer on `db` with its stdout (the committed frames) in `report`.
@@ -633,7 +643,8 @@ TEST_F(StoreFiles, AFlightsTableThatCannotBeReadCostsNoProgress) {
   {
     // Another layout under the same name: its rows cannot be read as flights.
     RawDb db(path("progress.db"));
-    ASSERT_EQ(db.exec("DROP TABLE flights; CREATE TABLE flights (key TEXT PRIMARY KEY, other INT)"), SQLITE_OK);
+    ASSERT_EQ(db.exec("DROP TABLE flights; CREATE TABLE flights (key TEXT PRIMARY KEY, other INT)"),
+              SQLITE_OK);
     ASSERT_EQ(db.exec("INSERT INTO flights VALUES ('Flight1901', 3)"), SQLITE_OK);
   }
   Log log;
@@ -641,7 +652,8 @@ TEST_F(StoreFiles, AFlightsTableThatCannotBeReadCostsNoProgress) {
   EXPECT_EQ(store.getInt("Coins"), 7);
   EXPECT_EQ(store.getFlight("Flight1901"), "");
   ASSERT_FALSE(log.lines().empty());
-  EXPECT_NE(log.lines().back().find("recorded flights cannot be read"), std::string::npos) << log.lines().back();
+  EXPECT_NE(log.lines().back().find("recorded flights cannot be read"), std::string::npos)
+      << log.lines().back();
   // Play goes on and saves its numbers; the unread rows are left as they were.
   store.setFlight("Flight1901", "new");
   store.setInt("Coins", 8);

@@ -1,12 +1,12 @@
 #include "platform/store_json.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
@@ -53,7 +53,8 @@ TEST_F(StoreJson, ASnapshotSurvivesWritingAndReadingExactly) {
   // multiple of three end the base64 each their own way.
   std::string everyByte;
   for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
-  snap.flights = {{"Flight1901", everyByte}, {"Flight1902", "a"}, {"Flight1903", "ab"}, {"Flight1904", "abc"}};
+  snap.flights = {
+      {"Flight1901", everyByte}, {"Flight1902", "a"}, {"Flight1903", "ab"}, {"Flight1904", "abc"}};
   writeStoreJson(path("out.json"), snap);
   StoreSnapshot back = readStoreJson(path("out.json"));
 
@@ -113,10 +114,13 @@ TEST_F(StoreJson, AFaultIsNamedByFileJsonPathAndWhatWasExpected) {
       {R"({"ints": {"Coins": -1e400}})",
        "in.json: ints.Coins: expected a number a double can hold, found -1e400"},
       {R"({"ints": [1, 2]})", "in.json: ints: expected an object of keys and values"},
-      {R"({"Ints": {}})", "in.json: Ints: unknown member, expected \"ints\", \"floats\" or \"flights\""},
+      {R"({"Ints": {}})",
+       "in.json: Ints: unknown member, expected \"ints\", \"floats\" or \"flights\""},
       {R"({"flights": {"Flight1901": "T1JC*g=="}})",
-       "in.json: flights.Flight1901: expected the flight's bytes in base64, found a stray character at 4"},
-      {R"({"flights": {"Flight1901": 12}})", "in.json: flights.Flight1901: expected the flight's bytes in base64, found 12"},
+       "in.json: flights.Flight1901: expected the flight's bytes in base64, found a stray "
+       "character at 4"},
+      {R"({"flights": {"Flight1901": 12}})",
+       "in.json: flights.Flight1901: expected the flight's bytes in base64, found 12"},
       {R"([1, 2])", "in.json: expected an object with \"ints\" and \"floats\", found array"},
       {R"({"ints": {"Coins": 1,}})", "in.json: not valid JSON: parse error at line 1, column 22"},
       {"", "in.json: not valid JSON: parse error at line 1, column 1"},

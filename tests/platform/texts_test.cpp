@@ -4,18 +4,17 @@
 
 #include "platform/texts.h"
 
-#include <gmock/gmock.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 
+#include "game/content_folder.h"
 #include "menu/menu_sim.h"
 #include "platform/engine.h"
 #include "platform/memory_store.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/ui.h"
 #include "sim/text_check.h"
-#include "game/content_folder.h"
 
 namespace orbitrek {
 namespace {
@@ -152,13 +151,14 @@ TEST(Texts, AFaultyFileIsNamedWithItsPlaceAndNoneOfItsTextsIsTaken) {
 TEST(ContentTexts, TheCheckListsEveryKeyALanguageLacks) {
   const std::vector<std::string> lines = checkContentTexts(kFixture);
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_THAT(std::vector<std::string>(lines.begin(), lines.begin() + 3),
-              ElementsAre("fr lacks \"greeting.bye\" (de has it)",
-                          "fr lacks \"greeting.bye\" (en has it)",
-                          "no language has \"greeting.nowhere\" (named by a label)"));
+  EXPECT_THAT(
+      std::vector<std::string>(lines.begin(), lines.begin() + 3),
+      ElementsAre("fr lacks \"greeting.bye\" (de has it)", "fr lacks \"greeting.bye\" (en has it)",
+                  "no language has \"greeting.nowhere\" (named by a label)"));
   // The fixture is not the game's content: the keys the game's code asks
   // for are missing there, each listed.
-  for (size_t i = 3; i < lines.size(); ++i) EXPECT_THAT(lines[i], HasSubstr("asked for by the code"));
+  for (size_t i = 3; i < lines.size(); ++i)
+    EXPECT_THAT(lines[i], HasSubstr("asked for by the code"));
   EXPECT_THAT(checkContentTexts(builtInContentDir()), ::testing::IsEmpty());
 }
 

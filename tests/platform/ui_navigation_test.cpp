@@ -26,14 +26,11 @@ TEST_F(Navigation, ArrowsAndTabMoveTheFocusAndEnterPressesIt) {
     std::initializer_list<NavigationMove> moves;
     const char* focus;
   } steps[] = {
-      {{M::Right}, "Left"},        // nothing had the focus: the first control gets it
-      {{M::Right}, "Middle"},
-      {{M::Right}, "Right"},       // past the button that is off
-      {{M::Right}, "Right"},       // nothing further right: it stays
-      {{M::Down}, "Below"},
-      {{M::Up, M::Left}, "Middle"},
-      {{M::Previous}, "Left"},
-      {{M::Previous}, "Below"},    // round the drawing order
+      {{M::Right}, "Left"},  // nothing had the focus: the first control gets it
+      {{M::Right}, "Middle"},  {{M::Right}, "Right"},  // past the button that is off
+      {{M::Right}, "Right"},                           // nothing further right: it stays
+      {{M::Down}, "Below"},    {{M::Up, M::Left}, "Middle"},
+      {{M::Previous}, "Left"}, {{M::Previous}, "Below"},  // round the drawing order
       {{M::Next}, "Left"},
   };
   for (const auto& s : steps) {

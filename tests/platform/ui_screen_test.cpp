@@ -25,11 +25,11 @@ TEST_F(Screen, RectTransformsLayOutByAnchorsPivotAndSize) {
   const Case cases[] = {
       {"Canvas", 1280, 720, {0, 0, 1280, 720}},
       {"Canvas/Centered", 1280, 720, {540, 310, 200, 100}},
-      {"Canvas/Centered", 1920, 1080, {810, 465, 300, 150}},   // the canvas is 720 units high
-      {"Canvas/Centered", 1440, 720, {620, 310, 200, 100}},    // and as wide as the aspect gives
-      {"Canvas/Stretched", 1280, 720, {10, 20, 1260, 680}},    // anchors stretch, size shrinks it
+      {"Canvas/Centered", 1920, 1080, {810, 465, 300, 150}},  // the canvas is 720 units high
+      {"Canvas/Centered", 1440, 720, {620, 310, 200, 100}},   // and as wide as the aspect gives
+      {"Canvas/Stretched", 1280, 720, {10, 20, 1260, 680}},   // anchors stretch, size shrinks it
       {"Canvas/Stretched", 1920, 1080, {15, 30, 1890, 1020}},
-      {"Canvas/TopLeft", 1280, 720, {10, 20, 100, 50}},        // pivot at its top-left corner
+      {"Canvas/TopLeft", 1280, 720, {10, 20, 100, 50}},  // pivot at its top-left corner
       {"Canvas/TopLeft", 1920, 1080, {15, 30, 150, 75}},
       {"Canvas/BottomBar", 1280, 720, {0, 640, 1280, 80}},
       {"Canvas/BottomBar", 1440, 720, {0, 640, 1440, 80}},
@@ -59,11 +59,9 @@ TEST_F(Screen, ATapFiresTheTopMostButtonUnderIt) {
   };
   // Back spans x 490..690 and Front 590..790 at 1280x720; Front comes later, on top.
   const Case cases[] = {
-      {{640, 360}, {"Front:Ping"}},
-      {{520, 360}, {"Back:Ping"}},
-      {{760, 300}, {"Front:Ping"}},
-      {{640, 100}, {}},  // above both
-      {{50, 670}, {"Covered:Ping"}},  // the hidden button over it takes no taps
+      {{640, 360}, {"Front:Ping"}},  {{520, 360}, {"Back:Ping"}},
+      {{760, 300}, {"Front:Ping"}},  {{640, 100}, {}},  // above both
+      {{50, 670}, {"Covered:Ping"}},                    // the hidden button over it takes no taps
   };
   engine_.input().setScreenSize(1280, 720);
   frames(1);

@@ -1,7 +1,6 @@
 #include "progress/keys.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 

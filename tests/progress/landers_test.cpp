@@ -1,8 +1,7 @@
 #include "progress/landers.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 
 #include "platform/memory_store.h"
 #include "progress/keys.h"

@@ -1,7 +1,6 @@
 #include "progress/leaderboards.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace orbitrek {

@@ -1,19 +1,18 @@
 #include "progress/levels.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "platform/texts.h"
+#include "game/content_folder.h"
 #include "platform/memory_store.h"
+#include "platform/texts.h"
 #include "progress/keys.h"
 #include "progress/planets.h"
 #include "progress/scenes.h"
-#include "game/content_folder.h"
 
 namespace orbitrek {
 

@@ -1,8 +1,7 @@
 #include "progress/planets.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <optional>
 
 #include "platform/memory_store.h"

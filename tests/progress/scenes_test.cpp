@@ -1,7 +1,6 @@
 #include "progress/scenes.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 

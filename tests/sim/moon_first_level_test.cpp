@@ -5,16 +5,15 @@
 // the Moon's total is kept. Every step through the runner, as orbitrek-sim plays it.
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include "flight/coin_run_pilot.h"
+#include "game/script.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "sim/autopilot.h"
 #include "sim/runner.h"
-#include "game/script.h"
 
 namespace orbitrek {
 namespace {
@@ -66,10 +65,12 @@ TEST(MoonFirstLevel, LandedThenOnToMoon02AndShownInTheLevelSelect) {
                                    {12, 0.5}, {17, 1.5},  {21, 0.4},   {23, 1.5}};
   test::CoinRunPilot pilot(engine);
   size_t next = 0;
-  EXPECT_TRUE(runUntil(sim, 6000, [&] {
-    if (next < route.size() && pilot.steer(body(), route[next])) ++next;
-    return next == route.size();
-  })) << "stuck before point " << next;
+  EXPECT_TRUE(runUntil(sim, 6000,
+                       [&] {
+                         if (next < route.size() && pilot.steer(body(), route[next])) ++next;
+                         return next == route.size();
+                       }))
+      << "stuck before point " << next;
   Autopilot landing(engine);
   GameObject* panel = engine.scene().findIncludingHidden("PanelOberflaeche/PanelHighscore");
   ASSERT_NE(panel, nullptr);
@@ -78,7 +79,8 @@ TEST(MoonFirstLevel, LandedThenOnToMoon02AndShownInTheLevelSelect) {
     return panel->activeInHierarchy();
   })) << "the end panel never showed";
   sim.run(5);  // the panel's components start once it shows
-  GameObject* onwards = engine.scene().findIncludingHidden("PanelOberflaeche/PanelHighscore/ButtonWeiter");
+  GameObject* onwards =
+      engine.scene().findIncludingHidden("PanelOberflaeche/PanelHighscore/ButtonWeiter");
   ASSERT_NE(onwards, nullptr);
   ASSERT_TRUE(engine.click(*onwards));
   EXPECT_TRUE(runUntil(sim, 600, [&] { return engine.scene().name() == "Level2"; }));
@@ -93,7 +95,9 @@ TEST(MoonFirstLevel, LandedThenOnToMoon02AndShownInTheLevelSelect) {
   engine.input().pressKey(Key::Escape);
   ASSERT_TRUE(runUntil(sim, 100, [&] { return engine.scene().name() == "Levels"; }));
   sim.run(5);
-  const auto text = [&](const std::string& path) { return sim.dump(path)["text"].get<std::string>(); };
+  const auto text = [&](const std::string& path) {
+    return sim.dump(path)["text"].get<std::string>();
+  };
   EXPECT_EQ(text("PanelLevel/ButtonLevel1/TextZeit"),
             std::to_string(sim.store().getInt("High11")) + " s");
   EXPECT_NE(text("PanelLevel/ButtonLevel1/TextPunkte"), "0 Pt");

@@ -2,11 +2,11 @@
 // store and the place of the lander; the best flight of a level is kept and
 // a slower one dropped.
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "game/flight_recorder.h"
@@ -30,7 +30,9 @@ FlightRecording recordedFlight(SimRunner& sim) {
   return *f;
 }
 
-Vec2 landerPosition(SimRunner& sim) { return sim.engine().scene().findWithTag("Player")->position().xy(); }
+Vec2 landerPosition(SimRunner& sim) {
+  return sim.engine().scene().findWithTag("Player")->position().xy();
+}
 
 // Flies the recording in a runner of its own, as orbitrek-sim --replay does.
 struct Replayed {
@@ -149,7 +151,8 @@ TEST(Replay, AFileThatIsNoRecordingIsRefusedBeforeTheRun) {
     SimRunner sim(o);
     ADD_FAILURE() << "a script was taken for a recording";
   } catch (const SimError& e) {
-    EXPECT_EQ(std::string(e.what()), "--replay: " + file + ": not a recorded flight (it does not start with ORBF)");
+    EXPECT_EQ(std::string(e.what()),
+              "--replay: " + file + ": not a recorded flight (it does not start with ORBF)");
   }
   std::filesystem::remove(file);
 }

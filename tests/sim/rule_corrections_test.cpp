@@ -3,10 +3,9 @@
 // at the 32-bit limit, damaged store values, the rating panel's feedback
 // button and a level played under another planet.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "sim/runner.h"
@@ -47,7 +46,8 @@ nlohmann::json run(const SimRun& r) {
 
 int linesWith(const nlohmann::json& result, const std::string& part) {
   int n = 0;
-  for (const auto& line : result["log"]) n += line.get<std::string>().find(part) != std::string::npos;
+  for (const auto& line : result["log"])
+    n += line.get<std::string>().find(part) != std::string::npos;
   return n;
 }
 
@@ -63,8 +63,11 @@ TEST(RuleCorrections, TheTiltStopsExactlyAtItsLimit) {
                  Case{3, "100,400", 5}}) {
     SCOPED_TRACE(std::to_string(c.lander) + " " + c.touch);
     const std::string lander = "Lander" + std::to_string(c.lander);
-    auto j = run({.scene = "OpenSky", .store = levelStore(1, 4, c.lander),
-                  .script = std::string("0 touch ") + c.touch, .frames = 200, .dumps = {lander},
+    auto j = run({.scene = "OpenSky",
+                  .store = levelStore(1, 4, c.lander),
+                  .script = std::string("0 touch ") + c.touch,
+                  .frames = 200,
+                  .dumps = {lander},
                   .content = kLanderFixtures});
     EXPECT_EQ(j["objects"][lander]["rotation"].get<float>(), c.limit);
   }
@@ -75,7 +78,10 @@ TEST(RuleCorrections, CountersStopAtTheInt32Limit) {
   StoreSnapshot full = levelStore(0, 901);
   full.ints["Coins"] = kMax;
   full.ints["CoinsGesammelt"] = kMax;
-  auto coin = run({.scene = "CoinAtStart", .store = full, .script = "5 key escape", .frames = 6,
+  auto coin = run({.scene = "CoinAtStart",
+                   .store = full,
+                   .script = "5 key escape",
+                   .frames = 6,
                    .content = kLanderFixtures});
   EXPECT_EQ(coin["loads"].back(), "ShipMenu");
   EXPECT_EQ(coin["store"]["ints"]["Coins"], kMax);
@@ -87,7 +93,8 @@ TEST(RuleCorrections, CountersStopAtTheInt32Limit) {
   lost.ints["Tod"] = kMax;
   lost.ints["Coins"] = kMax - 100;
   lost.ints["CoinsGesammelt"] = 50;
-  auto loss = run({.scene = "Level901", .store = lost,
+  auto loss = run({.scene = "Level901",
+                   .store = lost,
                    .script = "0 send Lander1 Schaden 1000\n"
                              "430 click PanelOberflaeche/PanelHighscoreLander/ButtonWeiter",
                    .frames = 431});
@@ -105,9 +112,12 @@ TEST(RuleCorrections, TheRatingPanelsFeedbackGreysOutItsOwnButton) {
   s.ints["Diamanten"] = kMax - 1;
   const std::string rating = "PanelOberflaeche/PanelHighscoreLander/PanelBewerten/ButtonFeedback";
   const std::string levelEnd = "PanelOberflaeche/PanelHighscore/ButtonFeedback";
-  auto j = run({.scene = "Level901", .store = s,
-                .script = "0 send Lander1 Schaden 1000\n430 click " + rating + "\n431 click " + rating,
-                .frames = 432, .dumps = {rating, levelEnd}});
+  auto j =
+      run({.scene = "Level901",
+           .store = s,
+           .script = "0 send Lander1 Schaden 1000\n430 click " + rating + "\n431 click " + rating,
+           .frames = 432,
+           .dumps = {rating, levelEnd}});
   EXPECT_EQ(j["store"]["ints"]["Diamanten"], kMax);
   EXPECT_EQ(j["store"]["ints"]["Bewertet"], 1);
   EXPECT_EQ(j["objects"][rating]["interactable"], false);
@@ -129,27 +139,70 @@ TEST(RuleCorrections, DamagedStoreValuesAreCorrectedWithOneLogLine) {
     nlohmann::json shown;  // the dumped object's text or value
   };
   const Case cases[] = {
-      {"level", "Level901", {{"Level", kMin}}, {},
-       "\"Level\" in the store is -2147483648, not a level code: playing level code 901", 1,
-       "PanelOberflaeche/TextLevel", "Earth - 01"},
-      {"camera in the settings", "Einstellungen", {{"Kameraentfernung", kMin}}, {},
-       "\"Kameraentfernung\" in the store is -2147483648, outside 3 to 10: using 5", 1,
-       "SliderKamera", 6.0},
-      {"camera in a level", "Level901", {{"Kameraentfernung", 40}}, {},
-       "\"Kameraentfernung\" in the store is 40, outside 3 to 10: using 5", 2,  // camera and in-level menu
-       "", nullptr},
-      {"purse", "ShipMenu", {{"Coins", kMin}}, {},
-       "\"Coins\" in the store is -2147483648, below 0: playing 0", 1, "", nullptr},
-      {"planet total", "Levels",
-       {{"PunkteEarth", kMin}, {"Levelgeschafft1901", 3}, {"Punkte901", 90}}, {},
-       "\"PunkteEarth\" in the store is -2147483648, not a planet total: taking it as 0", 1,
-       "PanelStart/TextZeiten", "90 (+90) Points"},
-      {"coin time not a number", "Level901", {}, {{"timeCoinErde11", nan}},
-       "\"timeCoinErde11\" in the store is nan, not a coin time: using 200", 1, "TimerCoin", "200"},
-      {"coin time far too long", "Level901", {}, {{"timeCoinErde11", 3.4e38f}},
-       "\"timeCoinErde11\" in the store is 3.4e+38, not a coin time: using 200", 1, "TimerCoin", "200"},
-      {"coin time far below 0", "Level901", {}, {{"timeCoinErde11", -3.4e38f}},
-       "\"timeCoinErde11\" in the store is -3.4e+38, not a coin time: using 200", 1, "TimerCoin", "200"},
+      {"level",
+       "Level901",
+       {{"Level", kMin}},
+       {},
+       "\"Level\" in the store is -2147483648, not a level code: playing level code 901",
+       1,
+       "PanelOberflaeche/TextLevel",
+       "Earth - 01"},
+      {"camera in the settings",
+       "Einstellungen",
+       {{"Kameraentfernung", kMin}},
+       {},
+       "\"Kameraentfernung\" in the store is -2147483648, outside 3 to 10: using 5",
+       1,
+       "SliderKamera",
+       6.0},
+      {"camera in a level",
+       "Level901",
+       {{"Kameraentfernung", 40}},
+       {},
+       "\"Kameraentfernung\" in the store is 40, outside 3 to 10: using 5",
+       2,  // camera and in-level menu
+       "",
+       nullptr},
+      {"purse",
+       "ShipMenu",
+       {{"Coins", kMin}},
+       {},
+       "\"Coins\" in the store is -2147483648, below 0: playing 0",
+       1,
+       "",
+       nullptr},
+      {"planet total",
+       "Levels",
+       {{"PunkteEarth", kMin}, {"Levelgeschafft1901", 3}, {"Punkte901", 90}},
+       {},
+       "\"PunkteEarth\" in the store is -2147483648, not a planet total: taking it as 0",
+       1,
+       "PanelStart/TextZeiten",
+       "90 (+90) Points"},
+      {"coin time not a number",
+       "Level901",
+       {},
+       {{"timeCoinErde11", nan}},
+       "\"timeCoinErde11\" in the store is nan, not a coin time: using 200",
+       1,
+       "TimerCoin",
+       "200"},
+      {"coin time far too long",
+       "Level901",
+       {},
+       {{"timeCoinErde11", 3.4e38f}},
+       "\"timeCoinErde11\" in the store is 3.4e+38, not a coin time: using 200",
+       1,
+       "TimerCoin",
+       "200"},
+      {"coin time far below 0",
+       "Level901",
+       {},
+       {{"timeCoinErde11", -3.4e38f}},
+       "\"timeCoinErde11\" in the store is -3.4e+38, not a coin time: using 200",
+       1,
+       "TimerCoin",
+       "200"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,11 +221,14 @@ TEST(RuleCorrections, DamagedStoreValuesAreCorrectedWithOneLogLine) {
 }
 
 TEST(RuleCorrections, ALevelPlayedUnderAnotherPlanetIsLoggedOnce) {
-  auto j = run({.scene = "Level905", .store = levelStore(1, 905), .frames = 50,
+  auto j = run({.scene = "Level905",
+                .store = levelStore(1, 905),
+                .frames = 50,
                 .dumps = {"PanelOberflaeche/TextLevel", "TimerCoin"}});
   EXPECT_EQ(j["objects"]["PanelOberflaeche/TextLevel"]["text"], "Moon - 05");
   EXPECT_EQ(j["objects"]["TimerCoin"]["text"], "0");  // the Moon's table has no entry for it
-  EXPECT_EQ(linesWith(j, "\"Level\" in the store is 905, a level of another planet than \"Planet\" 1"), 1)
+  EXPECT_EQ(
+      linesWith(j, "\"Level\" in the store is 905, a level of another planet than \"Planet\" 1"), 1)
       << j["log"].dump(1);
 }
 

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "sim/runner.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "platform/store_json.h"
-#include "sim/runner.h"
 
 namespace orbitrek {
 
@@ -38,7 +38,8 @@ Exit runSim(const std::string& args) {
 }
 
 std::filesystem::path tempPath(const std::string& name) {
-  return std::filesystem::temp_directory_path() / ("orbitrek-sim-test-" + std::to_string(getpid()) + "-" + name);
+  return std::filesystem::temp_directory_path() /
+         ("orbitrek-sim-test-" + std::to_string(getpid()) + "-" + name);
 }
 
 }  // namespace
@@ -80,7 +81,8 @@ TEST(SimRunner, TouchesHoldUntilReplacedAndALiftTapsTheButtonBelow) {
   EXPECT_EQ(sim.engine().input().touchCount(), 0);
   // The lift fired the button, whose binding names a handler nobody has.
   bool logged = false;
-  for (const auto& line : sim.log().lines()) logged |= line.find("NoSuchHandler") != std::string::npos;
+  for (const auto& line : sim.log().lines())
+    logged |= line.find("NoSuchHandler") != std::string::npos;
   EXPECT_TRUE(logged);
 }
 
@@ -125,7 +127,8 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
   auto notUtf8 = tempPath("latin1.txt");
   {
     std::ofstream f(notUtf8);
-    f << "0 click Canvas/Gr\xfc\xdf" "e\n";
+    f << "0 click Canvas/Gr\xfc\xdf"
+         "e\n";
   }
   std::string content = " --content " + kFixtures;
   auto loop = tempPath("loop");
@@ -146,8 +149,12 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
       {"--scene Drop --content " + loop.string(), "Too many levels of symbolic links"},
       {"--scene Drop --content " + kFixtures + "/scenes/Drop.json", "it is not a folder"},
       // What would reach the output as other bytes than UTF-8 is refused first.
-      {"--scene Drop --script " + notUtf8.string() + content, ":1: expected an object path in UTF-8"},
-      {"--scene Drop --dump 'Canvas/Gr\xfc\xdf" "e'" + content, "--dump: expected object paths in UTF-8"},
+      {"--scene Drop --script " + notUtf8.string() + content,
+       ":1: expected an object path in UTF-8"},
+      {"--scene Drop --dump 'Canvas/Gr\xfc\xdf"
+       "e'" +
+           content,
+       "--dump: expected object paths in UTF-8"},
       {"--scene Drop --dump Ball:Rigidbody2D.weight" + content,
        "Rigidbody2D has no readable field \"weight\""},
       {"--scene Drop --dump Ball:Wheel.size" + content, "no component type \"Wheel\""},
@@ -174,7 +181,8 @@ TEST(SimBinary, FaultsEndWithStatusTwoAMessageAndNothingWritten) {
     std::ifstream in(file, std::ios::binary);
     return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   };
-  for (const std::string& bytes : {std::string(), std::string("not a database, but the player's file")}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("not a database, but the player's file")}) {
     std::ofstream(db, std::ios::binary) << bytes;
     Exit e = runSim("--scene Broken --store " + db.string() + content);
     EXPECT_EQ(e.status, 2) << e.out;
@@ -209,7 +217,8 @@ TEST(SimBinary, EarthsFirstLevelFliesFromAFreshStoreAndReportsTheHud) {
   ASSERT_EQ(e.status, 0) << e.out;
   auto j = nlohmann::json::parse(e.out);
   EXPECT_EQ(j["scene"], "Level901");
-  EXPECT_GT(j["objects"]["Lander1"]["position"][1].get<double>(), 1.0) << "the main engine lifted it";
+  EXPECT_GT(j["objects"]["Lander1"]["position"][1].get<double>(), 1.0)
+      << "the main engine lifted it";
   EXPECT_TRUE(j["objects"]["PanelOberflaeche/Punkte"]["text"].is_string());
   EXPECT_TRUE(j["objects"]["TimerCoin"]["text"].is_string());
 }
@@ -231,7 +240,8 @@ nlohmann::json simOutput(const std::string& args, const std::string& script = ""
 }
 
 // The entries of "services" with that call, in order.
-std::vector<nlohmann::json> calls(const nlohmann::json& run, const std::string& service, const std::string& call) {
+std::vector<nlohmann::json> calls(const nlohmann::json& run, const std::string& service,
+                                  const std::string& call) {
   std::vector<nlohmann::json> found;
   for (const auto& e : run["services"])
     if (e["service"] == service && e["call"] == call) found.push_back(e);
@@ -260,7 +270,8 @@ TEST(SimBinary, ServicesListEveryCallWithItsFrame) {
   EXPECT_EQ(calls(menu, "appFacts", "quit")[0]["frame"], 5);
 
   // Signed in from the start: the leaderboard opens.
-  auto boards = simOutput("--scene MainMenu --signed-in yes --frames 3", "1 click Canvas/ButtonHighscore\n");
+  auto boards =
+      simOutput("--scene MainMenu --signed-in yes --frames 3", "1 click Canvas/ButtonHighscore\n");
   auto shown = calls(boards, "gameServices", "showLeaderboard");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]["board"], "Earth");
@@ -270,7 +281,8 @@ TEST(SimBinary, ServicesListEveryCallWithItsFrame) {
   // A loss with 50 coins in the run: the best run goes to the lander's
   // board; the seventh loss offers the rating, which opens the store page.
   auto store = tempPath("store.json");
-  std::ofstream(store) << R"({"ints": {"Planet": 0, "Level": 901, "Lander": 1, "Tod": 6, "CoinsGesammelt": 50}})";
+  std::ofstream(store)
+      << R"({"ints": {"Planet": 0, "Level": 901, "Lander": 1, "Tod": 6, "CoinsGesammelt": 50}})";
   auto rated = simOutput("--scene Level901 --signed-in yes --frames 432 --store " + store.string(),
                          kLoss + "430 click " + kRunEnd + "/PanelBewerten/ButtonBewerten\n");
   auto submitted = calls(rated, "gameServices", "submitScore");
@@ -282,7 +294,8 @@ TEST(SimBinary, ServicesListEveryCallWithItsFrame) {
   auto opened = calls(rated, "urlOpener", "open");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0]["frame"], 430);
-  EXPECT_NE(opened[0]["address"].get<std::string>().find("/store/apps/details?id="), std::string::npos);
+  EXPECT_NE(opened[0]["address"].get<std::string>().find("/store/apps/details?id="),
+            std::string::npos);
   // The level's interstitial is asked for at the start and filled 9 frames later.
   EXPECT_EQ(calls(rated, "adverts", "load").at(0)["advert"], "interstitial");
   EXPECT_EQ(calls(rated, "adverts", "loaded").at(0)["frame"], 9);
@@ -304,8 +317,9 @@ TEST(SimBinary, ServicesListEveryCallWithItsFrame) {
   std::vector<std::pair<std::string, long>> rewarded;
   for (const auto& e : video["services"])
     if (e.value("advert", "") == "rewarded") rewarded.emplace_back(e["call"], e["frame"]);
-  const std::vector<std::pair<std::string, long>> expected = {
-      {"load", 430}, {"loaded", 439}, {"show", 439}, {"opened", 440}, {"rewarded", 489}, {"closed", 489}};
+  const std::vector<std::pair<std::string, long>> expected = {{"load", 430},     {"loaded", 439},
+                                                              {"show", 439},     {"opened", 440},
+                                                              {"rewarded", 489}, {"closed", 489}};
   EXPECT_EQ(rewarded, expected);
   std::filesystem::remove(store);
 }
@@ -328,7 +342,9 @@ TEST(SimBinary, ObjectsShowTheirLookAndSoundAndTheRunItsClock) {
   const auto& ship = run["objects"]["Ship"];
   EXPECT_EQ(ship["sprite"], "Lander2");
   ASSERT_EQ(ship["audio"].size(), 2u);
-  EXPECT_EQ(ship["audio"][0], (nlohmann::json{{"clip", "engine"}, {"playing", true}, {"loop", true}, {"volume", 0.5}}));
+  EXPECT_EQ(
+      ship["audio"][0],
+      (nlohmann::json{{"clip", "engine"}, {"playing", true}, {"loop", true}, {"volume", 0.5}}));
   EXPECT_EQ(ship["audio"][1]["playing"], false);
   EXPECT_EQ(run["objects"]["Canvas/Icon"]["sprite"], "coin");
   EXPECT_EQ(run["objects"]["Main Camera"]["orthographicSize"], 7.5);
@@ -350,12 +366,13 @@ TEST(SimBinary, FieldsReadByComponentAndName) {
   EXPECT_GT(o["Lander1:Player.fuel"].get<double>(), 0);
   EXPECT_EQ(o["Lander1:Player.level"], 901);
   EXPECT_EQ(o["Lander1:Player.sounds"].at(0), "engine");
-  EXPECT_EQ(o["Lander1:Player.ProgressBarFuel"], "UI ProgressBarFuel");  // a reference: its object's name
+  EXPECT_EQ(o["Lander1:Player.ProgressBarFuel"],
+            "UI ProgressBarFuel");  // a reference: its object's name
   EXPECT_NEAR(o["Main Camera:Camera2DFollow.damping"].get<double>(), 0.6, 1e-6);
   EXPECT_EQ(o["Lander1:Rigidbody2D.bodyType"], "dynamic");
   EXPECT_EQ(o["Lander1:Rigidbody2D.mass"], 400.0);
-  EXPECT_TRUE(o["Lander2:Player.fuel"].is_null());       // the models not flown are gone
-  EXPECT_TRUE(o["Main Camera:Player.fuel"].is_null());   // no Player there
+  EXPECT_TRUE(o["Lander2:Player.fuel"].is_null());      // the models not flown are gone
+  EXPECT_TRUE(o["Main Camera:Player.fuel"].is_null());  // no Player there
   std::filesystem::remove(store);
 }
 

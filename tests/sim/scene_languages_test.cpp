@@ -4,10 +4,9 @@
 // Words both languages share ("Tutorial", "Highscore", "Bonus") pass. New
 // scenes are walked as soon as they land.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,9 +33,12 @@ std::vector<std::string> wordsOf(const std::string& text) {
   };
   for (size_t i = 0; i < text.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 'A' && c <= 'Z') word += static_cast<char>(c - 'A' + 'a');
-    else if ((c >= 'a' && c <= 'z') || c >= 0x80) word += static_cast<char>(c);  // umlauts stay
-    else flush();
+    if (c >= 'A' && c <= 'Z')
+      word += static_cast<char>(c - 'A' + 'a');
+    else if ((c >= 'a' && c <= 'z') || c >= 0x80)
+      word += static_cast<char>(c);  // umlauts stay
+    else
+      flush();
   }
   flush();
   return words;
@@ -83,8 +85,7 @@ void checkLabels(GameObject& o, const std::string& language, const std::string& 
 
 std::vector<std::string> contentScenes() {
   std::vector<std::string> names;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(builtInContentDir() + "/scenes"))
+  for (const auto& entry : std::filesystem::directory_iterator(builtInContentDir() + "/scenes"))
     if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;

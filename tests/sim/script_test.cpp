@@ -1,7 +1,8 @@
+#include "game/script.h"
+
 #include <gtest/gtest.h>
 
 #include "sim/options.h"
-#include "game/script.h"
 
 namespace orbitrek {
 
@@ -98,7 +99,8 @@ TEST(SimOptions, BadCommandLinesAreRefusedWithTheFault) {
       EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
     }
   }
-  auto o = parseSimOptions({"sim", "--scene", "Level901", "--dump", "A", "B/C", "--frames", "5", "--seed", "9"});
+  auto o = parseSimOptions(
+      {"sim", "--scene", "Level901", "--dump", "A", "B/C", "--frames", "5", "--seed", "9"});
   EXPECT_EQ(o.dumps, (std::vector<std::string>{"A", "B/C"}));
   EXPECT_EQ(o.frames, 5);
   EXPECT_EQ(o.seed, 9u);

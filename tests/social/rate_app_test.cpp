@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "social/rate_app.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "ads/services_world.h"
-#include "social/rate_app.h"
 
 namespace orbitrek::test {
 namespace {
@@ -18,8 +18,8 @@ struct RateCase {
   const char* name;
   std::string scene;
   std::string button;
-  int bewertet;   // before: 1 after an earlier rating or the in-level feedback
-  int diamonds;   // paid
+  int bewertet;  // before: 1 after an earlier rating or the in-level feedback
+  int diamonds;  // paid
 };
 
 class RatingBonus : public ::testing::TestWithParam<RateCase> {};
@@ -83,9 +83,9 @@ TEST(RatingBonus, TheApplicationIdIsEncodedIntoTheStoreLink) {
   w.fakes().appFacts().setApplicationId("x&y=1");
   w.load("MainMenu");
   w.click(kMenuRate);
-  EXPECT_EQ(w.fakes().urlOpener().opened(),
-            std::vector<std::string>{
-                "https://store.orbitrek.example/store/apps/details?id=x%26y%3D1"});
+  EXPECT_EQ(
+      w.fakes().urlOpener().opened(),
+      std::vector<std::string>{"https://store.orbitrek.example/store/apps/details?id=x%26y%3D1"});
 }
 
 }  // namespace

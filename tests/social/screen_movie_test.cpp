@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "social/screen_movie.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "ads/services_world.h"
-#include "social/screen_movie.h"
 
 namespace orbitrek::test {
 namespace {
@@ -32,10 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FolderCase{"FirstRun", {}, "ScreenshotMovieOutput"},
         FolderCase{"SecondRun", {"ScreenshotMovieOutput"}, "ScreenshotMovieOutput1"},
-        FolderCase{"ThirdRun", {"ScreenshotMovieOutput", "ScreenshotMovieOutput1"},
+        FolderCase{"ThirdRun",
+                   {"ScreenshotMovieOutput", "ScreenshotMovieOutput1"},
                    "ScreenshotMovieOutput2"},
         // The first free name in the sequence, not one past the highest.
-        FolderCase{"GapInTheSequence", {"ScreenshotMovieOutput", "ScreenshotMovieOutput2"},
+        FolderCase{"GapInTheSequence",
+                   {"ScreenshotMovieOutput", "ScreenshotMovieOutput2"},
                    "ScreenshotMovieOutput1"},
         FolderCase{"OnlyANumberedOneLeft", {"ScreenshotMovieOutput1"}, "ScreenshotMovieOutput"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -110,7 +112,8 @@ TEST(ScreenMovie, AFolderThatIsNotAPlainNameRecordsIntoTheDefaultOne) {
   EXPECT_EQ(w.fakes().screenCapture().createdDirectories(),
             std::vector<std::string>{"ScreenshotMovieOutput"});
   w.step(1);
-  EXPECT_EQ(w.fakes().screenCapture().captures().back().path.rfind("ScreenshotMovieOutput/shot ", 0), 0u);
+  EXPECT_EQ(
+      w.fakes().screenCapture().captures().back().path.rfind("ScreenshotMovieOutput/shot ", 0), 0u);
 }
 
 TEST(ScreenMovie, FileNamesHaveAtLeastFourDigits) {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "social/share.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 #include "ads/services_world.h"
-#include "social/share.h"
 
 namespace orbitrek::test {
 namespace {

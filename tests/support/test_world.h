@@ -14,11 +14,10 @@
 // sets up the fakes before the first scene is built; with no scene, the test
 // loads its own with load().
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,9 +72,7 @@ class TestWorld {
   // A scene is running (the runner throws SimError when the first one cannot load).
   bool loaded() { return engine().hasScene(); }
   // Loads a scene at once; the test fails when it does not load.
-  void load(const std::string& name) {
-    ASSERT_TRUE(engine().loadSceneNow(name)) << lastLog();
-  }
+  void load(const std::string& name) { ASSERT_TRUE(engine().loadSceneNow(name)) << lastLog(); }
 
   // Frames of 0.02 s: one physics step each at time scale 1.
   void step(long frames = 1) { sim_.run(frames); }

@@ -1,15 +1,15 @@
 #include "platform/services/config.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
+#include "game/content_folder.h"
 #include "platform/log.h"
 #include "platform/services/web_address.h"
-#include "game/content_folder.h"
 
 namespace orbitrek {
 namespace {
@@ -135,7 +135,8 @@ TEST(Config, ErrorsNameTheFileThePathAndWhatWasExpected) {
   const Case cases[] = {
       {"{", "my.json: not valid JSON: parse error at line 1, column 2"},
       {"[1]", "my.json: (top): expected an object, found an array"},
-      {R"({"comment": 1e400})", "my.json: comment: expected a number a double can hold, found 1e400"},
+      {R"({"comment": 1e400})",
+       "my.json: comment: expected a number a double can hold, found 1e400"},
       {R"({"store": {"address": [1, -1e999]}})",
        "my.json: store.address[1]: expected a number a double can hold, found -1e999"},
       {R"({"adverts": 5})", "my.json: adverts: expected an object of settings, found a number"},

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -251,8 +250,9 @@ TEST(FakeServicesJournal, HoldsEveryCallAndEveryAnswerInItsFrame) {
     ad->load();
     ad->show();
     run.runFrames(12);
-    EXPECT_EQ(journalOf(run, "adverts"), (Events{"0 load rewarded", "0 show rewarded", "1 failedToShow rewarded",
-                                                 "10 failedToLoad rewarded"}));
+    EXPECT_EQ(journalOf(run, "adverts"),
+              (Events{"0 load rewarded", "0 show rewarded", "1 failedToShow rewarded",
+                      "10 failedToLoad rewarded"}));
   }
   {
     // The second network: ready, shown, finished.

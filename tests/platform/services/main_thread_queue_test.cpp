@@ -1,8 +1,7 @@
 #include "platform/services/main_thread_queue.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
 #include <utility>

@@ -1,7 +1,6 @@
 #include "platform/services/services.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>

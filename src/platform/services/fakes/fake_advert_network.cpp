@@ -25,7 +25,8 @@ struct AdState {
   bool watchedToEnd = false;
 };
 
-void recordAdvert(ServiceJournal* j, const AdState& ad, std::string_view call, nlohmann::json details) {
+void recordAdvert(ServiceJournal* j, const AdState& ad, std::string_view call,
+                  nlohmann::json details) {
   if (!j) return;
   if (!details.is_object()) details = nlohmann::json::object();
   details["advert"] = ad.rewardedKind ? "rewarded" : "interstitial";
@@ -114,9 +115,10 @@ struct FakeAdvertNetwork::Shared {
   void finishShow(const std::shared_ptr<AdState>& ad) {
     ad->phase = Phase::Idle;
     if (ad->rewardedKind && ad->watchedToEnd) {
-      post(ad, "rewarded", {{"amount", reward.amount}, {"type", reward.type}}, [reward = reward](AdState& s) {
-        if (s.rewardedEvents.rewarded) s.rewardedEvents.rewarded(reward);
-      });
+      post(ad, "rewarded", {{"amount", reward.amount}, {"type", reward.type}},
+           [reward = reward](AdState& s) {
+             if (s.rewardedEvents.rewarded) s.rewardedEvents.rewarded(reward);
+           });
     }
     post(ad, "closed", nlohmann::json::object(), [](AdState& s) {
       auto& closed = s.rewardedKind ? s.rewardedEvents.closed : s.interstitialEvents.closed;

@@ -25,7 +25,9 @@ void FakeGameServices::submitScore(int64_t score, std::string_view board,
       [this, score, board = std::string(board), error, completion = std::move(completion)] {
         if (error == GameServicesError::None) scores_.push_back({score, board});
         journal(journal_, "gameServices", "submitAnswer",
-                {{"board", board}, {"score", score}, {"success", error == GameServicesError::None},
+                {{"board", board},
+                 {"score", score},
+                 {"success", error == GameServicesError::None},
                  {"error", gameServicesErrorName(error)}});
         queue_.post([completion, error] {
           if (completion) completion(error == GameServicesError::None, error);

@@ -21,7 +21,8 @@ class FakeScreenCapture : public ScreenCapture {
 
   void captureScreen(const std::string& path, int sizeMultiplier) override {
     captures_.push_back({path, sizeMultiplier});
-    journal(journal_, "screenCapture", "capture", {{"file", path}, {"sizeMultiplier", sizeMultiplier}});
+    journal(journal_, "screenCapture", "capture",
+            {{"file", path}, {"sizeMultiplier", sizeMultiplier}});
   }
   bool directoryExists(const std::string& path) const override {
     return directories_.contains(path);

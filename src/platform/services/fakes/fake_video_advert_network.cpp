@@ -8,7 +8,8 @@ namespace {
 
 // Called from posted tasks: it holds on to the journal, never to the network.
 void recordFinish(ServiceJournal* j, const std::string& placement, VideoResult result) {
-  journal(j, "videoAdverts", "finished", {{"placement", placement}, {"result", videoResultName(result)}});
+  journal(j, "videoAdverts", "finished",
+          {{"placement", placement}, {"result", videoResultName(result)}});
 }
 
 }  // namespace
@@ -34,10 +35,11 @@ void FakeVideoAdvertNetwork::show(std::string_view placementId, FinishHandler on
   shown_.emplace_back(placementId);
   journal(journal_, "videoAdverts", "show", {{"placement", placementId}});
   if (phase_ != Phase::Ready) {
-    queue_.post([j = journal_, placement = std::string(placementId), onFinish = std::move(onFinish)] {
-      recordFinish(j, placement, VideoResult::Failed);
-      if (onFinish) onFinish(VideoResult::Failed);
-    });
+    queue_.post(
+        [j = journal_, placement = std::string(placementId), onFinish = std::move(onFinish)] {
+          recordFinish(j, placement, VideoResult::Failed);
+          if (onFinish) onFinish(VideoResult::Failed);
+        });
     return;
   }
   phase_ = Phase::Playing;

@@ -9,10 +9,9 @@
 // one of "adverts", "videoAdverts", "gameServices", "shareSheet",
 // "urlOpener", "screenCapture", "appFacts" (the Services accessors).
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace orbitrek {
 
