@@ -25,24 +25,6 @@ struct PaidPlanet {
   bool keepsTotal;
 };
 
-// Every coin taken by setting the lander down on it, then the autopilot's
-// landing, until the level-end panel shows.
-void collectAndLand(MenuSim& m) {
-  std::vector<Vec2> coins;
-  for (GameObject* coin : m.scene().findAllWithTag("Coin")) coins.push_back(coin->position().xy());
-  Rigidbody2D* body = m.scene().findWithTag("Player")->get<Rigidbody2D>();
-  for (Vec2 at : coins) {
-    body->setPosition(at);
-    body->setVelocity({0, 0});
-    m.run(2);
-  }
-  Autopilot pilot(m.engine());
-  for (int frame = 0; frame < 6000 && !m.shown("PanelOberflaeche/PanelHighscore"); ++frame) {
-    pilot.steer();
-    m.run();
-  }
-}
-
 TEST(PaidPlanets, BoughtInTheMainMenuAndPlayedFromTheLevelSelect) {
   const PaidPlanet cases[] = {
       {3, "Panel/ButtonPlanet3", "PanelMars/ButtonJa", 50, "Mars", "Mars - 01", true},
@@ -71,7 +53,7 @@ TEST(PaidPlanets, BoughtInTheMainMenuAndPlayedFromTheLevelSelect) {
     m.run();
     EXPECT_EQ(m.text("PanelOberflaeche/TextLevel"), c.title);
 
-    collectAndLand(m);
+    m.collectCoinsAndLand();
     ASSERT_TRUE(m.shown("PanelOberflaeche/PanelHighscore"));
     m.tap("PanelOberflaeche/PanelHighscore/ButtonWeiter");
     m.run();

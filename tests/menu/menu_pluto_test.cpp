@@ -16,24 +16,6 @@
 namespace orbitrek::test {
 namespace {
 
-// Every coin taken by setting the lander down on it, then the autopilot's
-// landing, until the level-end panel shows.
-void collectAndLand(MenuSim& m) {
-  std::vector<Vec2> coins;
-  for (GameObject* coin : m.scene().findAllWithTag("Coin")) coins.push_back(coin->position().xy());
-  Rigidbody2D* body = m.scene().findWithTag("Player")->get<Rigidbody2D>();
-  for (Vec2 at : coins) {
-    body->setPosition(at);
-    body->setVelocity({0, 0});
-    m.run(2);
-  }
-  Autopilot pilot(m.engine());
-  for (int frame = 0; frame < 6000 && !m.shown("PanelOberflaeche/PanelHighscore"); ++frame) {
-    pilot.steer();
-    m.run();
-  }
-}
-
 TEST(PlutoFromTheMainMenu, FirstLevelLandedThenTheSecondAndTheResultsKept) {
   MenuSim m({.scene = "MainMenu", .ints = {{"Levelgeschafft10", 1}}});
   m.tap("Panel/ButtonPlanet2");
@@ -52,7 +34,7 @@ TEST(PlutoFromTheMainMenu, FirstLevelLandedThenTheSecondAndTheResultsKept) {
   const std::string coinTime = keys::timeCoin(keys::kTimeCoinPluto, 1, 1);
   EXPECT_EQ(m.sim().store().getFloat(coinTime), 100);
 
-  collectAndLand(m);
+  m.collectCoinsAndLand();
   ASSERT_TRUE(m.shown("PanelOberflaeche/PanelHighscore"));
   const int stars = m.get(keys::levelgeschafft(1, 101));
   EXPECT_GE(stars, 1);

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "menu/button_menu.h"
 #include "platform/game_object.h"
+#include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "progress/tags.h"
+#include "sim/autopilot.h"
 #include "support/test_world.h"
 
 namespace orbitrek::test {
@@ -31,6 +34,25 @@ class MenuSim : public TestWorld {
   explicit MenuSim(const MenuSetup& setup) : TestWorld(world(setup)) { run(1); }
 
   void run(long frames = 1) { step(frames); }
+
+  // Every coin taken by setting the lander down on it, then the autopilot's
+  // landing, until the level-end panel shows: the quick way through a level
+  // for tests about what the menus make of its result.
+  void collectCoinsAndLand() {
+    std::vector<Vec2> coins;
+    for (GameObject* coin : scene().findAllWithTag("Coin")) coins.push_back(coin->position().xy());
+    Rigidbody2D* body = scene().findWithTag("Player")->get<Rigidbody2D>();
+    for (Vec2 at : coins) {
+      body->setPosition(at);
+      body->setVelocity({0, 0});
+      run(2);
+    }
+    Autopilot pilot(engine());
+    for (int frame = 0; frame < 6000 && !shown("PanelOberflaeche/PanelHighscore"); ++frame) {
+      pilot.steer();
+      run();
+    }
+  }
 
   GameObject& at(const std::string& path) { return object(path); }
   std::string text(const std::string& path) {
