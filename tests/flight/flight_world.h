@@ -11,6 +11,7 @@
 #include "flight/camera2d_follow.h"
 #include "flight/move.h"
 #include "flight/player.h"
+#include "sim/autopilot.h"
 #include "support/test_world.h"
 
 namespace orbitrek::test {
@@ -64,6 +65,23 @@ inline Vec2 appliedForce(const Rigidbody2D& body, Vec2 before, Vec2 after) {
   const float damping = 1 + h * body.drag;
   const float g = -9.81f * body.gravityScale;
   return {(after.x * damping - before.x) / h * m, ((after.y * damping - before.y) / h - g) * m};
+}
+
+// Flies the level's simple approach pilot for that many frames, then checks
+// the lander rests on the target platform, whole and with fuel left.
+inline void expectAutopilotLands(FlightWorld& w, int frames) {
+  Autopilot pilot(w.engine());
+  for (int frame = 0; frame < frames; ++frame) {
+    pilot.steer();
+    w.step();
+  }
+  const GameObject* target = w.scene().findWithTag("ZielPlattform");
+  ASSERT_NE(target, nullptr);
+  EXPECT_NEAR(w.body().position().x, target->position().x, 0.8);
+  EXPECT_NEAR(w.body().position().y, target->position().y + 0.35, 0.05);
+  EXPECT_NEAR(w.body().velocity().y, 0, 0.01);
+  EXPECT_GT(w.player().fuel, 0);
+  EXPECT_GE(w.player().health, 1);
 }
 
 }  // namespace orbitrek::test

@@ -65,17 +65,7 @@ TEST(Level901, LanderWaitsOnItsPlatformThenFlies) {
 
 TEST(Level901, CanBeLandedOnTheTargetPlatform) {
   FlightWorld w({.store = earthLevel1()});
-  Autopilot pilot(w.engine());
-  for (int frame = 0; frame < 3000; ++frame) {
-    pilot.steer();
-    w.step();
-  }
-  const GameObject* target = w.scene().findWithTag("ZielPlattform");
-  EXPECT_NEAR(w.body().position().x, target->position().x, 0.8);
-  EXPECT_NEAR(w.body().position().y, target->position().y + 0.35, 0.05);
-  EXPECT_NEAR(w.body().velocity().y, 0, 0.01);
-  EXPECT_GT(w.player().fuel, 0);
-  EXPECT_GE(w.player().health, 1);
+  expectAutopilotLands(w, 3000);
 }
 
 // The screen rectangles of the heads-up display's visible parts.

@@ -101,17 +101,7 @@ TEST_P(PlanetLevels, AutopilotLandsOnTheTargetWithEveryLander) {
   for (int lander = 1; lander <= 4; ++lander) {
     SCOPED_TRACE("lander " + std::to_string(lander));
     FlightWorld w({.scene = sceneOf(l), .store = levelStore(l.planet, l.code, lander)});
-    Autopilot pilot(w.engine());
-    for (int frame = 0; frame < 4000; ++frame) {
-      pilot.steer();
-      w.step();
-    }
-    const GameObject* target = w.scene().findWithTag("ZielPlattform");
-    EXPECT_NEAR(w.body().position().x, target->position().x, 0.8);
-    EXPECT_NEAR(w.body().position().y, target->position().y + 0.35, 0.05);
-    EXPECT_NEAR(w.body().velocity().y, 0, 0.01);
-    EXPECT_GT(w.player().fuel, 0);
-    EXPECT_GE(w.player().health, 1);
+    expectAutopilotLands(w, 4000);
   }
 }
 
