@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "game/game_version.h"
 #include "platform/services/web_address.h"
 
 namespace orbitrek {
@@ -138,6 +139,6 @@ DesktopAppFacts::DesktopAppFacts(std::string language, std::string applicationId
     : language_(language.empty() ? preferredSystemLanguage() : std::move(language)),
       applicationId_(std::move(applicationId)) {}
 
-std::string DesktopAppFacts::versionString() const { return kGameVersion; }
+std::string DesktopAppFacts::versionString() const { return gameVersion(); }
 
 }  // namespace orbitrek

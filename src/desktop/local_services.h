@@ -124,7 +124,4 @@ class DesktopAppFacts : public AppFacts {
 // The first of SDL's preferred locales ("de", "en_GB"), "en" when unknown.
 std::string preferredSystemLanguage();
 
-// The version the game shows for itself.
-inline constexpr const char* kGameVersion = ORBITREK_VERSION;  // project() in CMakeLists.txt
-
 }  // namespace orbitrek

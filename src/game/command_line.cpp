@@ -3,11 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "game/game_version.h"
 #include "platform/texts.h"
-
-#ifndef ORBITREK_VERSION
-#define ORBITREK_VERSION "unknown"
-#endif
 
 namespace orbitrek {
 
@@ -17,7 +14,7 @@ bool isFlag(const std::string& word) { return word.rfind("--", 0) == 0; }
 
 }  // namespace
 
-std::string versionLine(const std::string& program) { return program + " " + ORBITREK_VERSION; }
+std::string versionLine(const std::string& program) { return program + " " + gameVersion(); }
 
 void CommandLine::checkValueTaken() const {
   if (inlineValue_)
