@@ -5,6 +5,7 @@
 
 #include "board_client/shared_game_services.h"
 #include "game/flight_recorder.h"
+#include "game/flight_replayer.h"
 #include "game/game_engine.h"
 #include "pilot/pilot.h"
 #include "platform/audio.h"
@@ -81,14 +82,6 @@ nlohmann::json outcomeJson(const FlightOutcome& o) {
       {"restCoin", o.restCoin},   {"stars", o.stars}, {"position", {o.position.x, o.position.y}}};
 }
 
-// The same coins, the same landing (or loss), the same time to the step.
-bool endsAsRecorded(const FlightOutcome& replayed, const FlightOutcome& recorded) {
-  return replayed.ended == recorded.ended && replayed.lost == recorded.lost &&
-         replayed.frame == recorded.frame && replayed.coins == recorded.coins &&
-         replayed.coinsGesammelt == recorded.coinsGesammelt &&
-         replayed.restCoin == recorded.restCoin && replayed.stars == recorded.stars;
-}
-
 }  // namespace
 
 SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommands)
@@ -159,7 +152,13 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
     if (auto fault = fieldPathFault(path, engine_->registry())) throw SimError(*fault);
 
   std::unique_ptr<Scene> scene;
-  if (!options_.scene.empty()) {
+  if (replay_) {
+    try {
+      replayer_ = std::make_unique<FlightReplayer>(*engine_, *replay_);
+    } catch (const FlightReplayError& e) {
+      throw SimError(e.what());
+    }
+  } else if (!options_.scene.empty()) {
     std::string fault;
     scene = engine_->buildScene(options_.scene, fault);
     if (!scene) throw SimError("loadScene: " + fault);
@@ -169,12 +168,6 @@ SimRunner::SimRunner(SimOptions options, std::vector<ScriptCommand> extraCommand
     store_ = std::move(opened.store);
     storeNotice_ = opened.notice;
     engine_->setStore(*store_);
-  }
-  if (replay_) {
-    engine_->input().setScreenSize(replay_->screenWidth, replay_->screenHeight);
-    if (FlightRecorder* recorder = flightRecorderOf(*engine_))
-      recorder->startNextFlightAt(replay_->seed, replay_->clock);
-    replayFrames_.emplace(*replay_);
   }
   if (scene) engine_->enterScene(std::move(scene));
   if (options_.autopilot) autopilot_ = std::make_unique<Pilot>(*engine_);
@@ -216,11 +209,8 @@ void SimRunner::run(long frames) {
   for (long i = 0; i < frames; ++i) {
     // What the script does before the frame belongs to the frame.
     fakes_->journal().setFrame(frame_);
-    if (replayFrames_) {
-      std::optional<RecordedFrame> f = replayFrames_->next();  // checked when the file was read
-      if (!f) return;
-      f->applyTo(engine_->input());
-      engine_->runFrame(f->seconds);
+    if (replayer_) {
+      if (!replayer_->flyFrame()) return;
       ++frame_;
       continue;
     }
@@ -306,11 +296,9 @@ nlohmann::json SimRunner::result() const {
     j["plan"] = planJson(autopilot_->firstPlan());
     j["plan"]["plansMade"] = autopilot_->plansMade();
   }
-  if (replay_) {
-    FlightRecorder* recorder = flightRecorderOf(*engine_);
-    const std::optional<FlightRecording> flown = recorder ? recorder->flight() : std::nullopt;
-    const FlightOutcome replayed = flown ? flown->outcome : FlightOutcome{};
-    j["replay"] = {{"asRecorded", endsAsRecorded(replayed, replay_->outcome)},
+  if (replayer_) {
+    const FlightOutcome replayed = replayer_->replayed();
+    j["replay"] = {{"asRecorded", replayer_->endedAsRecorded()},
                    {"recorded", outcomeJson(replay_->outcome)},
                    {"replayed", outcomeJson(replayed)},
                    {"gameVersion", replay_->gameVersion}};

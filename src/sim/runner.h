@@ -38,6 +38,7 @@ class SimError : public std::runtime_error {
 };
 
 class Pilot;
+class FlightReplayer;
 
 class SimRunner {
  public:
@@ -84,7 +85,7 @@ class SimRunner {
   std::unique_ptr<Pilot> autopilot_;
   ScriptPlayer script_;
   std::optional<FlightRecording> replay_;
-  std::optional<FrameReader> replayFrames_;
+  std::unique_ptr<FlightReplayer> replayer_;
   long frame_ = 0;
 };
 
