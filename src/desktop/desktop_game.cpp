@@ -266,7 +266,17 @@ void DesktopGame::setUpServices() {
       std::make_unique<LocalGameServices>(*leaderboard_, queue, log_, localPlayerName(), texts);
   gameServices_ = game.get();
   const std::string& server = services_->config().leaderboardServer;
-  if (server.empty()) {
+#ifdef __EMSCRIPTEN__
+  // The shared boards' client talks on a thread of its own over sockets,
+  // neither of which a page has: the boards on this device serve instead.
+  constexpr bool sharedBoardsReachable = false;
+#else
+  constexpr bool sharedBoardsReachable = true;
+#endif
+  if (!server.empty() && !sharedBoardsReachable)
+    log_.write("Leaderboards: the browser game cannot reach " + server +
+               " (config.json's leaderboards.server); the boards on this device are shown");
+  if (server.empty() || !sharedBoardsReachable) {
     services_->setGameServices(std::move(game));
   } else {
     // A server in config.json: the shared boards, with the local one beneath.

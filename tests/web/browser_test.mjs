@@ -143,6 +143,23 @@ try {
       throw new Error(`after the reload the store has ${JSON.stringify(back.ints)}`);
   });
 
+  await check('a shared-board server in config.json leaves the game on the local boards', async () => {
+    // The browser has no sockets for the shared boards' client; the game must still start.
+    await page.evaluate(() => new Promise((done, fail) => {
+      FS.writeFile('/save/config.json', JSON.stringify({ leaderboards: { server: 'https://boards.example.org' } }));
+      FS.syncfs(false, (err) => (err ? fail(err) : done()));
+    }));
+    await page.reload({ waitUntil: 'load' });
+    await waitFor(page, 'the main menu with a server configured', (p) => p.scene === 'MainMenu');
+    const log = await page.evaluate(() => FS.readFile('/save/orbitrek.log', { encoding: 'utf8' }));
+    if (!log.includes('the browser game cannot reach https://boards.example.org'))
+      throw new Error(`the log does not say why the server is unused:\n${log.slice(-600)}`);
+    await page.evaluate(() => new Promise((done, fail) => {
+      FS.unlink('/save/config.json');
+      FS.syncfs(false, (err) => (err ? fail(err) : done()));
+    }));
+  });
+
   await check('the page has an installable manifest and a service worker', async () => {
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     if (manifest.display !== 'fullscreen' || !manifest.icons.some((i) => i.sizes === '512x512'))
