@@ -34,12 +34,6 @@ std::unique_ptr<SimRunner> startLevel(const LevelScene& l) {
   return sim;
 }
 
-LanderFacts factsOf(const Player& p) {
-  const Rigidbody2D& body = *p.body();
-  return {body.mass, body.mass * 9.81f * body.gravityScale, p.powery, p.powerx, p.fuel, p.fuelMax,
-          p.schilder};
-}
-
 double slowestMs = 0;
 std::string slowestLevel;
 
@@ -47,7 +41,7 @@ void BM_PlanLevel(benchmark::State& state, LevelScene level) {
   auto sim = startLevel(level);
   Scene& scene = sim->engine().scene();
   GameObject* lander = scene.findWithTag("Player");
-  const LanderFacts facts = factsOf(*lander->get<Player>());
+  const LanderFacts facts = landerFacts(*lander->get<Player>());
   double worst = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

@@ -28,6 +28,22 @@ constexpr int kMostPlans = 30;
 constexpr float kTouchdownSink = 0.3f;
 // A mine is waited out while it would come this near the lander's centre.
 constexpr float kMineRoom = 0.95f;
+// The follower closes a gap in velocity over about this many seconds.
+constexpr float kResponse = 0.25f;
+// A lander whose weight takes less than this share of its main engine has
+// thrust to spare.
+constexpr float kSpareThrust = 0.5f;
+// Past a goal on more fuel than planned (by kFuelBehind times and
+// kFuelSlack, where the plan expected at least kFuelCheckLeast by then), the rest is planned afresh with the fuel
+// estimates scaled up, up to kMostFuelScale times.
+constexpr float kFuelBehind = 1.05f;
+constexpr float kFuelSlack = 3;
+constexpr float kFuelCheckLeast = 5;
+constexpr float kMostFuelScale = 4;
+// Steady flight along the way takes at most this share of the steps, and
+// never slows below kSlowestSteady.
+constexpr float kSteadyShare = 1.0f;
+constexpr float kSlowestSteady = 0.15f;
 
 Vec2 closestOnSegment(Vec2 p, Vec2 a, Vec2 b, float& t) {
   const Vec2 ab = b - a;
@@ -61,6 +77,7 @@ void Pilot::steer() {
     phase_ = Phase::Waiting;
     plansMade_ = 0;
     firstPlan_ = {};
+    fuelScale_ = 1;
   }
   GameObject* lander = engine_.scene().findWithTag(tags::kPlayer);
   Player* player = lander ? lander->get<Player>() : nullptr;
@@ -78,19 +95,18 @@ bool Pilot::replan(Player& player, Rigidbody2D& body) {
   if (plansMade_ >= kMostPlans) return false;
   ++plansMade_;
   const float g = 9.81f * body.gravityScale;
-  LanderFacts facts;
-  facts.mass = body.mass;
-  facts.weight = body.mass * g;
-  facts.powery = player.powery;
-  facts.powerx = player.powerx;
-  facts.fuel = player.fuel;
-  facts.fuelMax = player.fuelMax;
-  facts.shields = player.schilder;
+  LanderFacts facts = landerFacts(player);
+  facts.fuelScale = fuelScale_;
   plan_ = planRoute(engine_.scene(), player.gameObject(), facts);
   if (plansMade_ == 1) firstPlan_ = plan_;
   gravity_ = g;
-  upAccel_ = player.powery / body.mass - g;
-  sideAccel_ = player.powerx / body.mass;
+  upThrust_ = player.powery / body.mass;
+  sideThrust_ = player.powerx / body.mass;
+  drag_ = body.drag;
+  upOwed_ = sideOwed_ = 0;
+  nextGoal_ = 0;
+  fuelBurnt_ = 0;
+  lastFuel_ = player.fuel;
   next_ = 1;
   stepsSinceProgress_ = 0;
   bestDistance_ = 1e9f;
@@ -99,7 +115,24 @@ bool Pilot::replan(Player& player, Rigidbody2D& body) {
   return true;
 }
 
+bool Pilot::checkFuel(Player& player, Rigidbody2D& body) {
+  // Cans fill the tank; only what the engines took counts.
+  if (player.fuel < lastFuel_) fuelBurnt_ += lastFuel_ - player.fuel;
+  lastFuel_ = player.fuel;
+  bool behind = false;
+  while (nextGoal_ < plan_.goals.size() && next_ > plan_.goals[nextGoal_].waypoint) {
+    const float planned = plan_.goals[nextGoal_].fuelUsed;
+    if (planned > kFuelCheckLeast && fuelBurnt_ > kFuelBehind * planned + kFuelSlack) {
+      fuelScale_ = std::min(kMostFuelScale, fuelScale_ * fuelBurnt_ / planned);
+      behind = true;
+    }
+    ++nextGoal_;
+  }
+  return behind && replan(player, body);
+}
+
 void Pilot::followRoute(Player& player, Rigidbody2D& body) {
+  if (checkFuel(player, body)) return;
   const std::vector<Waypoint>& w = plan_.waypoints;
   const Vec2 p = body.position();
   // Past the last waypoint: every coin in hand means the descent, coins
@@ -153,9 +186,9 @@ void Pilot::followRoute(Player& player, Rigidbody2D& body) {
   }
   // Where it hurts, through quickly.
   if (w[next_].harmful) cornerSpeed = std::max(cornerSpeed, 1.2f);
-  const float brake = 0.35f * std::min({sideAccel_, upAccel_, gravity_});
-  const float speed =
-      std::min(w[next_].speed, std::sqrt(cornerSpeed * cornerSpeed + 2 * brake * toNext));
+  const float brake = 0.35f * std::min({sideThrust_, upThrust_ - gravity_, gravity_});
+  const float speed = std::min({w[next_].speed, steadySpeed(along),
+                                std::sqrt(cornerSpeed * cornerSpeed + 2 * brake * toNext)});
   Vec2 want = along * speed + (onLine - p) * kLinePull;
   // Unshielded, a mine that swings into the way is waited out.
   if (w[next_].mine && player.isSchildaktiv == 0) want = keepClearOfMines(p, want);
@@ -163,6 +196,17 @@ void Pilot::followRoute(Player& player, Rigidbody2D& body) {
   if (w[next_].mine && player.isSchildaktiv == 0 && player.schilder > 0)
     engine_.input().pressKey(Key::Digit1);
   fly(player, body, want, 0.06f);
+}
+
+float Pilot::steadySpeed(Vec2 along) const {
+  // Flying steadily at speed s along `along`, the main engine fires in
+  // (gravity + drag × s × along.y) / up of the steps and the steering in
+  // drag × s × |along.x| / side; together they keep some steps free for
+  // getting back onto the line.
+  const float cost = drag_ * (along.y / upThrust_ + std::fabs(along.x) / sideThrust_);
+  const float free = kSteadyShare - gravity_ / upThrust_;
+  if (cost <= 1e-4f) return 1e9f;
+  return std::max(free / cost, kSlowestSteady);
 }
 
 Vec2 Pilot::keepClearOfMines(Vec2 p, Vec2 want) {
@@ -219,6 +263,16 @@ void Pilot::land(Player& player, Rigidbody2D& body) {
 }
 
 void Pilot::fly(Player& player, Rigidbody2D& body, Vec2 want, float deadband) {
+  // A lander with thrust to spare reacts to the larger error at once; one
+  // that needs most of its steps just to hold its height has none to waste
+  // and shares its steps out between the engines.
+  if (gravity_ < kSpareThrust * upThrust_)
+    flyByError(player, body, want, deadband);
+  else
+    flyByShares(player, body, want);
+}
+
+void Pilot::flyByError(Player& player, Rigidbody2D& body, Vec2 want, float deadband) {
   Input& input = engine_.input();
   const Vec2 v = body.velocity();
   // One engine a step: the main engine when the lander sinks faster than
@@ -227,8 +281,8 @@ void Pilot::fly(Player& player, Rigidbody2D& body, Vec2 want, float deadband) {
   const float dt = Time::kFixedDeltaTime;
   const float upError = want.y - v.y;
   const float sideError = want.x - v.x;
-  const float upSteps = upError / std::max(upAccel_ * dt, 1e-3f);
-  const float sideSteps = std::fabs(sideError) / std::max(sideAccel_ * dt, 1e-3f);
+  const float upSteps = upError / std::max((upThrust_ - gravity_) * dt, 1e-3f);
+  const float sideSteps = std::fabs(sideError) / std::max(sideThrust_ * dt, 1e-3f);
   const bool sideFirst =
       std::fabs(sideError) > deadband && sideSteps > 2 * upSteps && upError < 0.3f;
   if (upError > deadband * 0.5f && !sideFirst) {
@@ -240,6 +294,45 @@ void Pilot::fly(Player& player, Rigidbody2D& body, Vec2 want, float deadband) {
     push = 1;
   else if (sideError < -deadband)
     push = -1;
+  // Mirrored controls steer the other way.
+  const Move* move = player.gameObject().get<Move>();
+  if (move && move->LinksRechts != 0) push = -push;
+  input.setAxis("Horizontal", push);
+}
+
+void Pilot::flyByShares(Player& player, Rigidbody2D& body, Vec2 want) {
+  Input& input = engine_.input();
+  const Vec2 v = body.velocity();
+  const float boost = player.isTurbo >= 1 ? 1.4f : 1.0f;
+  const float up = std::max(boost * upThrust_, 1e-3f);
+  const float side = std::max(boost * sideThrust_, 1e-3f);
+  // The thrust that brings the velocity to the wanted one in kResponse
+  // seconds, with gravity and drag held off, as a share of the steps that
+  // fire each engine (only one fires in a step).
+  const Vec2 need{(want.x - v.x) / kResponse + drag_ * v.x,
+                  (want.y - v.y) / kResponse + drag_ * v.y + gravity_};
+  float upShare = std::clamp(need.y / up, 0.0f, 1.0f);
+  float sideShare = std::clamp(std::fabs(need.x) / side, 0.0f, 1.0f);
+  if (upShare + sideShare > 1) {
+    // Not enough steps for both: what holds the height comes first, the
+    // rest is shared out.
+    const float hold = std::min(upShare, gravity_ / up);
+    const float left = 1 - hold;
+    const float scale = left / std::max(upShare - hold + sideShare, 1e-6f);
+    upShare = hold + (upShare - hold) * scale;
+    sideShare *= scale;
+  }
+  // Each engine fires as often as its share asks, spread out evenly.
+  upOwed_ = std::min(upOwed_ + upShare, 1.5f);
+  sideOwed_ = std::min(sideOwed_ + sideShare, 1.5f);
+  if (upOwed_ >= 0.5f && upOwed_ >= sideOwed_) {
+    upOwed_ -= 1;
+    input.setAxis("Vertical", 1);
+    return;
+  }
+  if (sideOwed_ < 0.5f) return;
+  sideOwed_ -= 1;
+  float push = need.x > 0 ? 1.0f : -1.0f;
   // Mirrored controls steer the other way.
   const Move* move = player.gameObject().get<Move>();
   if (move && move->LinksRechts != 0) push = -push;

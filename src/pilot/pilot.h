@@ -43,14 +43,22 @@ class Pilot {
   enum class Phase { Waiting, Route, Landing };
 
   bool replan(Player& player, Rigidbody2D& body);
+  // Counts the fuel burnt; true when a goal was reached on more fuel than
+  // planned and the rest of the plan is made afresh with the real rate.
+  bool checkFuel(Player& player, Rigidbody2D& body);
   void followRoute(Player& player, Rigidbody2D& body);
   void land(Player& player, Rigidbody2D& body);
+  // The fastest the lander flies steadily in the direction `along` (unit).
+  float steadySpeed(Vec2 along) const;
   // The wanted velocity, or a wait out of the way of a mine that would
   // meet the lander along it.
   Vec2 keepClearOfMines(Vec2 p, Vec2 want);
-  // Thrust for the velocity wanted: up first when the lander sinks faster
-  // than wanted, else sideways, else nothing.
+  // Thrust for the velocity wanted: flyByError fires the engine whose error
+  // is the larger, flyByShares fires each engine in as many steps as it
+  // takes against gravity and drag.
   void fly(Player& player, Rigidbody2D& body, Vec2 want, float deadband);
+  void flyByError(Player& player, Rigidbody2D& body, Vec2 want, float deadband);
+  void flyByShares(Player& player, Rigidbody2D& body, Vec2 want);
 
   Engine& engine_;
   size_t loadsSeen_ = 0;
@@ -61,11 +69,20 @@ class Pilot {
   size_t next_ = 1;
   int stepsSinceProgress_ = 0;
   float bestDistance_ = 0;
-  float upAccel_ = 0;    // climb of the main engine, gravity taken off
-  float sideAccel_ = 0;  // push of the steering thrust
+  float upThrust_ = 0;    // acceleration of the main engine
+  float sideThrust_ = 0;  // acceleration of the steering thrust
   float gravity_ = 0;
+  float drag_ = 0;
+  float upOwed_ = 0;  // steps of each engine asked for and not yet fired
+  float sideOwed_ = 0;
   bool climbingOut_ = false;     // out of the approach zone, to enter it afresh
   std::vector<Vec2> minesSeen_;  // where the mines were a step ago
+  // Fuel burnt since the plan was made, against what the plan expected at
+  // each goal reached.
+  size_t nextGoal_ = 0;
+  float fuelBurnt_ = 0;
+  float lastFuel_ = 0;
+  float fuelScale_ = 1;
 };
 
 }  // namespace orbitrek

@@ -5,6 +5,7 @@
 #include <limits>
 #include <queue>
 
+#include "flight/player.h"
 #include "pilot/flight_map.h"
 #include "platform/game_object.h"
 #include "platform/physics.h"
@@ -41,11 +42,17 @@ float wallCost(float clearance) {
 // how high it rests there (half its height above the top).
 constexpr float kApproachHeight = 1.3f;
 constexpr float kRestHeight = 0.35f;
-// Fuel a unit of way costs, a cautious guess: every step thrusts (0.03) at
-// a cruise of about 1.5 units a second. A can is fetched before the tank
-// would fall below the reserve.
+// Fuel a unit of way costs at the least, a cautious guess from strong
+// landers: every step thrusts (0.03) at a cruise of about 1.5 units a
+// second. A can is fetched before the tank would fall below the reserve.
 constexpr float kFuelPerUnit = 0.03f * 50 / 1.5f;
+constexpr float kFuelPerSecond = 0.03f * 50;
+constexpr float kCruise = 1.5f;
+// Ways wind round walls, and the follower corrects its line: a straight
+// stretch between two stops is this much longer in the flying.
+constexpr float kWinding = 1.35f;
 constexpr float kFuelReserve = 15;
+constexpr float kFuelCan = 80;  // what a can puts in the tank
 // Speeds of the follower, in units a second, by the room around the way.
 constexpr float kSlowest = 0.7f;
 constexpr float kFastest = 2.6f;
@@ -178,22 +185,46 @@ void orderStops(Vec2 from, std::vector<Stop>& stops) {
   stops = ordered;
 }
 
+// The fuel a flight from `a` to `b` takes. Each step fires one engine, so
+// over the flight the main engine must make up for the weight all the time
+// and for the drag of the climb, the steering for the drag of the way
+// across; a lander that needs most of its steps to hold its height thrusts
+// in every step and is slow, one with thrust to spare cruises.
+float fuelFor(Vec2 a, Vec2 b, const LanderFacts& f) {
+  const Vec2 d = (b - a) * kWinding;
+  const float up = f.powery / f.mass, side = f.powerx / f.mass, gravity = f.weight / f.mass;
+  const float across = f.drag * std::fabs(d.x) / std::max(side, 1e-3f);
+  // A descent saves nothing: the lander holds its sink rate down.
+  const float climb = f.drag * std::max(d.y, 0.0f) / std::max(up, 1e-3f);
+  // Thrusting in every step: the steps t of the flight all fire, and the
+  // main engine's share of them holds the weight: t = across + climb + t × gravity / up.
+  const float spare = 1 - gravity / std::max(up, 1e-3f);
+  const float everyStep = spare > 0.05f ? (across + climb) / spare : 1e6f;
+  // Cruising: the flight takes as long as its length at cruise speed.
+  const float cruiseTime = d.length() / kCruise;
+  const float cruising = across + std::max(0.0f, cruiseTime * gravity + f.drag * d.y) / std::max(up, 1e-3f);
+  const float physics = kFuelPerSecond * std::max(everyStep, cruising) * f.fuelScale;
+  return std::max(physics, distance(a, b) * kFuelPerUnit);
+}
+
 // Fuel cans go in before the stop where the tank would run below the
-// reserve, each where it adds the least way.
-void addFuelStops(Vec2 from, float fuel, std::vector<Stop>& stops, std::vector<Vec2> cans) {
+// reserve, each where it adds the least fuel to the way.
+void addFuelStops(Vec2 from, const LanderFacts& facts, std::vector<Stop>& stops,
+                  std::vector<Vec2> cans) {
   Vec2 at = from;
+  float fuel = facts.fuel;
   for (size_t i = 0; i < stops.size(); ++i) {
-    const float need = distance(at, stops[i].at) * kFuelPerUnit;
+    const float need = fuelFor(at, stops[i].at, facts);
     if (fuel - need < kFuelReserve && !cans.empty()) {
       auto best = std::min_element(cans.begin(), cans.end(), [&](Vec2 a, Vec2 b) {
-        return distance(at, a) + distance(a, stops[i].at) <
-               distance(at, b) + distance(b, stops[i].at);
+        return fuelFor(at, a, facts) + fuelFor(a, stops[i].at, facts) <
+               fuelFor(at, b, facts) + fuelFor(b, stops[i].at, facts);
       });
       // Only a can within reach of what is left in the tank.
-      if ((fuel - distance(at, *best) * kFuelPerUnit) > 0) {
-        stops.insert(stops.begin() + i, {GoalKind::Fuel, *best});
+      if (fuel - fuelFor(at, *best, facts) > 0) {
+        stops.insert(stops.begin() + static_cast<long>(i), {GoalKind::Fuel, *best});
         cans.erase(best);
-        fuel = std::min(fuel - distance(at, stops[i].at) * kFuelPerUnit + 80, 1e6f);
+        fuel = std::min(fuel - fuelFor(at, stops[i].at, facts) + kFuelCan, facts.fuelMax);
         at = stops[i].at;
         continue;
       }
@@ -261,6 +292,20 @@ void addWaypoints(const FlightMap& map, const std::vector<int>& cells, std::vect
 
 }  // namespace
 
+LanderFacts landerFacts(const Player& player) {
+  const Rigidbody2D& body = *player.body();
+  LanderFacts facts;
+  facts.mass = body.mass;
+  facts.weight = body.mass * 9.81f * body.gravityScale;
+  facts.powery = player.powery;
+  facts.powerx = player.powerx;
+  facts.drag = body.drag;
+  facts.fuel = player.fuel;
+  facts.fuelMax = player.fuelMax;
+  facts.shields = player.schilder;
+  return facts;
+}
+
 const char* goalName(GoalKind kind) {
   switch (kind) {
     case GoalKind::Coin: return "coin";
@@ -305,7 +350,7 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
 
   const Vec2 lifted = liftOff(map, start);
   orderStops(lifted, stops);
-  addFuelStops(lifted, facts.fuel, stops, positionsWithTag(scene, tags::kFuel));
+  addFuelStops(lifted, facts, stops, positionsWithTag(scene, tags::kFuel));
 
   // The ways between the stops; `mineStop` is the first stop whose way
   // crosses a mine's path.
@@ -318,6 +363,8 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
     if (distance(lifted, start) > 0.05f) out.waypoints.push_back({lifted, kSlowest, false, false});
     Search search(map);
     int from = nearestOpen(map, lifted);
+    Vec2 fromPoint = lifted;
+    float burnt = 0;
     for (size_t k = 0; k < stops.size(); ++k) {
       const Stop& stop = stops[k];
       const int to = map.index(map.cellX(stop.at.x), map.cellY(stop.at.y));
@@ -337,8 +384,10 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
       // The goal itself, not the centre of its cell.
       Waypoint& last = out.waypoints.back();
       if (distance(last.at, stop.at) < FlightMap::kCell) last.at = stop.at;
-      out.goals.push_back({stop.kind, stop.at, out.waypoints.size() - 1});
+      burnt += fuelFor(fromPoint, stop.at, facts);
+      out.goals.push_back({stop.kind, stop.at, out.waypoints.size() - 1, burnt});
       from = to;
+      fromPoint = stop.at;
     }
   };
   size_t mineStop = 0;

@@ -13,6 +13,7 @@
 namespace orbitrek {
 
 class GameObject;
+class Player;
 class Scene;
 
 enum class GoalKind { Coin, Fuel, Shield, Approach };
@@ -30,7 +31,8 @@ struct Waypoint {
 struct Goal {
   GoalKind kind;
   Vec2 at;
-  size_t waypoint;  // the waypoint at which it is reached
+  size_t waypoint;      // the waypoint at which it is reached
+  float fuelUsed = 0;  // the fuel the plan expects to have burnt by then
 };
 
 struct RoutePlan {
@@ -47,10 +49,17 @@ struct LanderFacts {
   float weight = 0;  // mass × gravity × gravity scale
   float powery = 0;  // main engine force
   float powerx = 0;  // steering force
+  float drag = 0;    // the body's linear damping
   float fuel = 0;
   float fuelMax = 0;
   int shields = 0;  // in stock
+  // How much more fuel the flight has burnt so far than the plan expected:
+  // the estimates are scaled by it.
+  float fuelScale = 1;
 };
+
+// The facts of the lander a Player flies, as they are now.
+LanderFacts landerFacts(const Player& player);
 
 const char* goalName(GoalKind kind);
 

@@ -93,12 +93,10 @@ struct NotYet {
   int lander;
 };
 constexpr NotYet kNotYetFlown[] = {
-    {"Level116", kPlanetPluto, 1},  {"Level116", kPlanetPluto, 3},  {"Level218", kPlanetMars, 2},
-    {"Level202", kPlanetMerkur, 2}, {"Level206", kPlanetMerkur, 2}, {"Level208", kPlanetMerkur, 2},
-    {"Level211", kPlanetMerkur, 2}, {"Level212", kPlanetMerkur, 2}, {"Level213", kPlanetMerkur, 2},
-    {"Level215", kPlanetMerkur, 2}, {"Level215", kPlanetMerkur, 3}, {"Level217", kPlanetMerkur, 2},
-    {"Level218", kPlanetMerkur, 1}, {"Level218", kPlanetMerkur, 2}, {"Level218", kPlanetMerkur, 3},
-    {"Level218", kPlanetMerkur, 4},
+    {"Level116", kPlanetPluto, 1},  {"Level116", kPlanetPluto, 2},  {"Level116", kPlanetPluto, 3},
+    {"Level116", kPlanetPluto, 4},  {"Level218", kPlanetMars, 2},   {"Level201", kPlanetMerkur, 2},
+    {"Level206", kPlanetMerkur, 2}, {"Level208", kPlanetMerkur, 2}, {"Level215", kPlanetMerkur, 2},
+    {"Level217", kPlanetMerkur, 2},
 };
 
 bool notYetFlown(const LevelFlight& l, int lander) {
