@@ -472,6 +472,7 @@ void DesktopGame::frame(double dt) {
   // Whole tenths of a millisecond, as a recorded flight keeps them, so that
   // the best flight flies again exactly as it was flown.
   engine_->runFrame(modal ? 0.0 : recordableFrameSeconds(dt));
+  ghost_.afterFrame(*engine_, !demo_->demoRunning());
   overlays_.advance(static_cast<float>(dt));
   clock_ += dt;
 
@@ -480,6 +481,7 @@ void DesktopGame::frame(double dt) {
                    modal ? 0.0f : engine_->audio().masterVolume);
   // The focused button shows its ring while the keyboard or pad is in use.
   renderer2d_->setShowFocus(scripted_ ? scriptNavigated_ : input_->usingKeys());
+  renderer2d_->setGhost(ghost_.pose());
   renderer2d_->draw(*engine_, static_cast<float>(clock_),
                     scripted_ ? script_.heldTouches() : input_->pointers(), &overlays_);
   capture_->saveRequested(renderer_);

@@ -24,6 +24,7 @@
 #include "desktop/options.h"
 #include "desktop/overlay.h"
 #include "desktop/sound_player.h"
+#include "game/ghost_flight.h"
 #include "game/script_player.h"
 #include "pilot/demo_director.h"
 #include "platform/engine.h"
@@ -114,6 +115,8 @@ class DesktopGame {
   // The game's own flights: the menu's demo and "Show me".
   std::unique_ptr<DemoDirector> demo_;
   std::unique_ptr<DemoScreen> demoScreen_;
+  // The best flight of the level flown, flown again beside the player.
+  GhostFlight ghost_;
   bool playerActed_ = false;  // any input since the last frame
 
   std::unique_ptr<InputReader> input_;

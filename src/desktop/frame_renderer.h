@@ -25,6 +25,8 @@ class FrameRenderer {
 
   TextCache& text() { return text_; }
   void setShowFocus(bool show) { showFocus_ = show; }
+  // Where the ghost of the best flight is this frame; none: no ghost.
+  void setGhost(std::optional<GhostPose> ghost) { world_.setGhost(ghost); }
   const WorldView& world() const { return world_; }
   const CanvasView& canvas() const { return canvas_; }
   const Painter::Stats& painterStats() const { return painterStats_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "desktop/planet_look.h"
 #include "flight/gravity.h"
@@ -27,6 +28,10 @@ constexpr Vec2 kFlameSize{0.22f, 0.34f};
 constexpr Vec2 kShieldSize{1.1f, 1.1f};
 constexpr Vec2 kTurboSize{0.9f, 0.9f};
 constexpr Vec2 kLossSize{1.2f, 1.2f};
+// The ghost: the lander's own art, see-through and paled to blue, with a
+// faint glow over it so that it stands out against a dark sky too.
+constexpr Rgba kGhostTint{185, 220, 255, 120};
+constexpr Rgba kGhostGlow{80, 130, 210, 80};
 // The sky is drawn first whatever its order says.
 constexpr int kSkyOrder = -1'000'000;
 
@@ -309,6 +314,43 @@ void WorldView::drawItem(DrawContext& dc, const Item& item, const Affine& worldT
   }
 }
 
+void WorldView::drawGhost(DrawContext& dc, const Item& lander, const Affine& worldToScreen,
+                          int planet) {
+  Painter& p = dc.painter;
+  GameObject& o = *lander.object;
+  const Vec2 s = o.lossyScale();
+  const Affine toScreen = Affine::scaling(s.x, s.y)
+                              .then(Affine::rotation(ghost_->rotation))
+                              .then(Affine::translate(ghost_->position))
+                              .then(worldToScreen);
+  ArtFrame frame;
+  frame.tint = kGhostTint;
+  frame.time = dc.time;
+  frame.planet = planet;
+  // The flames it fired, where the lander's own sit, beneath its body.
+  const LanderParts parts = resolveLanderParts(o);
+  const std::pair<const GameObject*, bool> flames[] = {{parts.mainFlame, ghost_->mainFlame},
+                                                       {parts.leftFlame, ghost_->leftFlame},
+                                                       {parts.rightFlame, ghost_->rightFlame}};
+  for (const auto& [flame, on] : flames) {
+    if (!flame || !on) continue;
+    const Vec2 at = flame->localPosition().xy();
+    const auto* sprite = flame->get<SpriteRenderer>();
+    frame.size = sprite ? sprite->size : kFlameSize;
+    frame.away = at.length() > 0.01f ? at : Vec2{0, -1};
+    p.setTransform(Affine::translate(at).then(toScreen));
+    drawArt(p, Art::Flame, frame);
+  }
+  frame.size = {std::fabs(lander.size.x), std::fabs(lander.size.y)};
+  frame.away = {0, -1};
+  p.setTransform(Affine::translate(lander.offset).then(toScreen));
+  drawArt(p, lander.art, frame);
+  p.setAdditive(true);
+  frame.tint = kGhostGlow;
+  drawArt(p, lander.art, frame);
+  p.setAdditive(false);
+}
+
 void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int planet) {
   Painter& p = dc.painter;
   const auto& vp = camera.viewport;
@@ -373,6 +415,7 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
         continue;
     }
     ++stats_.items;
+    if (ghost_ && isLanderArt(item.art) && o.get<Player>()) drawGhost(dc, item, worldToScreen, planet);
     drawItem(dc, item, worldToScreen, planet);
     if (!main && isLanderArt(item.art)) {
       // A few pixels in the corner view: a ring marks where it is.

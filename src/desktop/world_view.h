@@ -6,12 +6,14 @@
 // from their shapes.
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "desktop/draw_context.h"
 #include "desktop/effects_view.h"
 #include "desktop/sprite_art.h"
+#include "game/ghost_flight.h"
 #include "platform/ui.h"
 
 namespace orbitrek {
@@ -31,6 +33,9 @@ class WorldView {
   // `planet` is the one the scene is played on (planetOfScene of
   // progress/scenes.h): its look dresses the sky and the ground.
   void draw(DrawContext& dc, Scene& scene, int planet);
+  // The ghost of the best flight, drawn translucent just beneath the
+  // player's lander, in the lander's own look; none: no ghost flies.
+  void setGhost(std::optional<GhostPose> ghost) { ghost_ = ghost; }
 
   // What the last draw did, for tests and the frame benchmark.
   struct Stats {
@@ -65,6 +70,7 @@ class WorldView {
   void addObject(GameObject& object, int& sequence);
   void drawCamera(DrawContext& dc, const Camera& camera, bool main, int planet);
   void drawItem(DrawContext& dc, const Item& item, const Affine& worldToScreen, int planet);
+  void drawGhost(DrawContext& dc, const Item& lander, const Affine& worldToScreen, int planet);
   const std::vector<std::vector<Vec2>>& piecesOf(const Collider2D& collider,
                                                  const std::vector<Vec2>& points);
 
@@ -86,6 +92,7 @@ class WorldView {
   Stats stats_;
   std::vector<Rect> landerOnScreen_;
   EffectsView effects_;
+  std::optional<GhostPose> ghost_;
   double now_ = 0;  // the game clock of this draw
 };
 

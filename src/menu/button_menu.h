@@ -124,6 +124,7 @@ class ButtonMenu : public Component {
   void ChangeSound();
   void ChangeMusik();
   void ChangeLinksRechts();
+  void ChangeGhost();
   void ChangeKamera();
   void Info();
   void Hilfe();

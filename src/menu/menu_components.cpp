@@ -58,6 +58,7 @@ void registerMenuComponents(ComponentRegistry& r) {
       .handler("ChangeSound", &M::ChangeSound)
       .handler("ChangeMusik", &M::ChangeMusik)
       .handler("ChangeLinksRechts", &M::ChangeLinksRechts)
+      .handler("ChangeGhost", &M::ChangeGhost)
       .handler("ChangeKamera", &M::ChangeKamera)
       .handler("Info", &M::Info)
       .handler("Hilfe", &M::Hilfe)

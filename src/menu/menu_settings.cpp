@@ -51,6 +51,12 @@ void ButtonMenu::ChangeLinksRechts() {
                           toggleIsOn("ToggleLinksRechts") ? keys::kSwitchOn : 0);
 }
 
+// The ghost of the best flight beside the player (game/ghost_flight.h).
+void ButtonMenu::ChangeGhost() {
+  if (!object("ToggleGhost")) return;
+  engine().store().setInt(keys::kGhostsOff, toggleIsOn("ToggleGhost") ? 0 : keys::kSwitchOn);
+}
+
 void ButtonMenu::ChangeKamera() {
   GameObject* o = object("SliderKamera");
   auto* slider = o ? o->get<Slider>() : nullptr;

@@ -164,6 +164,7 @@ void ButtonMenu::startSettings() {
   setToggle("ToggleSound", store.getInt(keys::kSoundAus) == 0);
   setToggle("ToggleMusik", store.getInt(keys::kMusikAus) == 0);
   setToggle("ToggleLinksRechts", store.getInt(keys::kLinksRechts) == keys::kSwitchOn);
+  setToggle("ToggleGhost", store.getInt(keys::kGhostsOff) != keys::kSwitchOn);
   if (GameObject* o = object("SliderKamera"))
     if (auto* slider = o->get<Slider>()) slider->value = static_cast<float>(11 - kamera);
 }

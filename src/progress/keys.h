@@ -108,6 +108,9 @@ inline constexpr std::string_view kSoundAus = "SoundAus";
 inline constexpr std::string_view kMusikAus = "MusikAus";
 inline constexpr std::string_view kLinksRechts = "LinksRechts";
 inline constexpr std::string_view kKameraentfernung = "Kameraentfernung";
+// kSwitchOn: no ghost of the best flight flies beside the player; 0 (never
+// written): ghosts fly.
+inline constexpr std::string_view kGhostsOff = "GhostsOff";
 
 // Tutorial, hints and prompts.
 inline constexpr std::string_view kAufgabe = "Aufgabe";

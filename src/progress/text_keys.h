@@ -31,6 +31,10 @@ inline constexpr std::string_view kBonusCoins = "end.bonus_coins";  // {0} coins
 inline constexpr std::string_view kTimePoints = "end.time_points";  // {0} points, {1} stars
 inline constexpr std::string_view kPoints = "end.points";           // {0} points
 inline constexpr std::string_view kHighscore = "end.highscore";
+// The race against the ghost of the best flight, on the level-end panel.
+inline constexpr std::string_view kGhostBeaten = "end.ghost_beaten";  // {0}.{1} seconds
+inline constexpr std::string_view kGhostMissed = "end.ghost_missed";  // {0}.{1} seconds
+inline constexpr std::string_view kGhostLevel = "end.ghost_level";
 
 // The tutorial's task line, by task 0 to 4 ("tutorial.task" + task).
 inline constexpr std::string_view kTutorialTaskPrefix = "tutorial.task";
@@ -64,6 +68,9 @@ inline constexpr std::array kAll = {
     kTimePoints,
     kPoints,
     kHighscore,
+    kGhostBeaten,
+    kGhostMissed,
+    kGhostLevel,
     std::string_view("tutorial.task0"),
     std::string_view("tutorial.task1"),
     std::string_view("tutorial.task2"),

@@ -19,7 +19,8 @@ TEST(SettingsControls, TogglesWriteTheirSwitches) {
     int afterFirstTap, afterSecondTap;
   };
   for (Case c : {Case{"ToggleSound", "SoundAus", -1, 0}, Case{"ToggleMusik", "MusikAus", -1, 0},
-                 Case{"ToggleLinksRechts", "LinksRechts", 0, -1}}) {
+                 Case{"ToggleLinksRechts", "LinksRechts", 0, -1},
+                 Case{"ToggleGhost", "GhostsOff", -1, 0}}) {
     SCOPED_TRACE(c.toggle);
     MenuSim m({.scene = "Einstellungen", .ints = {{"LinksRechts", -1}}});
     m.click(c.toggle);

@@ -147,20 +147,23 @@ TEST(MenuStartup, InfoAndHelpEnglishTexts) {
 
 TEST(MenuStartup, SettingsControlsShowTheStoredSettings) {
   struct Case {
-    int sound, musik, linksRechts, kamera;
-    bool soundOn, musikOn, mirrored;
+    int sound, musik, linksRechts, kamera, ghostsOff;
+    bool soundOn, musikOn, mirrored, ghostsOn;
     float slider;
   };
-  for (Case c : {Case{0, 0, 0, 5, true, true, false, 6}, Case{-1, -1, -1, 3, false, false, true, 8},
-                 Case{0, -1, 0, 10, true, false, false, 1}}) {
+  for (Case c : {Case{0, 0, 0, 5, 0, true, true, false, true, 6},
+                 Case{-1, -1, -1, 3, -1, false, false, true, false, 8},
+                 Case{0, -1, 0, 10, 0, true, false, false, true, 1}}) {
     MenuSim m({.scene = "Einstellungen",
                .ints = {{"SoundAus", c.sound},
                         {"MusikAus", c.musik},
                         {"LinksRechts", c.linksRechts},
-                        {"Kameraentfernung", c.kamera}}});
+                        {"Kameraentfernung", c.kamera},
+                        {"GhostsOff", c.ghostsOff}}});
     EXPECT_EQ(m.at("ToggleSound").get<Toggle>()->isOn, c.soundOn);
     EXPECT_EQ(m.at("ToggleMusik").get<Toggle>()->isOn, c.musikOn);
     EXPECT_EQ(m.at("ToggleLinksRechts").get<Toggle>()->isOn, c.mirrored);
+    EXPECT_EQ(m.at("ToggleGhost").get<Toggle>()->isOn, c.ghostsOn);
     EXPECT_FLOAT_EQ(m.at("SliderKamera").get<Slider>()->value, c.slider);
     EXPECT_EQ(m.text("ToggleMusik/Text"), "Music");
     EXPECT_EQ(m.text("PanelLinks/Text"), "Settings");

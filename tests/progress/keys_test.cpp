@@ -55,7 +55,7 @@ TEST(Keys, NoTwoKeysOfTheStoreCoincide) {
       keys::kLander, keys::kMars, keys::kMerkur, keys::kLander2, keys::kLander3, keys::kLander4,
       keys::kWerbungAus, keys::kLevelsFinished, keys::kPunkteEarth, keys::kPunkteMoon,
       keys::kPunktePluto, keys::kPunkteMars, keys::kSoundAus, keys::kMusikAus,
-      keys::kLinksRechts, keys::kKameraentfernung, keys::kAufgabe, keys::kTooltipshild,
+      keys::kLinksRechts, keys::kKameraentfernung, keys::kGhostsOff, keys::kAufgabe, keys::kTooltipshild,
       keys::kTooltipturbo, keys::kTooltipnetxtlevel, keys::kTod, keys::kBewertet,
       keys::kGamesAngeschaut, keys::kUrsprung, keys::kGameServiceLogin};
   // clang-format on
