@@ -20,6 +20,13 @@ std::span<const Migration> boardMigrations() {
           " PRIMARY KEY (board, player_id))",
           "CREATE INDEX scores_by_rank ON scores (board, value DESC, submitted_ms, player_id)",
       },
+      // 2: how far each kept score is proved by its replays ("unproven",
+      // "verified" or "flagged", board/score_proof.h) and, for a flagged one,
+      // why. Scores kept before replays were sent are unproven.
+      {
+          "ALTER TABLE scores ADD COLUMN proof TEXT NOT NULL DEFAULT 'unproven'",
+          "ALTER TABLE scores ADD COLUMN proof_note TEXT NOT NULL DEFAULT ''",
+      },
   };
   return steps;
 }

@@ -15,6 +15,10 @@ struct BoardOptions {
   std::string db = "orbitrek-board.db";  // a SQLite file or postgresql://...
   double submissionsPerMinute = 30;
   double submissionBurst = 10;
+  double replayFramesPerMinute = 100000;
+  double replayFrameBurst = 500000;
+  int replayFlyers = 2;
+  std::string content;  // the content folder replays are flown in; empty: the built-in one
   bool help = false;
 };
 

@@ -18,7 +18,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr size_t kMostBodyBytes = 4096;
+// Room for a planet's eighteen replays at their largest, in base64.
+constexpr size_t kMostBodyBytes = 640 * 1024;
 constexpr int kListenBacklog = 1024;
 constexpr size_t kMostLevelCodes = 18;
 
@@ -61,8 +62,38 @@ std::optional<LeaderboardNames> boardOf(const std::string& name, httplib::Respon
 }
 
 json entryJson(const BoardEntry& e) {
-  return json{{"rank", e.rank}, {"name", e.name}, {"value", e.value}};
+  return json{{"rank", e.rank},
+              {"name", e.name},
+              {"value", e.value},
+              {"proof", proofName(e.proof)},
+              {"verified", e.proof == ProofKind::Verified}};
 }
+
+// One of the replay flyers, held while a submission's replays are flown;
+// none free when all are busy.
+class FlyerSlot {
+ public:
+  FlyerSlot(std::mutex& mutex, int& busy, int most) : mutex_(mutex), busy_(busy) {
+    std::lock_guard lock(mutex_);
+    if (busy_ < most) {
+      ++busy_;
+      held_ = true;
+    }
+  }
+  ~FlyerSlot() {
+    if (!held_) return;
+    std::lock_guard lock(mutex_);
+    --busy_;
+  }
+  FlyerSlot(const FlyerSlot&) = delete;
+  FlyerSlot& operator=(const FlyerSlot&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  std::mutex& mutex_;
+  int& busy_;
+  bool held_ = false;
+};
 
 }  // namespace
 
@@ -70,6 +101,7 @@ BoardServer::BoardServer(BoardStore& store, BoardServerOptions options)
     : store_(store),
       options_(std::move(options)),
       limiter_(options_.submissionsPerMinute, options_.submissionBurst),
+      replayFrames_(options_.replayFramesPerMinute, options_.replayFrameBurst),
       http_(std::make_unique<httplib::Server>()) {
   routes();
 }
@@ -114,7 +146,9 @@ void BoardServer::routes() {
       [](const httplib::Request&, httplib::Response& res) -> httplib::Server::HandlerResponse {
         if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
         if (res.status == 413)
-          refuse(res, {413, "too_big", "the request body is bigger than 4096 bytes"});
+          refuse(res,
+                 {413, "too_big",
+                  "the request body is bigger than " + std::to_string(kMostBodyBytes) + " bytes"});
         else if (res.status == 404)
           refuse(res, {404, "not_found", "there is nothing at this path"});
         else
@@ -215,20 +249,60 @@ void BoardServer::routes() {
       return refuse(res, {429, "too_many", "too many submissions; try again in a while"});
     }
     const std::string boardName(leaderboardName(*board));
+    auto notBetter = [&res](int64_t best) {
+      answer(res, 409,
+             json{{"error", "not_better"},
+                  {"message", "the player's best on this board is " + std::to_string(best)},
+                  {"best", best}});
+    };
+
+    Proof proof;
+    if (auto r = body->find("replays"); r != body->end()) {
+      ReadReplays replays = readReplays(*r, *board, levels, options_.replayLimits);
+      if (replays.refusal)
+        return refuse(res,
+                      {replays.refusal->status, replays.refusal->code, replays.refusal->message});
+      // Nothing is flown for a score that could not be kept anyway.
+      if (auto kept = store_.entryOf(boardName, (*player)->id);
+          kept && (kept->value > v || (kept->value == v && kept->proof == ProofKind::Verified)))
+        return notBetter(kept->value);
+      const auto frames = static_cast<double>(replays.frames());
+      if (!replayFrames_.fits(frames))
+        return refuse(res, {413, "replays_too_long",
+                            "the replays have " + std::to_string(replays.frames()) +
+                                " frames, more than the board flies for one player at once"});
+      if (!replayFrames_.take((*player)->id, RateLimiter::Clock::now(), retryAfter, frames)) {
+        res.set_header("Retry-After", std::to_string(static_cast<int>(std::ceil(retryAfter))));
+        return refuse(res, {429, "too_many_frames",
+                            "too many replay frames flown for this player; try again in a while"});
+      }
+      FlyerSlot slot(flyersMutex_, flyersBusy_, options_.replayFlyers);
+      if (!slot.held()) {
+        res.set_header("Retry-After", "5");
+        return refuse(res, {503, "busy", "every replay flyer is busy; try again in a while"});
+      }
+      Verdict verdict = verifyReplays(replays.flights, v, options_.contentDir);
+      if (verdict.refusal) {
+        if (options_.log)
+          options_.log("refused " + boardName + " " + std::to_string(v) + " of " + (*player)->id +
+                       ": " + verdict.refusal->message);
+        return refuse(res,
+                      {verdict.refusal->status, verdict.refusal->code, verdict.refusal->message});
+      }
+      proof = std::move(verdict.proof);
+    }
+
     SubmitOutcome outcome =
-        store_.submit(boardName, (*player)->id, v, json(levels).dump(), nowMs());
-    if (!outcome.improved)
-      return answer(
-          res, 409,
-          json{{"error", "not_better"},
-               {"message", "the player's best on this board is " + std::to_string(outcome.best)},
-               {"best", outcome.best}});
+        store_.submit(boardName, (*player)->id, v, json(levels).dump(), proof, nowMs());
+    if (!outcome.improved) return notBetter(outcome.best);
     auto mine = store_.entryOf(boardName, (*player)->id);
     answer(res, 200,
            json{{"board", boardName},
                 {"value", v},
                 {"best", outcome.best},
-                {"rank", mine ? mine->rank : 0}});
+                {"rank", mine ? mine->rank : 0},
+                {"proof", proofName(mine ? mine->proof : proof.kind)},
+                {"note", proof.note}});
   });
 
   http.Get(R"(/boards/([^/]+))", [this, authorised](const httplib::Request& req,

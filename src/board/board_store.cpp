@@ -78,21 +78,35 @@ std::optional<StoredPlayer> BoardStore::player(const std::string& id) {
 }
 
 SubmitOutcome BoardStore::submit(const std::string& board, const std::string& playerId,
-                                 int64_t value, const std::string& levels, int64_t nowMs) {
+                                 int64_t value, const std::string& levels, const Proof& proof,
+                                 int64_t nowMs) {
   std::lock_guard lock(mutex_);
   SqlConnection& c = *connection_;
   return inTransaction(c, [&] {
-    auto rows =
-        c.query("SELECT value FROM scores WHERE board = $1 AND player_id = $2", {board, playerId});
-    if (!rows.empty() && number(rows[0][0]) >= value)
-      return SubmitOutcome{false, number(rows[0][0])};
+    auto rows = c.query("SELECT value, proof FROM scores WHERE board = $1 AND player_id = $2",
+                        {board, playerId});
+    if (!rows.empty()) {
+      const int64_t best = number(rows[0][0]);
+      // The same score proved at last counts as better: it keeps its place
+      // (its time) and gains the proof.
+      const bool provedNow = best == value && proof.kind == ProofKind::Verified &&
+                             proofKindOf(rows[0][1].value_or("")) != ProofKind::Verified;
+      if (provedNow) {
+        c.query(
+            "UPDATE scores SET proof = $3, proof_note = $4, levels = $5 WHERE board = $1 AND "
+            "player_id = $2",
+            {board, playerId, std::string(proofName(proof.kind)), proof.note, levels});
+        return SubmitOutcome{true, value};
+      }
+      if (best >= value) return SubmitOutcome{false, best};
+    }
     c.query(
-        "INSERT INTO scores (board, player_id, value, levels, submitted_ms) VALUES ($1, $2, $3, "
-        "$4, $5) "
+        "INSERT INTO scores (board, player_id, value, levels, submitted_ms, proof, proof_note) "
+        "VALUES ($1, $2, $3, $4, $5, $6, $7) "
         "ON CONFLICT (board, player_id) DO UPDATE SET value = excluded.value, levels = "
-        "excluded.levels, "
-        "submitted_ms = excluded.submitted_ms",
-        {board, playerId, value, levels, nowMs});
+        "excluded.levels, submitted_ms = excluded.submitted_ms, proof = excluded.proof, "
+        "proof_note = excluded.proof_note",
+        {board, playerId, value, levels, nowMs, std::string(proofName(proof.kind)), proof.note});
     return SubmitOutcome{true, value};
   });
 }
@@ -100,13 +114,14 @@ SubmitOutcome BoardStore::submit(const std::string& board, const std::string& pl
 std::vector<BoardEntry> BoardStore::top(const std::string& board, int64_t limit) {
   std::lock_guard lock(mutex_);
   auto rows = connection_->query(
-      "SELECT s.player_id, p.name, s.value FROM scores s JOIN players p ON p.id = s.player_id "
+      "SELECT s.player_id, p.name, s.value, s.proof FROM scores s JOIN players p ON p.id = "
+      "s.player_id "
       "WHERE s.board = $1 ORDER BY s.value DESC, s.submitted_ms, s.player_id LIMIT $2",
       {board, limit});
   std::vector<BoardEntry> out;
   for (size_t i = 0; i < rows.size(); ++i)
     out.push_back({static_cast<int64_t>(i + 1), rows[i][0].value_or(""), rows[i][1].value_or(""),
-                   number(rows[i][2])});
+                   number(rows[i][2]), proofKindOf(rows[i][3].value_or(""))});
   return out;
 }
 
@@ -115,14 +130,25 @@ std::optional<BoardEntry> BoardStore::entryOf(const std::string& board,
   std::lock_guard lock(mutex_);
   SqlConnection& c = *connection_;
   auto rows = c.query(
-      "SELECT s.value, s.submitted_ms, p.name FROM scores s JOIN players p ON p.id = s.player_id "
+      "SELECT s.value, s.submitted_ms, p.name, s.proof FROM scores s JOIN players p ON p.id = "
+      "s.player_id "
       "WHERE s.board = $1 AND s.player_id = $2",
       {board, playerId});
   if (rows.empty()) return std::nullopt;
   const int64_t value = number(rows[0][0]), submitted = number(rows[0][1]);
   auto ahead = c.query(std::string("SELECT COUNT(*) FROM scores WHERE board = $1 AND ") + kAhead,
                        {board, value, submitted, playerId});
-  return BoardEntry{number(ahead.at(0).at(0)) + 1, playerId, rows[0][2].value_or(""), value};
+  return BoardEntry{number(ahead.at(0).at(0)) + 1, playerId, rows[0][2].value_or(""), value,
+                    proofKindOf(rows[0][3].value_or(""))};
+}
+
+std::optional<Proof> BoardStore::proofOf(const std::string& board, const std::string& playerId) {
+  std::lock_guard lock(mutex_);
+  auto rows =
+      connection_->query("SELECT proof, proof_note FROM scores WHERE board = $1 AND player_id = $2",
+                         {board, playerId});
+  if (rows.empty()) return std::nullopt;
+  return Proof{proofKindOf(rows[0][0].value_or("")), rows[0][1].value_or("")};
 }
 
 }  // namespace orbitrek::board

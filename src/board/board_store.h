@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "board/score_proof.h"
 #include "board/sql_connection.h"
 
 namespace orbitrek::board {
@@ -26,6 +27,7 @@ struct BoardEntry {
   std::string playerId;
   std::string name;
   int64_t value = 0;
+  ProofKind proof = ProofKind::Unproven;
 };
 
 struct SubmitOutcome {
@@ -41,12 +43,15 @@ class BoardStore {
   int schemaVersion();
   void addPlayer(const StoredPlayer& player, int64_t nowMs);
   std::optional<StoredPlayer> player(const std::string& id);
-  // Keeps `value` as the player's best on `board` when it beats the one kept.
+  // Keeps `value` as the player's best on `board` when it beats the one kept,
+  // or equals it with a verified proof where the one kept has none.
   SubmitOutcome submit(const std::string& board, const std::string& playerId, int64_t value,
-                       const std::string& levels, int64_t nowMs);
+                       const std::string& levels, const Proof& proof, int64_t nowMs);
   // Best first; a tie goes to the earlier score.
   std::vector<BoardEntry> top(const std::string& board, int64_t limit);
   std::optional<BoardEntry> entryOf(const std::string& board, const std::string& playerId);
+  // The proof kept with the player's score, and its note.
+  std::optional<Proof> proofOf(const std::string& board, const std::string& playerId);
 
   std::string description() const { return connection_->description(); }
 

@@ -6,6 +6,8 @@
 
 #include "board/board_options.h"
 #include "board/board_server.h"
+#include "game/content_folder.h"
+#include "platform/content.h"
 
 namespace {
 
@@ -30,11 +32,23 @@ int main(int argc, char** argv) {
     std::cout << kBoardUsage;
     return 0;
   }
+  // Replays are flown in the game's scenes: without them no proof can be made.
+  const std::string content =
+      options.content.empty() ? orbitrek::builtInContentDir() : options.content;
+  if (std::string fault = orbitrek::contentFolderFault(content); !fault.empty()) {
+    std::cerr << "orbitrek-board: --content: expected the game's content folder, got \"" << content
+              << "\" (" << fault << ")\n";
+    return 2;
+  }
   try {
     BoardStore store(openDatabase(options.db));
     BoardServerOptions serverOptions;
     serverOptions.submissionsPerMinute = options.submissionsPerMinute;
     serverOptions.submissionBurst = options.submissionBurst;
+    serverOptions.replayFramesPerMinute = options.replayFramesPerMinute;
+    serverOptions.replayFrameBurst = options.replayFrameBurst;
+    serverOptions.replayFlyers = options.replayFlyers;
+    serverOptions.contentDir = options.content;
     serverOptions.log = [](const std::string& line) {
       std::cerr << "orbitrek-board: " << line << std::endl;
     };

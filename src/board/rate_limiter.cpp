@@ -4,7 +4,8 @@
 
 namespace orbitrek::board {
 
-bool RateLimiter::take(const std::string& player, Clock::time_point now, double& retryAfter) {
+bool RateLimiter::take(const std::string& player, Clock::time_point now, double& retryAfter,
+                       double cost) {
   std::lock_guard lock(mutex_);
   auto [it, fresh] = buckets_.try_emplace(player, Bucket{burst_, now});
   Bucket& b = it->second;
@@ -13,12 +14,12 @@ bool RateLimiter::take(const std::string& player, Clock::time_point now, double&
     b.level = std::min(burst_, b.level + std::max(0.0, elapsed) * perSecond_);
     b.at = std::max(b.at, now);
   }
-  if (b.level >= 1) {
-    b.level -= 1;
+  if (b.level >= cost) {
+    b.level -= cost;
     retryAfter = 0;
     return true;
   }
-  retryAfter = perSecond_ > 0 ? (1 - b.level) / perSecond_ : 60;
+  retryAfter = perSecond_ > 0 ? (cost - b.level) / perSecond_ : 60;
   return false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Each player's submissions, limited: a bucket of `burst` submissions that
 // refills at `perMinute` a minute. A player who empties it is refused until
-// it has refilled by one. Safe from any thread.
+// it has refilled by one. The same bucket counts other costs too (the frames
+// of replays to fly). Safe from any thread.
 
 #include <chrono>
 #include <mutex>
@@ -16,9 +17,11 @@ class RateLimiter {
 
   RateLimiter(double perMinute, double burst) : perSecond_(perMinute / 60.0), burst_(burst) {}
 
-  // True, and one submission taken, when the player may submit at `now`;
-  // otherwise false and `retryAfter` the seconds until one is free.
-  bool take(const std::string& player, Clock::time_point now, double& retryAfter);
+  // True, and `cost` taken, when the player has that much left at `now`;
+  // otherwise false and `retryAfter` the seconds until it has (never, for a
+  // cost beyond the burst: see fits()).
+  bool take(const std::string& player, Clock::time_point now, double& retryAfter, double cost = 1);
+  bool fits(double cost) const { return cost <= burst_; }
 
  private:
   struct Bucket {

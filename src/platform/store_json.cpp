@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 
+#include "platform/base64.h"
 #include "platform/file_size_limit.h"
 #include "platform/float_text.h"
 #include "platform/json_text.h"
@@ -80,51 +81,13 @@ json floatToJson(float value) {
 std::string errnoText() { return std::strerror(errno); }
 
 // Recorded flights are bytes; the JSON form carries them in base64.
-constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string toBase64(const std::string& bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t n = static_cast<uint8_t>(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) n |= static_cast<uint8_t>(bytes[i + 1]) << 8;
-    if (i + 2 < bytes.size()) n |= static_cast<uint8_t>(bytes[i + 2]);
-    out += kBase64[(n >> 18) & 63];
-    out += kBase64[(n >> 12) & 63];
-    out += i + 1 < bytes.size() ? kBase64[(n >> 6) & 63] : '=';
-    out += i + 2 < bytes.size() ? kBase64[n & 63] : '=';
-  }
-  return out;
-}
-
-std::string fromBase64(const json& value, const std::string& source, const std::string& where) {
+std::string flightBytes(const json& value, const std::string& source, const std::string& where) {
   constexpr const char* kExpected = "expected the flight's bytes in base64";
   if (!value.is_string()) fail(source, where, std::string(kExpected) + ", found " + value.dump());
-  const std::string& text = value.get_ref<const std::string&>();
-  if (text.size() % 4 != 0)
-    fail(source, where, std::string(kExpected) + ", its length is not a multiple of 4");
-  std::string out;
-  for (size_t i = 0; i < text.size(); i += 4) {
-    uint32_t n = 0;
-    int pad = 0;
-    for (size_t k = 0; k < 4; ++k) {
-      char c = text[i + k];
-      const char* at = c == '\0' ? nullptr : std::strchr(kBase64, c);
-      if (c == '=' && i + 4 == text.size() && k >= 2) {
-        ++pad;
-        n <<= 6;
-        continue;
-      }
-      if (!at || pad > 0)
-        fail(source, where,
-             std::string(kExpected) + ", found a stray character at " + std::to_string(i + k));
-      n = (n << 6) | static_cast<uint32_t>(at - kBase64);
-    }
-    out += static_cast<char>((n >> 16) & 0xff);
-    if (pad < 2) out += static_cast<char>((n >> 8) & 0xff);
-    if (pad < 1) out += static_cast<char>(n & 0xff);
-  }
-  return out;
+  std::string bytes, fault;
+  if (!fromBase64(value.get_ref<const std::string&>(), bytes, fault))
+    fail(source, where, std::string(kExpected) + ", " + fault);
+  return bytes;
 }
 
 }  // namespace
@@ -148,7 +111,7 @@ StoreSnapshot storeFromJson(const json& document, const std::string& source) {
       if (ints)
         snapshot.ints[key] = readInt(value, source, where);
       else if (flights)
-        snapshot.flights[key] = fromBase64(value, source, where);
+        snapshot.flights[key] = flightBytes(value, source, where);
       else
         snapshot.floats[key] = readFloat(value, source, where);
     }

@@ -1,0 +1,199 @@
+// The proof of a planet total: replays read and checked before any flying,
+// then flown again as the first flight of their level.
+
+#include "board/replay_verifier.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "board/recorded_flights.h"
+#include "progress/keys.h"
+#include "progress/planets.h"
+
+namespace orbitrek::board {
+namespace {
+
+using nlohmann::json;
+using test::autopilotFlight;
+using test::replayText;
+
+// Flown once for the whole file: a flight costs a few hundred milliseconds.
+const FlightRecording& honest901() {
+  static const FlightRecording f = autopilotFlight(kPlanetEarth, 901);
+  return f;
+}
+
+ReadReplays read(const json& replays, LeaderboardNames board = LeaderboardNames::Earth,
+                 std::vector<int> levels = {}, ReplayLimits limits = {}) {
+  return readReplays(replays, board, levels, limits);
+}
+
+TEST(ReplayVerifier, AnHonestFlightProvesItsOwnLevelPointsAndNoMore) {
+  ReadReplays replays = read(json::array({replayText(honest901())}));
+  ASSERT_FALSE(replays.refusal) << replays.refusal->message;
+  ASSERT_EQ(replays.flights.size(), 1u);
+  EXPECT_EQ(replays.frames(), honest901().frameCount);
+
+  ReflownFlight flown = reflyAsFirstFlight(honest901(), "");
+  EXPECT_TRUE(flown.asRecorded) << flown.difference;
+  EXPECT_GT(flown.points, 0);
+
+  Verdict exact = verifyReplays(replays.flights, flown.points, "");
+  ASSERT_FALSE(exact.refusal) << exact.refusal->message;
+  EXPECT_EQ(exact.proof.kind, ProofKind::Verified);
+  EXPECT_EQ(exact.provenPoints, flown.points);
+  EXPECT_EQ(verifyReplays(replays.flights, flown.points - 1, "").proof.kind, ProofKind::Verified);
+
+  Verdict more = verifyReplays(replays.flights, flown.points + 1, "");
+  ASSERT_TRUE(more.refusal);
+  EXPECT_EQ(more.refusal->status, 422);
+  EXPECT_EQ(more.refusal->code, "replay_lower");
+  EXPECT_EQ(more.refusal->message, "the replays give " + std::to_string(flown.points) +
+                                       " points, not the " + std::to_string(flown.points + 1) +
+                                       " claimed");
+}
+
+// A start store that claims an earlier five-star landing (and a best time
+// of one second) proves nothing beyond the flight's own landing and time.
+TEST(ReplayVerifier, AnEarlierRecordInTheStartStoreAddsNothing) {
+  const int honestPoints = reflyAsFirstFlight(honest901(), "").points;
+  FlightRecording boasted = honest901();
+  boasted.startStore.ints[keys::starRecord(901)] = 5;
+  boasted.startStore.ints[keys::high(1, 901)] = 1;
+  boasted.startStore.ints[keys::punkte(901)] = 99999;
+  boasted.outcome.stars = 5;
+  ReflownFlight flown = reflyAsFirstFlight(boasted, "");
+  EXPECT_EQ(flown.points, honestPoints);
+}
+
+// Altered recordings of this game version: they no longer fly as recorded.
+TEST(ReplayVerifier, ATamperedReplayOfThisVersionIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(FlightRecording&)> tamper;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"a shorter time claimed", [](FlightRecording& f) { f.outcome.levelTime -= 5; }, " s, recorded"},
+      {"more stars claimed",
+       [](FlightRecording& f) { f.outcome.stars = f.outcome.stars == 5 ? 4 : 5; }, " stars, recorded"},
+      {"frames cut short",
+       [](FlightRecording& f) {
+         // The same inputs without the last second of frames: the flight
+         // no longer reaches its end.
+         FlightRecording cut = f;
+         cut.frames.clear();
+         cut.frameCount = 0;
+         FrameWriter writer(cut);
+         FrameReader reader(f);
+         for (long i = 0; i + 50 < f.frameCount; ++i) writer.add(*reader.next());
+         writer.flush();
+         f = cut;
+       },
+       "did not end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightRecording f = honest901();
+    c.tamper(f);
+    ReadReplays replays = read(json::array({replayText(f)}));
+    ASSERT_FALSE(replays.refusal) << replays.refusal->message;
+    Verdict v = verifyReplays(replays.flights, 1, "");
+    ASSERT_TRUE(v.refusal);
+    EXPECT_EQ(v.refusal->status, 422);
+    EXPECT_EQ(v.refusal->code, "replay_mismatch");
+    EXPECT_NE(v.refusal->message.find("the replay of level 901 does not fly as recorded: it "),
+              std::string::npos)
+        << v.refusal->message;
+    EXPECT_NE(v.refusal->message.find(c.said), std::string::npos) << v.refusal->message;
+  }
+}
+
+// Physics that differ in the last digits: a flight of another version that
+// ends otherwise here is kept, flagged, with what differed.
+TEST(ReplayVerifier, AReplayOfAnotherVersionThatFliesOtherwiseIsFlagged) {
+  FlightRecording f = honest901();
+  f.gameVersion = "0.9.0";
+  f.outcome.levelTime += 0.5f;
+  ReadReplays replays = read(json::array({replayText(f)}));
+  ASSERT_FALSE(replays.refusal);
+  Verdict v = verifyReplays(replays.flights, 1, "");
+  ASSERT_FALSE(v.refusal) << v.refusal->message;
+  EXPECT_EQ(v.proof.kind, ProofKind::Flagged);
+  EXPECT_NE(v.proof.note.find("level 901 recorded on 0.9.0 flew differently here: "),
+            std::string::npos)
+      << v.proof.note;
+
+  // Another version that flies as recorded is as good as this one's.
+  FlightRecording same = honest901();
+  same.gameVersion = "0.9.0";
+  EXPECT_EQ(verifyReplays(read(json::array({replayText(same)})).flights, 1, "").proof.kind,
+            ProofKind::Verified);
+}
+
+TEST(ReplayVerifier, ReplaysThatCannotProveTheBoardAreRefusedBeforeFlying) {
+  auto with = [](std::function<void(FlightRecording&)> change) {
+    FlightRecording f = honest901();
+    change(f);
+    return replayText(f);
+  };
+  const std::string honest = replayText(honest901());
+  ReplayLimits tight;
+  tight.mostReplayBytes = 64;
+  ReplayLimits shortLevels;
+  shortLevels.mostFramesPerSecond = 1;
+  struct Case {
+    const char* what;
+    json replays;
+    LeaderboardNames board;
+    std::vector<int> levels;
+    ReplayLimits limits;
+    int status;
+    std::string code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"not a list", json{{"901", honest}}, LeaderboardNames::Earth, {}, {}, 400, "bad_replays",
+       "\"replays\" must be a list of at most 18 recorded flights in base64, one a level"},
+      {"not a text", json::array({901}), LeaderboardNames::Earth, {}, {}, 400, "bad_replay",
+       "replay 1 is not a text of base64"},
+      {"not base64", json::array({"T1JC*g=="}), LeaderboardNames::Earth, {}, {}, 400, "bad_replay",
+       "replay 1 is not base64: found a stray character at 4"},
+      {"not a recording", json::array({toBase64("ORBX\x01")}), LeaderboardNames::Earth, {}, {},
+       400, "bad_replay", "replay 1 cannot be read: "},
+      {"a run's board", json::array({honest}), LeaderboardNames::Lander1, {}, {}, 400,
+       "no_replays_here", "the Lander1 board keeps the coins of a run; replays prove only a "
+                          "planet's total"},
+      {"another planet's board", json::array({honest}), LeaderboardNames::Moon, {}, {}, 400,
+       "wrong_level", "replay 1 flies level 901 on Earth, not a level of Moon"},
+      {"not among the levels", json::array({honest}), LeaderboardNames::Earth, {902, 903}, {}, 400,
+       "wrong_level", "replay 1 flies level 901, which is not among the score's \"levels\""},
+      {"a level twice", json::array({honest, honest}), LeaderboardNames::Earth, {}, {}, 400,
+       "wrong_level", "replay 2 flies level 901 again; send one flight a level"},
+      {"another scene", json::array({with([](FlightRecording& f) { f.scene = "../../etc/x"; })}),
+       LeaderboardNames::Earth, {}, {}, 400, "bad_replay",
+       "replay 1 names the scene \"../../etc/x\", not level 901's"},
+      {"a header that is not its store",
+       json::array({with([](FlightRecording& f) { f.level = 905, f.scene = "Level905"; })}),
+       LeaderboardNames::Earth, {}, {}, 400, "bad_replay",
+       "replay 1's start store does not fly the level, planet and lander its recording names"},
+      {"unfinished", json::array({with([](FlightRecording& f) { f.outcome.restCoin = 2; })}),
+       LeaderboardNames::Earth, {}, {}, 400, "unfinished",
+       "replay 1 did not finish level 901 (every coin and the level's end, without a loss)"},
+      {"too big", json::array({honest}), LeaderboardNames::Earth, {}, tight, 413, "replay_too_big",
+       "replay 1 is bigger than 64 bytes"},
+      {"longer than the level's points last", json::array({honest}), LeaderboardNames::Earth, {},
+       shortLevels, 400, "too_long", "replay 1 has "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReadReplays r = read(c.replays, c.board, c.levels, c.limits);
+    ASSERT_TRUE(r.refusal);
+    EXPECT_EQ(r.refusal->status, c.status);
+    EXPECT_EQ(r.refusal->code, c.code);
+    EXPECT_EQ(r.refusal->message.substr(0, c.message.size()), c.message) << r.refusal->message;
+  }
+}
+
+}  // namespace
+}  // namespace orbitrek::board
