@@ -6,7 +6,6 @@
 // screen (8 ms) for the ghost.
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -415,7 +415,8 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
         continue;
     }
     ++stats_.items;
-    if (ghost_ && isLanderArt(item.art) && o.get<Player>()) drawGhost(dc, item, worldToScreen, planet);
+    if (ghost_ && isLanderArt(item.art) && o.get<Player>())
+      drawGhost(dc, item, worldToScreen, planet);
     drawItem(dc, item, worldToScreen, planet);
     if (!main && isLanderArt(item.art)) {
       // A few pixels in the corner view: a ring marks where it is.

@@ -30,8 +30,10 @@ struct FlightReplayer::OwnEngine {
 };
 
 FlightReplayer::FlightReplayer(const FlightRecording& flight, const std::string& contentDir)
-    : flight_(flight), own_(std::make_unique<OwnEngine>(flight_, contentDir)),
-      engine_(own_->engine.get()), frames_(flight_) {
+    : flight_(flight),
+      own_(std::make_unique<OwnEngine>(flight_, contentDir)),
+      engine_(own_->engine.get()),
+      frames_(flight_) {
   begin();
 }
 

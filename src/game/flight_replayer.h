@@ -7,7 +7,7 @@
 // In an engine of its own, which nothing outside it can see or reach (a
 // memory store holding the flight's start store, the fake outside services):
 //
-//   FlightReplayer replay(flight, contentDir);   // "": the built-in content; throws FlightReplayError
+//   FlightReplayer replay(flight, contentDir);  // "": built-in; throws FlightReplayError
 //   replay.flyAll([](Engine& e) { /* after each frame: look at e.scene() */ });
 //   bool honest = replay.endedAsRecorded();
 //   FlightOutcome o = replay.replayed();

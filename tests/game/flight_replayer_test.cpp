@@ -54,7 +54,8 @@ TEST(FlightReplayer, AFlightChangedAfterItWasRecordedDoesNotEndAsRecorded) {
       {"a coin more claimed", [](FlightRecording& f) { f.outcome.coinsGesammelt += 1; }},
       {"more stars claimed", [](FlightRecording& f) { f.outcome.stars += 1; }},
       {"ended a frame sooner", [](FlightRecording& f) { f.outcome.frame -= 1; }},
-      {"the last second of input cut off", [](FlightRecording& f) {
+      {"the last second of input cut off",
+       [](FlightRecording& f) {
          FlightRecording cut = f;
          cut.frames.clear();
          cut.frameCount = 0;

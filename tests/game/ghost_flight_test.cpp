@@ -5,12 +5,11 @@
 
 #include "game/ghost_flight.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 
@@ -127,9 +126,10 @@ TEST(GhostFlight, TheLevelEndPanelTellsByHowMuchThePlayerBeatOrMissedTheGhost) {
     GameObject* line = sim.engine().scene().findIncludingHidden(kGhostLabel);
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->activeInHierarchy());
-    const float apart = flightRecorderOf(sim.engine())->flight()->outcome.levelTime -
-                        ghost.outcome()->levelTime;
-    EXPECT_EQ(apart < 0, c.ghostWaited > c.playerWaited);
+    const float apart =
+        flightRecorderOf(sim.engine())->flight()->outcome.levelTime - ghost.outcome()->levelTime;
+    const bool beaten = apart < 0;
+    EXPECT_EQ(beaten, c.ghostWaited > c.playerWaited);
     char text[16];
     std::snprintf(text, sizeof text, "%.2f", std::fabs(apart));
     std::string expected = c.ghostWaited == c.playerWaited ? c.line : text + std::string(c.line);

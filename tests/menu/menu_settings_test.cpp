@@ -18,9 +18,9 @@ TEST(SettingsControls, TogglesWriteTheirSwitches) {
     const char* key;
     int afterFirstTap, afterSecondTap;
   };
-  for (Case c : {Case{"ToggleSound", "SoundAus", -1, 0}, Case{"ToggleMusik", "MusikAus", -1, 0},
-                 Case{"ToggleLinksRechts", "LinksRechts", 0, -1},
-                 Case{"ToggleGhost", "GhostsOff", -1, 0}}) {
+  for (Case c :
+       {Case{"ToggleSound", "SoundAus", -1, 0}, Case{"ToggleMusik", "MusikAus", -1, 0},
+        Case{"ToggleLinksRechts", "LinksRechts", 0, -1}, Case{"ToggleGhost", "GhostsOff", -1, 0}}) {
     SCOPED_TRACE(c.toggle);
     MenuSim m({.scene = "Einstellungen", .ints = {{"LinksRechts", -1}}});
     m.click(c.toggle);
