@@ -65,24 +65,29 @@ void Mine::update() { oscillate(engine().time().time); }
 
 void Mine::oscillate(double clock) {
   // A mine with no x swing and a negative y range does not swing at all.
-  if (xRange == 0 && yRange <= 0) return;
+  if (!swings()) return;
   // Starting again from the placed point every frame is what makes a
   // swinging mine ignore its drift.
-  newPos_ = startPos_;
+  newPos_ = swingAt(clock);
+  moveTo(newPos_);
+}
+
+Vec2 Mine::swingAt(double clock) const {
+  Vec2 p = startPos_;
   double v = clock * speed;
   if (xRange > 0) {
-    newPos_.x = static_cast<float>(startPos_.x + pingPong(v, xRange) - xRange * 0.5);
+    p.x = static_cast<float>(startPos_.x + pingPong(v, xRange) - xRange * 0.5);
   } else if (xRange < 0) {
     double range = -xRange;
-    newPos_.x = static_cast<float>(startPos_.x - pingPong(v, range) + range * 0.5);
+    p.x = static_cast<float>(startPos_.x - pingPong(v, range) + range * 0.5);
   }
   if (yRange > 0) {
-    newPos_.y = static_cast<float>(newPos_.y + pingPong(v, yRange) - yRange * 0.5);
+    p.y = static_cast<float>(p.y + pingPong(v, yRange) - yRange * 0.5);
   } else if (yRange < 0) {
     double range = -yRange;
-    newPos_.y = static_cast<float>(newPos_.y + range * 0.5 - pingPong(v, range));
+    p.y = static_cast<float>(p.y + range * 0.5 - pingPong(v, range));
   }
-  moveTo(newPos_);
+  return p;
 }
 
 void Mine::fixedUpdate() {

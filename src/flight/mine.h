@@ -49,6 +49,13 @@ class Mine : public Component {
   bool switchedOn() const { return on_; }
   bool exploded() const { return exploded_; }
   Vec2 startPos() const { return startPos_; }
+  // What lies ahead, for the pilot to time a crossing: whether the mine
+  // swings with the game clock, and where its swing puts it at `clock`;
+  // whether its pulsing grows in the next step.
+  bool swings() const { return xRange != 0 || yRange > 0; }
+  Vec2 swingAt(double clock) const;
+  bool growing() const { return bigger_; }
+  Vec2 startScale() const { return startscale_; }
 
  private:
   void oscillate(double clock);

@@ -5,6 +5,7 @@
 
 #include "flight/move.h"
 #include "flight/player.h"
+#include "pilot/mine_forecast.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/time.h"
@@ -26,8 +27,19 @@ constexpr int kMostPlans = 30;
 // The descent onto the target: over the mark it sinks at this rate near the
 // platform (well inside the gentle-landing gauges), faster higher up.
 constexpr float kTouchdownSink = 0.3f;
-// A mine is waited out while it would come this near the lander's centre.
-constexpr float kMineRoom = 0.95f;
+// Timing a crossing of a mine field: the lander as a box (or, tilting, a
+// circle), the room it keeps from every mine, the forecast looked at in
+// these steps of time and up to this long a wait; the time a point of the
+// way is passed is trusted to within kTimeSpread plus kTimeDrift of the
+// time to get there. A holding lander is pulled back to its spot this hard.
+constexpr Vec2 kLanderHalf{0.3f, 0.25f};
+constexpr float kLanderRound = 0.4f;
+constexpr float kMineMargin = 0.25f;
+constexpr float kForecastStep = 0.1f;
+constexpr float kLongestWait = 8;
+constexpr float kTimeSpread = 0.15f;
+constexpr float kTimeDrift = 0.1f;
+constexpr float kHoldPull = 1.5f;
 // The follower closes a gap in velocity over about this many seconds.
 constexpr float kResponse = 0.25f;
 // A lander whose weight takes less than this share of its main engine has
@@ -112,6 +124,7 @@ bool Pilot::replan(Player& player, Rigidbody2D& body) {
   bestDistance_ = 1e9f;
   phase_ = Phase::Route;
   climbingOut_ = false;
+  crossing_ = {};
   return true;
 }
 
@@ -184,17 +197,30 @@ void Pilot::followRoute(Player& player, Rigidbody2D& body) {
   } else {
     cornerSpeed = 0.4f;
   }
-  // Where it hurts, through quickly.
-  if (w[next_].harmful) cornerSpeed = std::max(cornerSpeed, 1.2f);
+  // Where it hurts, through quickly; past a mine the crossing is timed
+  // instead.
+  if (w[next_].harmful && !w[next_].mine) cornerSpeed = std::max(cornerSpeed, 1.2f);
   const float brake = 0.35f * std::min({sideThrust_, upThrust_ - gravity_, gravity_});
   const float speed = std::min({w[next_].speed, steadySpeed(along),
                                 std::sqrt(cornerSpeed * cornerSpeed + 2 * brake * toNext)});
   Vec2 want = along * speed + (onLine - p) * kLinePull;
-  // Unshielded, a mine that swings into the way is waited out.
-  if (w[next_].mine && player.isSchildaktiv == 0) want = keepClearOfMines(p, want);
-  // Shields go up before the way crosses a mine's path.
-  if (w[next_].mine && player.isSchildaktiv == 0 && player.schilder > 0)
+  if (!w[next_].mine) {
+    crossing_.planned = false;
+  } else if (player.isSchildaktiv == 0 && player.schilder > 0) {
+    // Shields go up before the way crosses a mine's path.
     engine_.input().pressKey(Key::Digit1);
+  } else if (player.isSchildaktiv == 0) {
+    // Unshielded, the crossing is timed: the lander holds where it is until
+    // the mines leave the way open.
+    const double now = engine_.time().time;
+    // Timed afresh at every waypoint on the way across: the lander rarely
+    // keeps the times it was given exactly.
+    if (!crossing_.planned || crossing_.waypoint != next_) timeCrossing(player, p, body.velocity(), now);
+    if (now < crossing_.departAt) {
+      want = crossing_.hold - p;
+      want = want * std::min(kHoldPull, 0.5f / std::max(want.length(), 1e-4f));
+    }
+  }
   fly(player, body, want, 0.06f);
 }
 
@@ -209,31 +235,66 @@ float Pilot::steadySpeed(Vec2 along) const {
   return std::max(free / cost, kSlowestSteady);
 }
 
-Vec2 Pilot::keepClearOfMines(Vec2 p, Vec2 want) {
-  // Where the lander would be in the next second at the wanted speed,
-  // against where each mine is and is heading (from its last step).
-  std::vector<Vec2> seen;
-  for (GameObject* mine : engine_.scene().findAllWithTag(tags::kMine)) {
-    const Vec2 m = mine->position().xy();
-    seen.push_back(m);
-    Vec2 mv{0, 0};
-    for (size_t k = 0; k < minesSeen_.size(); ++k)
-      if ((minesSeen_[k] - m).length() < 0.2f)
-        mv = (m - minesSeen_[k]) * (1 / Time::kFixedDeltaTime);
-    for (float t = 0; t <= 1.0f; t += 0.1f) {
-      const Vec2 ahead = p + want * t;
-      const Vec2 there = m + mv * t;
-      if ((ahead - there).length() < kMineRoom) {
-        // Wait where it is safe: back off from the mine, hold the height.
-        const Vec2 away = p - m;
-        const float d = std::max(away.length(), 1e-3f);
-        minesSeen_ = seen;
-        return away * (0.6f / d);
-      }
+void Pilot::timeCrossing(Player& player, Vec2 p, Vec2 v, double now) {
+  const std::vector<Waypoint>& w = plan_.waypoints;
+  // The way across: from here through the legs past a mine and the one
+  // after them, as points at the times the lander passes them.
+  struct Passing {
+    float time;
+    Vec2 at;
+  };
+  std::vector<Passing> way;
+  const float accel = std::max(0.2f, std::min(sideThrust_, upThrust_ - gravity_));
+  // A lander still moving first coasts on while it brakes: it holds, or
+  // sets off, from where it comes to a stop.
+  const float stopping = v.length() / accel;
+  for (float t = 0; t < stopping; t += kForecastStep)
+    way.push_back({t, p + v * (t - t * t / (2 * stopping))});
+  const Vec2 hold = p + v * (stopping / 2);
+  Vec2 from = hold;
+  Vec2 velocity{0, 0};
+  float time = stopping;
+  for (size_t k = next_; k < w.size(); ++k) {
+    const Vec2 leg = w[k].at - from;
+    const float length = leg.length();
+    const Vec2 along = leg * (1 / std::max(length, 1e-4f));
+    const float speed = std::max(0.3f, std::min(w[k].speed, steadySpeed(along)));
+    // Setting off from a hover, or turning a corner, takes the time to
+    // change the velocity, half of it lost to the way.
+    time += (along * speed - velocity).length() / (2 * accel);
+    velocity = along * speed;
+    for (float d = 0; d < length; d += speed * kForecastStep) {
+      way.push_back({time + d / speed, from + leg * (d / std::max(length, 1e-4f))});
     }
+    time += length / speed;
+    from = w[k].at;
+    if (!w[k].mine) break;
   }
-  minesSeen_ = seen;
-  return want;
+  way.push_back({time, from});
+  // The lander as a box: level landers keep within a few degrees of level;
+  // lander 2 tilts far, so it counts as round.
+  const Vec2 half = player.lander == 2 ? Vec2{kLanderRound, kLanderRound} : kLanderHalf;
+  const MineForecast mines(engine_.scene(), now);
+  float bestWait = 0, bestRoom = -1e9f;
+  for (float wait = 0; wait <= kLongestWait; wait += kForecastStep) {
+    float least = 1e9f;
+    for (float t = stopping; t < stopping + wait && least > bestRoom; t += 2 * kForecastStep)
+      least = std::min(least, mines.roomAt(hold, half, t));
+    for (const Passing& at : way) {
+      if (least <= bestRoom) break;
+      // The later along the way, the less sure the time it is passed.
+      const float spread = kTimeSpread + kTimeDrift * at.time;
+      const float when = at.time < stopping ? at.time : wait + at.time;
+      for (float dt : {-spread, 0.0f, spread})
+        least = std::min(least, mines.roomAt(at.at, half, std::max(0.0f, when + dt)));
+    }
+    if (least > bestRoom) {
+      bestRoom = least;
+      bestWait = wait;
+    }
+    if (bestRoom >= kMineMargin) break;
+  }
+  crossing_ = {true, next_, hold, now + stopping + bestWait};
 }
 
 void Pilot::land(Player& player, Rigidbody2D& body) {

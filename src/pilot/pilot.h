@@ -50,9 +50,10 @@ class Pilot {
   void land(Player& player, Rigidbody2D& body);
   // The fastest the lander flies steadily in the direction `along` (unit).
   float steadySpeed(Vec2 along) const;
-  // The wanted velocity, or a wait out of the way of a mine that would
-  // meet the lander along it.
-  Vec2 keepClearOfMines(Vec2 p, Vec2 want);
+  // Works out when to set off from `p` (moving at `v`) across the legs
+  // past a mine that start at the next waypoint, so that no mine meets the
+  // lander on them.
+  void timeCrossing(Player& player, Vec2 p, Vec2 v, double now);
   // Thrust for the velocity wanted: flyByError fires the engine whose error
   // is the larger, flyByShares fires each engine in as many steps as it
   // takes against gravity and drag.
@@ -76,7 +77,15 @@ class Pilot {
   float upOwed_ = 0;  // steps of each engine asked for and not yet fired
   float sideOwed_ = 0;
   bool climbingOut_ = false;     // out of the approach zone, to enter it afresh
-  std::vector<Vec2> minesSeen_;  // where the mines were a step ago
+  // A timed crossing of mine legs: the lander holds at `hold` until the
+  // game clock reads `departAt`.
+  struct Crossing {
+    bool planned = false;
+    size_t waypoint = 0;  // the waypoint flown to when it was timed
+    Vec2 hold;
+    double departAt = 0;
+  };
+  Crossing crossing_;
   // Fuel burnt since the plan was made, against what the plan expected at
   // each goal reached.
   size_t nextGoal_ = 0;
