@@ -79,6 +79,11 @@ struct ComponentInfo {
   std::map<std::string, FieldSetter, std::less<>> fields;
   std::map<std::string, FieldGetter, std::less<>> readable;
   std::map<std::string, Handler, std::less<>> handlers;
+  // Whether the type has its own update and fixedUpdate: the frame calls
+  // only those that do (most level objects, coins and platforms, have
+  // neither).
+  bool hasUpdate = true;
+  bool hasFixedUpdate = true;
 };
 
 template <class T>
@@ -184,6 +189,10 @@ class ComponentRegistry {
     info.fields.clear();
     info.readable.clear();
     info.handlers.clear();
+    // &T::update names Component::update unless T or a base between them
+    // overrides it.
+    info.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    info.hasFixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
     return ComponentType<T>(info);
   }
 

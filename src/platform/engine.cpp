@@ -232,7 +232,7 @@ void Engine::fixedStep() {
   float frameDelta = time_.deltaTime;
   time_.deltaTime = Time::kFixedDeltaTime;
   scene_->startPending();
-  scene_->forEachActiveBehaviour([](Component& c) { c.fixedUpdate(); });
+  scene_->forEachActiveFixedUpdater([](Component& c) { c.fixedUpdate(); });
   // What fixedUpdate showed or added starts before this step's contacts reach it.
   scene_->startPending();
   physics_->sync(*scene_);
@@ -271,7 +271,7 @@ void Engine::runFrame(double realSeconds) {
   if (accumulator_ < 0) accumulator_ = 0;
 
   scene_->startPending();
-  scene_->forEachActiveBehaviour([](Component& c) { c.update(); });
+  scene_->forEachActiveUpdater([](Component& c) { c.update(); });
   time_.time += scaled;
   for (AudioSource* a : scene_->audioSources())
     if (a->gameObject().activeInHierarchy()) a->advance(time_.deltaTime);

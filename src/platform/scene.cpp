@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/audio.h"
+#include "platform/component_registry.h"
 #include "platform/engine.h"
 
 namespace orbitrek {
@@ -56,6 +57,8 @@ void Scene::unindexSubtree(GameObject& object) {
       *it = nullptr;
       ++destroyedBehaviours_;
     }
+    for (auto* list : {&updaters_, &fixedUpdaters_})
+      std::replace(list->begin(), list->end(), c.get(), static_cast<Component*>(nullptr));
     unstarted_.erase(std::remove(unstarted_.begin(), unstarted_.end(), c.get()), unstarted_.end());
   }
 }
@@ -64,6 +67,9 @@ void Scene::onComponentAttached(Component& component) {
   if (auto* audio = dynamic_cast<AudioSource*>(&component)) audioSources_.push_back(audio);
   if (!component.isBehaviour()) return;
   behaviours_.push_back(&component);
+  const ComponentInfo* info = component.info();
+  if (!info || info->hasUpdate) updaters_.push_back(&component);
+  if (!info || info->hasFixedUpdate) fixedUpdaters_.push_back(&component);
   if (!component.started_) unstarted_.push_back(&component);
 }
 
@@ -208,8 +214,8 @@ void Scene::runDueDestroys(double now) {
   if (std::any_of(pendingDestroys_.begin(), pendingDestroys_.end(), isDue)) destroyDue(now);
   // Keep the behaviour list short after many destroys.
   if (destroyedBehaviours_ > 64 && destroyedBehaviours_ > behaviours_.size() / 4) {
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
-                      behaviours_.end());
+    for (auto* list : {&behaviours_, &updaters_, &fixedUpdaters_})
+      list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     destroyedBehaviours_ = 0;
   }
 }

@@ -51,10 +51,17 @@ class Scene {
   void startPending();
   template <class F>
   void forEachActiveBehaviour(F&& call) {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-      Component* c = behaviours_[i];
-      if (c && c->started() && c->gameObject().activeInHierarchy()) call(*c);
-    }
+    forEachActive(behaviours_, call);
+  }
+  // The same, for the behaviours that have an update or a fixedUpdate of
+  // their own: the frame calls only these.
+  template <class F>
+  void forEachActiveUpdater(F&& call) {
+    forEachActive(updaters_, call);
+  }
+  template <class F>
+  void forEachActiveFixedUpdater(F&& call) {
+    forEachActive(fixedUpdaters_, call);
   }
   void runDueDestroys(double now);
   void destroyAll();  // the scene is being unloaded
@@ -80,6 +87,14 @@ class Scene {
   void destroyNow(GameObject& object);
   void destroyDue(double now);
   GameObject* findImpl(std::string_view nameOrPath, bool includeHidden) const;
+  // By index: a call may add behaviours, which wait for their start.
+  template <class F>
+  static void forEachActive(const std::vector<Component*>& list, F& call) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      Component* c = list[i];
+      if (c && c->started() && c->gameObject().activeInHierarchy()) call(*c);
+    }
+  }
 
   Engine& engine_;
   std::string name_;
@@ -88,6 +103,8 @@ class Scene {
   std::unordered_map<std::string, std::vector<GameObject*>> byName_;
   std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
   std::vector<Component*> behaviours_;  // tree order; null where one was destroyed
+  std::vector<Component*> updaters_;    // those of them with an update, likewise
+  std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> unstarted_;
   std::vector<AudioSource*> audioSources_;
   struct PendingDestroy {
