@@ -242,6 +242,7 @@ void GameObject::attachComponent(std::unique_ptr<Component> component) {
   if (component->physicsRole_ != Component::PhysicsRole::None) countPhysics(1);
   Component& added = *component;
   components_.push_back(std::move(component));
+  found_.clear();  // a type found missing may be here now
   if (indexed_) scene_->onComponentAttached(added);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/component.h"
@@ -68,11 +69,20 @@ class GameObject {
 
   // Components, in the order the scene file gave them.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The first component that is a T. The answer is remembered until a
+  // component is added: the game and its pilot ask the lander for its
+  // Player and Move every frame, and a dynamic_cast down the list of
+  // components for each would cost more than the question.
   template <class T>
   T* get() const {
+    const std::type_info* type = &typeid(T);
+    for (const Found& f : found_)
+      if (f.type == type) return static_cast<T*>(f.component);
+    T* first = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((first = dynamic_cast<T*>(c.get()))) break;
+    found_.push_back({type, first});
+    return first;
   }
   template <class T>
   std::vector<T*> getAll() const {
@@ -146,6 +156,13 @@ class GameObject {
   Vec2 localScale_{1, 1};
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // What get<T> found, by type (null for none); forgotten when a component
+  // is added.
+  struct Found {
+    const std::type_info* type;
+    void* component;
+  };
+  mutable std::vector<Found> found_;
 };
 
 }  // namespace orbitrek

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 
+#include "platform/audio.h"
 #include "platform/engine_harness.h"
 
 namespace orbitrek::test {
@@ -232,6 +233,41 @@ TEST_F(Lifecycle, AComponentAddedAtRunTimeStartsBeforeItsFirstCall) {
   EXPECT_EQ(object("B").getAll<Recorder>()[1], added);  // after the scene's own
   EXPECT_EQ(object("B").addComponent("NoSuchType"), nullptr);
   EXPECT_THAT(log_.lines().back(), HasSubstr("NoSuchType"));
+}
+
+// A type that only starts, and one whose update and fixedUpdate come from
+// the Recorder it is made from: the frame calls only types that have the
+// hooks, whether their own or a base's.
+struct OnlyStarts : Component {
+  void start() override { recorded().push_back("only:start"); }
+};
+struct MadeFromRecorder : Recorder {};
+
+TEST_F(Lifecycle, TheFrameCallsTheHooksATypeHasOwnOrInherited) {
+  engine_.registry().add<OnlyStarts>("OnlyStarts");
+  engine_.registry().add<MadeFromRecorder>("MadeFromRecorder");
+  load("First");
+  object("B").addComponent("OnlyStarts");
+  object("B").addComponent<MadeFromRecorder>("MadeFromRecorder")->label = "made";
+  frames(2);
+  EXPECT_THAT(callsOf("only"), ElementsAre("start"));
+  EXPECT_THAT(callsOf("made"),
+              ElementsAre("start", "fixedUpdate", "update", "fixedUpdate", "update"));
+}
+
+TEST_F(Lifecycle, AComponentLookedForBeforeItWasAddedIsFoundOnceItIs) {
+  load("First");
+  GameObject& b = object("B");
+  Recorder* own = b.get<Recorder>();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(b.get<AudioSource>(), nullptr);
+  auto* audio = b.addComponent<AudioSource>("AudioSource");
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(b.get<AudioSource>(), audio);
+  // The first of a type stays the one found, however often it is asked for.
+  b.addComponent("Recorder");
+  EXPECT_EQ(b.get<Recorder>(), own);
+  EXPECT_EQ(b.get<Component>(), b.components().front().get());
 }
 
 TEST_F(Lifecycle, InactiveObjectsGetNoCallsAndStartWhenFirstActive) {
