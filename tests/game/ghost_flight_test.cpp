@@ -138,6 +138,27 @@ TEST(GhostFlight, TheLevelEndPanelTellsByHowMuchThePlayerBeatOrMissedTheGhost) {
   }
 }
 
+TEST(GhostFlight, WaitsWhileThePlayerPauses) {
+  SimRunner sim(level901(bestFlight(0)));
+  GameObject* pauseButton = sim.engine().scene().findIncludingHidden("ButtonPause");
+  ASSERT_TRUE(pauseButton);
+  GhostFlight ghost;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      sim.run(1);
+      ghost.afterFrame(sim.engine());
+    }
+    return ghost.pose();
+  };
+  const std::optional<GhostPose> before = frames(60);
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(sim.engine().click(*pauseButton));
+  const std::optional<GhostPose> paused = frames(1);
+  EXPECT_EQ(frames(50), paused) << "paused, the ghost stays where it is";
+  ASSERT_TRUE(sim.engine().click(*pauseButton));
+  EXPECT_NE(frames(10), paused) << "and flies on with the player";
+}
+
 TEST(GhostFlight, NoGhostFliesWhenSwitchedOffOrWhenTheKeptFlightCannotBeFlownAsRecorded) {
   const std::string kept = bestFlight(0);
   FlightRecording otherwise = decodeFlight(kept);
