@@ -8,8 +8,8 @@
 #include "board/board_rules.h"
 #include "game/flight_replayer.h"
 #include "game/game_version.h"
-#include "platform/engine.h"
 #include "platform/base64.h"
+#include "platform/engine.h"
 #include "progress/keys.h"
 #include "progress/levels.h"
 #include "progress/planets.h"
@@ -128,9 +128,9 @@ ReadReplays readReplays(const json& replays, LeaderboardNames board,
     }
     const std::string& text = r.get_ref<const std::string&>();
     if (text.size() > mostText) {
-      out.refusal = {413, "replay_too_big",
-                     which + " is bigger than " + std::to_string(limits.mostReplayBytes) +
-                         " bytes"};
+      out.refusal = {
+          413, "replay_too_big",
+          which + " is bigger than " + std::to_string(limits.mostReplayBytes) + " bytes"};
       return out;
     }
     std::string bytes, fault;
@@ -151,9 +151,9 @@ ReadReplays readReplays(const json& replays, LeaderboardNames board,
     }
     for (const ClaimedFlight& earlier : out.flights)
       if (earlier.flight.level == claimed.flight.level) {
-        out.refusal = bad("wrong_level", which + " flies level " +
-                                             std::to_string(claimed.flight.level) +
-                                             " again; send one flight a level");
+        out.refusal =
+            bad("wrong_level", which + " flies level " + std::to_string(claimed.flight.level) +
+                                   " again; send one flight a level");
         return out;
       }
     out.flights.push_back(std::move(claimed));
@@ -188,8 +188,8 @@ ReflownFlight reflyAsFirstFlight(const FlightRecording& flight, const std::strin
   const FlightOutcome& recorded = flight.outcome;
   if (out.outcome.isFinished()) {
     const int64_t most = mostLevelPoints(flight.planet, level).value_or(0);
-    out.points = static_cast<int>(std::clamp<int64_t>(
-        replay.engine().store().getInt(keys::punkte(level)), 0, most));
+    out.points = static_cast<int>(
+        std::clamp<int64_t>(replay.engine().store().getInt(keys::punkte(level)), 0, most));
   }
 
   // The stars of a flight that set the level's record are its own; one that
@@ -200,8 +200,9 @@ ReflownFlight reflyAsFirstFlight(const FlightRecording& flight, const std::strin
     difference += (difference.empty() ? "" : ", ") + what;
   };
   if (out.outcome.ended != recorded.ended || out.outcome.lost != recorded.lost)
-    differs(std::string(out.outcome.lost ? "lost the lander"
-                                         : out.outcome.ended ? "ended" : "did not end"));
+    differs(std::string(out.outcome.lost    ? "lost the lander"
+                        : out.outcome.ended ? "ended"
+                                            : "did not end"));
   if (out.outcome.restCoin != recorded.restCoin ||
       out.outcome.coinsGesammelt != recorded.coinsGesammelt)
     differs(std::to_string(out.outcome.restCoin) + " coins left");
@@ -226,9 +227,9 @@ Verdict verifyReplays(const std::vector<ClaimedFlight>& flights, int64_t claimed
     const std::string level = "level " + std::to_string(f.level);
     if (!flown.asRecorded) {
       if (f.gameVersion == gameVersion()) {
-        verdict.refusal = {422, "replay_mismatch",
-                           "the replay of " + level + " does not fly as recorded: it " +
-                               flown.difference};
+        verdict.refusal = {
+            422, "replay_mismatch",
+            "the replay of " + level + " does not fly as recorded: it " + flown.difference};
         return verdict;
       }
       flagged += (flagged.empty() ? "" : "; ") + level + " recorded on " + f.gameVersion +

@@ -67,8 +67,8 @@ ReadReplays readReplays(const nlohmann::json& replays, LeaderboardNames board,
 
 struct Verdict {
   std::optional<ReplayRefusal> refusal;
-  Proof proof;                // when not refused
-  int64_t provenPoints = 0;   // what the flights gave here, summed
+  Proof proof;               // when not refused
+  int64_t provenPoints = 0;  // what the flights gave here, summed
 };
 
 // Flies every flight again on the content folder (empty: the built-in one)

@@ -4,12 +4,9 @@ namespace orbitrek::board {
 
 std::string_view proofName(ProofKind kind) {
   switch (kind) {
-    case ProofKind::Verified:
-      return "verified";
-    case ProofKind::Flagged:
-      return "flagged";
-    case ProofKind::Unproven:
-      break;
+    case ProofKind::Verified: return "verified";
+    case ProofKind::Flagged: return "flagged";
+    case ProofKind::Unproven: break;
   }
   return "unproven";
 }

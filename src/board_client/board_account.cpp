@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log.h"
 
 namespace orbitrek {
@@ -19,6 +21,25 @@ constexpr const char* kSchema = R"sql(
     value INTEGER NOT NULL
   );
 )sql";
+
+// An outbox kept before scores carried their replays gains the column; the
+// scores waiting in it go without.
+constexpr const char* kReplaysColumn =
+    "ALTER TABLE shared_board_outbox ADD COLUMN replays TEXT NOT NULL DEFAULT '[]'";
+
+bool hasReplaysColumn(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA table_info(shared_board_outbox)", -1, &stmt, nullptr) !=
+      SQLITE_OK)
+    return false;
+  bool found = false;
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    const unsigned char* name = sqlite3_column_text(stmt, 1);
+    if (name && std::string(reinterpret_cast<const char*>(name)) == "replays") found = true;
+  }
+  sqlite3_finalize(stmt);
+  return found;
+}
 
 struct Statement {
   sqlite3_stmt* stmt = nullptr;
@@ -49,7 +70,9 @@ bool BoardAccount::open(const std::string& path) {
   // The store's file exists by now; never create one here.
   int flags = SQLITE_OPEN_READWRITE | (path == ":memory:" ? SQLITE_OPEN_CREATE : 0);
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK ||
-      sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      (!hasReplaysColumn(db_) &&
+       sqlite3_exec(db_, kReplaysColumn, nullptr, nullptr, nullptr) != SQLITE_OK)) {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     return false;
@@ -77,11 +100,13 @@ void BoardAccount::setToken(const std::string& server, const std::string& token)
   if (sqlite3_step(s.stmt) != SQLITE_DONE) log_.write("Shared boards: the token could not be kept");
 }
 
-int64_t BoardAccount::addPending(const std::string& board, int64_t value) {
-  Statement s(db_, "INSERT INTO shared_board_outbox (board, value) VALUES (?1, ?2)");
+int64_t BoardAccount::addPending(const std::string& board, int64_t value,
+                                 const std::vector<std::string>& replays) {
+  Statement s(db_, "INSERT INTO shared_board_outbox (board, value, replays) VALUES (?1, ?2, ?3)");
   if (!s) return 0;
   s.text(1, board);
   sqlite3_bind_int64(s.stmt, 2, value);
+  s.text(3, nlohmann::json(replays).dump());
   if (sqlite3_step(s.stmt) != SQLITE_DONE) {
     log_.write("Shared boards: a score could not be kept for sending");
     return 0;
@@ -98,12 +123,23 @@ void BoardAccount::removePending(int64_t id) {
 
 std::vector<PendingScore> BoardAccount::pending() const {
   std::vector<PendingScore> out;
-  Statement s(db_, "SELECT id, board, value FROM shared_board_outbox ORDER BY id");
+  Statement s(db_, "SELECT id, board, value, replays FROM shared_board_outbox ORDER BY id");
   if (!s) return out;
   while (sqlite3_step(s.stmt) == SQLITE_ROW) {
     const unsigned char* b = sqlite3_column_text(s.stmt, 1);
-    out.push_back({sqlite3_column_int64(s.stmt, 0), b ? reinterpret_cast<const char*>(b) : "",
-                   sqlite3_column_int64(s.stmt, 2)});
+    const unsigned char* r = sqlite3_column_text(s.stmt, 3);
+    PendingScore p{sqlite3_column_int64(s.stmt, 0),
+                   b ? reinterpret_cast<const char*>(b) : "",
+                   sqlite3_column_int64(s.stmt, 2),
+                   {}};
+    // Replays that no longer read (a hand-edited file) are left out: the
+    // score goes unproven rather than not at all.
+    nlohmann::json replays =
+        nlohmann::json::parse(r ? reinterpret_cast<const char*>(r) : "[]", nullptr, false);
+    if (replays.is_array())
+      for (const auto& text : replays)
+        if (text.is_string()) p.replays.push_back(text.get<std::string>());
+    out.push_back(std::move(p));
   }
   return out;
 }

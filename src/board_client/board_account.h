@@ -1,8 +1,9 @@
 #pragma once
 // What the game keeps of the shared boards beside the player's progress: the
 // player's token from the one registration, and the outbox of scores not yet
-// delivered, in the order they were reached. A table of its own in the
-// progress file (or in memory without one). Game thread only.
+// delivered, in the order they were reached, each with the replays that
+// prove it. A table of its own in the progress file (or in memory without
+// one). Game thread only.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@ struct PendingScore {
   int64_t id = 0;  // increasing: the order of sending
   std::string board;
   int64_t value = 0;
+  std::vector<std::string> replays;  // recorded flights in base64, as the board takes them
 };
 
 class BoardAccount {
@@ -33,7 +35,8 @@ class BoardAccount {
   void setToken(const std::string& server, const std::string& token);
 
   // Returns the new entry's id.
-  int64_t addPending(const std::string& board, int64_t value);
+  int64_t addPending(const std::string& board, int64_t value,
+                     const std::vector<std::string>& replays = {});
   void removePending(int64_t id);
   std::vector<PendingScore> pending() const;
 

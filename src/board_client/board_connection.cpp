@@ -26,7 +26,8 @@ httplib::Headers bearer(const std::string& token) { return {{"Authorization", "B
 BoardConnection::BoardConnection(const std::string& server)
     : http_(std::make_unique<httplib::Client>(server)) {
   http_->set_connection_timeout(2, 0);
-  http_->set_read_timeout(5, 0);
+  // A planet total's answer waits for its replays to be flown again.
+  http_->set_read_timeout(15, 0);
   http_->set_write_timeout(5, 0);
 }
 
@@ -38,10 +39,12 @@ BoardReply BoardConnection::registerPlayer(const std::string& name) {
 }
 
 BoardReply BoardConnection::submit(const std::string& token, const std::string& board,
-                                   int64_t value) {
+                                   int64_t value, const std::vector<std::string>& replays) {
+  nlohmann::json body = {{"value", value}};
+  if (!replays.empty()) body["replays"] = replays;
   // Board names are the game's own ("Earth", "Lander1"), safe in a path.
-  return toReply(http_->Post(("/boards/" + board + "/scores").c_str(), bearer(token),
-                             nlohmann::json{{"value", value}}.dump(), "application/json"));
+  return toReply(http_->Post(("/boards/" + board + "/scores").c_str(), bearer(token), body.dump(),
+                             "application/json"));
 }
 
 BoardReply BoardConnection::board(const std::string& token, const std::string& board, int top) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace httplib {
 class Client;
@@ -34,7 +35,9 @@ class BoardConnection {
   BoardConnection& operator=(const BoardConnection&) = delete;
 
   BoardReply registerPlayer(const std::string& name);
-  BoardReply submit(const std::string& token, const std::string& board, int64_t value);
+  // `replays` (base64 texts) go with the score when there are any.
+  BoardReply submit(const std::string& token, const std::string& board, int64_t value,
+                    const std::vector<std::string>& replays = {});
   BoardReply board(const std::string& token, const std::string& board, int top);
 
  private:

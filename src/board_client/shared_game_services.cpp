@@ -3,6 +3,7 @@
 #include <map>
 
 #include "board_client/board_connection.h"
+#include "platform/base64.h"
 
 namespace orbitrek {
 
@@ -50,6 +51,7 @@ SharedBoardRow rowOf(const nlohmann::json& j) {
   row.rank = j.value("rank", int64_t{0});
   row.name = j.value("name", std::string());
   row.value = j.value("value", int64_t{0});
+  row.verified = j.value("verified", false);
   return row;
 }
 
@@ -173,7 +175,17 @@ void SharedGameServices::flush(BoardConnection& connection) {
     }
     if (!any) return;
 
-    BoardReply reply = connection.submit(token, next.board, next.value);
+    BoardReply reply = connection.submit(token, next.board, next.value, next.replays);
+    if (reply.outcome == BoardReply::Outcome::Refused && !next.replays.empty() &&
+        reply.status != 401 && reply.status != 409) {
+      // The replays do not prove it here; the score itself still counts.
+      const std::string why = refusalText(reply);
+      queue_.post([game, next, why] {
+        game->log->write("Shared boards: " + next.board + " " + std::to_string(next.value) +
+                         " is not proved by its replays (" + why + "); it is sent without them");
+      });
+      reply = connection.submit(token, next.board, next.value);
+    }
     if (reply.status == 401 && !registeredAgain) {
       // The server no longer knows the token (a new database): register anew, once.
       registeredAgain = true;
@@ -231,11 +243,15 @@ void SharedGameServices::submitScore(int64_t score, std::string_view board,
   }
   // The local board keeps every score, as without a server.
   local_->submitScore(score, board, nullptr);
-  const int64_t id = game_->account->addPending(std::string(board), score);
+  std::vector<std::string> replays;
+  if (game_->hooks.replays)
+    for (const std::string& bytes : game_->hooks.replays(std::string(board)))
+      replays.push_back(toBase64(bytes));
+  const int64_t id = game_->account->addPending(std::string(board), score, replays);
   game_->completions[id] = std::move(completion);
   {
     std::lock_guard lock(mutex_);
-    outbox_.push_back({id, std::string(board), score});
+    outbox_.push_back({id, std::string(board), score, std::move(replays)});
   }
   retryNow();
 }

@@ -7,6 +7,12 @@
 // is sent later, once, in the order it was reached: at the next score, the
 // next sign-in, or every half minute while something waits.
 //
+// A planet total goes with the replays that prove it (the hook `replays`
+// gives them, on the game thread, when the score is reached). When the
+// board finds that they do not give it (a best time and a best landing
+// flown in different flights, say), the total is sent again without them:
+// the board keeps it unproven, as from a game without replays.
+//
 // Signing in is the local services' sign-in; the first one that succeeds
 // registers the player's name with the server and keeps the token in the
 // account. Showing a board shows the local one at once and the shared one
@@ -38,6 +44,7 @@ struct SharedBoardRow {
   int64_t rank = 0;
   std::string name;
   int64_t value = 0;
+  bool verified = false;  // the board flew its replays and they gave it
 };
 
 struct SharedBoardView {
@@ -54,6 +61,8 @@ class SharedGameServices : public GameServices, public FrameDriven {
     std::function<void(const std::string& board, int64_t score, bool success,
                        GameServicesError error)>
         answered;
+    // The replays (recorded flights' bytes) a score to `board` goes with.
+    std::function<std::vector<std::string>(const std::string& board)> replays;
   };
 
   SharedGameServices(std::unique_ptr<GameServices> local, std::string server,

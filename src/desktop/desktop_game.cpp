@@ -7,6 +7,7 @@
 #include <random>
 
 #include "desktop/game_icon.h"
+#include "game/board_replays.h"
 #include "game/content_folder.h"
 #include "game/flight_recording.h"
 #include "game/game_engine.h"
@@ -283,6 +284,9 @@ void DesktopGame::setUpServices() {
     LocalGameServices* local = gameServices_;
     SharedGameServices::Hooks hooks;
     hooks.showBoard = [local](const SharedBoardView& view) { local->showSharedBoard(view); };
+    hooks.replays = [this](const std::string& board) {
+      return boardReplays(engine_->store(), board);
+    };
     log_.write("Leaderboards: shared through " + server);
     services_->setGameServices(std::make_unique<SharedGameServices>(
         std::move(game), server, std::make_unique<BoardAccount>(boardPath_, log_),

@@ -17,6 +17,7 @@ class Log;
 struct LeaderboardEntry {
   std::string player;
   int64_t score = 0;
+  bool verified = false;  // a shared board's entry its replays proved; never a local one
 };
 
 class LeaderboardTable {

@@ -25,6 +25,8 @@ std::string localPlayerName() {
 
 namespace {
 
+constexpr Rgba kVerifiedGreen{120, 220, 140, 255};
+
 // How a board is called on its screen.
 std::string boardTitle(const std::string& board, const Texts& texts) {
   if (board.rfind("Lander", 0) == 0 && board.size() == 7) return "Lander " + board.substr(6);
@@ -109,7 +111,8 @@ void LocalGameServices::showLeaderboard(std::string_view board) {
 void LocalGameServices::showSharedBoard(const SharedBoardView& view) {
   if (screen_ != Screen::Board || board_ != view.board) return;
   entries_.clear();
-  for (const SharedBoardRow& row : view.entries) entries_.push_back({row.name, row.value});
+  for (const SharedBoardRow& row : view.entries)
+    entries_.push_back({row.name, row.value, row.verified});
   shared_ = true;
   sharedRank_.reset();
   if (view.player) sharedRank_ = view.player->rank;
@@ -198,8 +201,12 @@ void LocalGameServices::draw(DrawContext& dc) {
                                     : Rgba{255, 255, 255, static_cast<uint8_t>(i % 2 ? 14 : 26)});
     ui::label(dc, std::to_string(i + 1) + ".", Rect{row.x + 10 * s, row.y, 50 * s, row.h}, normal,
               ui::kAccent, ui::Align::Left, true);
-    ui::label(dc, entries_[i].player, Rect{row.x + 70 * s, row.y, row.w * 0.55f, row.h}, normal,
+    ui::label(dc, entries_[i].player, Rect{row.x + 70 * s, row.y, row.w * 0.5f, row.h}, normal,
               ui::kText, ui::Align::Left);
+    if (entries_[i].verified)
+      ui::label(dc, "\u2713 " + texts_.text("desktop.board.verified"),
+                Rect{row.x + 70 * s + row.w * 0.5f, row.y, row.w * 0.3f, row.h},
+                static_cast<int>(17 * s), kVerifiedGreen, ui::Align::Left);
     ui::label(dc, std::to_string(entries_[i].score), Rect{row.x, row.y, row.w - 14 * s, row.h},
               normal, ui::kText, ui::Align::Right, true);
   }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "board_client/shared_game_services.h"
+#include "game/board_replays.h"
 #include "game/flight_recorder.h"
 #include "game/flight_replayer.h"
 #include "game/game_engine.h"
@@ -190,13 +191,17 @@ void SimRunner::useSharedBoard() {
   hooks.showBoard = [journal](const SharedBoardView& view) {
     nlohmann::json entries = nlohmann::json::array();
     for (const SharedBoardRow& r : view.entries)
-      entries.push_back({{"rank", r.rank}, {"name", r.name}, {"value", r.value}});
+      entries.push_back(
+          {{"rank", r.rank}, {"name", r.name}, {"value", r.value}, {"verified", r.verified}});
     nlohmann::json player = nullptr;
     if (view.player)
       player = {
           {"rank", view.player->rank}, {"name", view.player->name}, {"value", view.player->value}};
     journal->record("sharedBoard", "boardShown",
                     {{"board", view.board}, {"entries", entries}, {"player", player}});
+  };
+  hooks.replays = [this](const std::string& board) {
+    return boardReplays(engine_->store(), board);
   };
   auto shared = std::make_unique<SharedGameServices>(
       services.takeGameServices(), options_.board, std::make_unique<BoardAccount>(":memory:", log_),

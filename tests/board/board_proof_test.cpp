@@ -135,13 +135,15 @@ TEST(BoardProofMigration, ScoresKeptBeforeReplaysAreUnproven) {
   {
     auto c = board::openSqlite(file);
     c->query("CREATE TABLE board_schema (version INTEGER NOT NULL)", {});
-    for (std::string_view statement : board::boardMigrations()[0]) c->query(std::string(statement), {});
+    for (std::string_view statement : board::boardMigrations()[0])
+      c->query(std::string(statement), {});
     c->query("INSERT INTO board_schema (version) VALUES (1)", {});
     c->query("INSERT INTO players (id, name, secret_hash, created_ms) VALUES ('p1', 'Old', 'x', 1)",
              {});
-    c->query("INSERT INTO scores (board, player_id, value, levels, submitted_ms) VALUES "
-             "('Earth', 'p1', 700, '[]', 2)",
-             {});
+    c->query(
+        "INSERT INTO scores (board, player_id, value, levels, submitted_ms) VALUES "
+        "('Earth', 'p1', 700, '[]', 2)",
+        {});
   }
   BoardProcess server({"--db", file});
   httplib::Client client("127.0.0.1", server.port());

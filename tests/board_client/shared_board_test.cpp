@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "board/board_process.h"
+#include "board/recorded_flights.h"
 #include "board_client/shared_game_services.h"
 #include "platform/services/fakes/fake_game_services.h"
 #include "sim/runner.h"
@@ -68,6 +69,7 @@ TEST(SharedBoard, ALevelWonByTheAutopilotReachesTheServerAndTheBoardShowsIt) {
   ASSERT_EQ(shown[0]["entries"].size(), 1u);
   EXPECT_EQ(shown[0]["entries"][0]["name"], "Sim pilot");
   EXPECT_EQ(shown[0]["entries"][0]["value"], points);
+  EXPECT_EQ(shown[0]["entries"][0]["verified"], true) << "the kept flight went with the total";
   EXPECT_EQ(shown[0]["player"]["rank"], 1);
   // The stand-in's local record has it too, as without a server.
   EXPECT_EQ(calls(run, "gameServices", "submitScore").at(0)["score"], points);
@@ -75,6 +77,7 @@ TEST(SharedBoard, ALevelWonByTheAutopilotReachesTheServerAndTheBoardShowsIt) {
   httplib::Client client("127.0.0.1", server.port());
   Answer board = toAnswer(client.Get("/boards/Earth"));
   EXPECT_EQ(board.body["entries"][0]["value"], points);
+  EXPECT_EQ(board.body["entries"][0]["proof"], "verified");
 }
 
 // A game thread of its own: the queue drained until `done` or a timeout.
@@ -148,6 +151,69 @@ TEST(SharedBoard, WhatCouldNotBeSentIsSentLaterOnceInOrder) {
   ASSERT_EQ(board.body["entries"].size(), 1u);
   EXPECT_EQ(board.body["entries"][0]["name"], "Ada");
   EXPECT_EQ(board.body["entries"][0]["value"], 500);
+}
+
+// A total the kept flights do not give (here: more than the one flight
+// earned) is refused with them, and then sent and kept without them.
+TEST(SharedBoard, ATotalItsReplaysDoNotProveIsSentWithoutThem) {
+  const test::FlownLevel flown = test::autopilotLevel(0, 901);
+  const std::string flight = encodeFlight(flown.flight);
+  BoardProcess server({"--db", freshDb("unproved")});
+  Log log;
+  MainThreadQueue queue;
+  std::vector<bool> results;
+  {
+    auto local = std::make_unique<FakeGameServices>(queue);
+    local->setSignedIn(true);
+    SharedGameServices::Hooks hooks;
+    hooks.replays = [&flight](const std::string& board) {
+      return board == "Earth" ? std::vector<std::string>{flight} : std::vector<std::string>{};
+    };
+    SharedGameServices shared(std::move(local), server.address(),
+                              std::make_unique<BoardAccount>(":memory:", log), "Ada", queue, log,
+                              std::move(hooks));
+    shared.submitScore(flown.points, "Earth",
+                       [&](bool ok, GameServicesError) { results.push_back(ok); });
+    ASSERT_TRUE(drainUntil(queue, [&] { return results.size() == 1; }));
+    httplib::Client client("127.0.0.1", server.port());
+    EXPECT_EQ(toAnswer(client.Get("/boards/Earth")).body["entries"][0]["proof"], "verified");
+
+    shared.submitScore(flown.points + 40, "Earth",
+                       [&](bool ok, GameServicesError) { results.push_back(ok); });
+    ASSERT_TRUE(drainUntil(queue, [&] { return results.size() == 2; }));
+    Answer board = toAnswer(client.Get("/boards/Earth"));
+    EXPECT_EQ(board.body["entries"][0]["value"], flown.points + 40);
+    EXPECT_EQ(board.body["entries"][0]["proof"], "unproven");
+  }
+  EXPECT_EQ(results, (std::vector<bool>{true, true}));
+  const std::string said = "Shared boards: Earth " + std::to_string(flown.points + 40) +
+                           " is not proved by its replays (the replays give " +
+                           std::to_string(flown.points) + " points";
+  EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [&](const std::string& l) {
+    return l.find(said) != std::string::npos;
+  })) << ::testing::PrintToString(log.lines());
+}
+
+// An outbox kept before scores carried replays: its scores still go, without.
+TEST(SharedBoard, AnOutboxFromBeforeReplaysKeepsItsScores) {
+  const std::string account = freshDb("old_outbox");
+  sqlite3* db = nullptr;
+  sqlite3_open(account.c_str(), &db);
+  sqlite3_exec(db,
+               "CREATE TABLE shared_board_outbox (id INTEGER PRIMARY KEY AUTOINCREMENT, board "
+               "TEXT NOT NULL, value INTEGER NOT NULL);"
+               "INSERT INTO shared_board_outbox (board, value) VALUES ('Moon', 420);",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  Log log;
+  BoardAccount kept(account, log);
+  kept.addPending("Earth", 900, {"T1JCRg=="});
+  std::vector<PendingScore> pending = kept.pending();
+  ASSERT_EQ(pending.size(), 2u) << ::testing::PrintToString(log.lines());
+  EXPECT_EQ(pending[0].board, "Moon");
+  EXPECT_EQ(pending[0].value, 420);
+  EXPECT_TRUE(pending[0].replays.empty());
+  EXPECT_EQ(pending[1].replays, std::vector<std::string>{"T1JCRg=="});
 }
 
 }  // namespace
