@@ -444,24 +444,12 @@ void DesktopGame::frame(double dt) {
   } else if (!scripted_) {
     input_->setArrowsNavigate(!engine_->hasScene() || !levelCodeOfScene(engine_->scene().name()));
     input_->apply(in, size.x, size.y);
-    const std::optional<Rect> showMe = demoScreen_->showMeButton(size.x, size.y);
-    for (Vec2 r : releases) {
-      if (showMe && showMe->contains(r))
-        demo_->showMe();
-      else
-        in.addRelease(r);
-    }
+    for (Vec2 r : releases) in.addRelease(r);
     if (back) in.pressKey(Key::Escape);
     dragSliders(input_->pointers());
   } else {
     in.setScreenSize(size.x, size.y);
-    const std::optional<Rect> showMe = demoScreen_->showMeButton(size.x, size.y);
-    for (Vec2 r : releases) {
-      if (showMe && showMe->contains(r))
-        demo_->showMe();
-      else
-        in.addRelease(r);
-    }
+    for (Vec2 r : releases) in.addRelease(r);
   }
 
   // The pilot's inputs, over whatever the keyboard left in the axes.

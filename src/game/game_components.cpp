@@ -4,6 +4,7 @@
 #include "flight/flight_components.h"
 #include "flight/level_objects_components.h"
 #include "menu/menu_components.h"
+#include "pilot/show_me_button.h"
 #include "social/social_components.h"
 
 namespace orbitrek {
@@ -14,6 +15,7 @@ void registerGameComponents(ComponentRegistry& registry) {
   registerMenuComponents(registry);
   registerAdsComponents(registry);
   registerSocialComponents(registry);
+  registerPilotComponents(registry);
 }
 
 }  // namespace orbitrek

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "flight/player.h"
+#include "pilot/show_me_button.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "progress/levels.h"
@@ -13,6 +14,9 @@
 namespace orbitrek {
 
 namespace {
+
+// The level's own button for "Show me", beside the pause button.
+constexpr std::string_view kShowMeButton = "PanelOberflaeche/ButtonShowMe";
 
 const Player* playerOf(Engine& engine) {
   if (!engine.hasScene()) return nullptr;
@@ -30,6 +34,7 @@ bool DemoDirector::beforeFrame(double realSeconds, bool playerActed) {
     return true;
   }
   watchLevel();
+  offerShowMe();
   const bool onMenu = engine_.hasScene() && engine_.scene().name() == kMainMenuScene;
   idle_ = (onMenu && !playerActed) ? idle_ + realSeconds : 0;
   if (idle_ >= kIdleSeconds) {
@@ -47,6 +52,7 @@ void DemoDirector::watchLevel() {
   if (engine_.loads().size() != loadsSeen_) {
     loadsSeen_ = engine_.loads().size();
     outcomeCounted_ = false;
+    showMeButton_ = engine_.scene().findIncludingHidden(kShowMeButton);
   }
   const Player* p = playerOf(engine_);
   if (!p || p->level == kTutorialCode || outcomeCounted_) return;
@@ -58,6 +64,14 @@ void DemoDirector::watchLevel() {
     lossesInRow_[scene] = 0;
     outcomeCounted_ = true;
   }
+}
+
+void DemoDirector::offerShowMe() {
+  if (!showMeButton_) return;
+  const bool offered = showMeOffered();
+  if (showMeButton_->activeSelf() != offered) showMeButton_->setActive(offered);
+  auto* button = showMeButton_->get<ShowMeButton>();
+  if (button && button->takePress() && offered) showMe();
 }
 
 bool DemoDirector::showMeOffered() const {

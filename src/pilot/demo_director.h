@@ -3,7 +3,9 @@
 // it flies a level the player has unlocked (any input ends it at once, back
 // on the menu), and a level lost three times in a row offers "Show me",
 // which flies that level once and then starts it again for the player.
-// Losses are counted for this session only; nothing is stored.
+// "Show me" is the level's own button (show_me_button.h), shown here while
+// it is offered. Losses are counted for this session only (leaving and
+// entering the level again keeps them): nothing is stored.
 
 #include <map>
 #include <string>
@@ -13,6 +15,7 @@
 namespace orbitrek {
 
 class Engine;
+class GameObject;
 
 class DemoDirector {
  public:
@@ -37,6 +40,8 @@ class DemoDirector {
 
  private:
   void watchLevel();
+  // Shows the level's "Show me" button while it is offered; takes its press.
+  void offerShowMe();
   DemoLevel levelForMenuDemo() const;
 
   Engine& engine_;
@@ -46,6 +51,7 @@ class DemoDirector {
   std::map<std::string, int> lossesInRow_;  // by level scene
   size_t loadsSeen_ = 0;
   bool outcomeCounted_ = false;  // this scene's loss or landing is counted
+  GameObject* showMeButton_ = nullptr;  // this scene's, if it has one
 };
 
 }  // namespace orbitrek

@@ -1,9 +1,10 @@
 // The game's own flights in the desktop program: left alone on the main
 // menu for 30 seconds it flies a level under a "Demo" banner and any input
 // brings the menu back at once; a level lost three times in a row offers
-// "Show me" beside the pause button, which flies it once and then gives
-// the level back to the player. ORBITREK_SHOT_DIR, when set, keeps the
-// pictures (docs/screenshots has them).
+// "Show me" beside the pause button, reached like the level's other
+// buttons, which flies it once and then gives the level back to the
+// player. ORBITREK_SHOT_DIR, when set, keeps the pictures
+// (docs/screenshots has them).
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -38,6 +39,15 @@ std::string shotPath(const ScratchDir& dir, const std::string& name) {
 
 void frames(DesktopGame& game, int n) {
   for (int i = 0; i < n; ++i) game.frame(0.02);
+}
+
+void pressKey(SDL_Scancode key) {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = key;
+    SDL_PushEvent(&e);
+  }
 }
 
 TEST(DemoScreen, TheMenuLeftAloneFliesADemoThatAnyInputEnds) {
@@ -80,12 +90,22 @@ TEST(DemoScreen, ThreeLossesInARowOfferShowMe) {
   ASSERT_TRUE(game.engine().loadSceneNow("Level903"));
   frames(game, 30);
   ASSERT_TRUE(game.demo().showMeOffered());
-  EXPECT_EQ(saveRendererPng(game.renderer(), shotPath(dir, "show-me-offered.png")), "");
 
-  // Its tap: the pilot flies the level on a scratch store, then the level
-  // starts again for the player.
+  // Reached with Tab and pressed with Enter, as the level's other buttons:
+  // the pilot flies the level on a scratch store, then the level starts
+  // again for the player.
   const int coins = store.getInt("Coins");
-  game.demo().showMe();
+  GameObject* button = game.engine().scene().findIncludingHidden("PanelOberflaeche/ButtonShowMe");
+  ASSERT_TRUE(button && button->activeInHierarchy());
+  for (int tab = 0; tab < 20 && game.engine().focus() != button; ++tab) {
+    pressKey(SDL_SCANCODE_TAB);
+    game.frame(0.02);
+  }
+  ASSERT_EQ(game.engine().focus(), button);
+  frames(game, 5);
+  EXPECT_EQ(saveRendererPng(game.renderer(), shotPath(dir, "show-me-offered.png")), "");
+  pressKey(SDL_SCANCODE_RETURN);
+  frames(game, 2);
   ASSERT_TRUE(game.demo().demoRunning());
   EXPECT_FALSE(game.demo().showMeOffered());
   frames(game, 900);
