@@ -56,6 +56,10 @@ constexpr float kFuelCan = 80;  // what a can puts in the tank
 // Speeds of the follower, in units a second, by the room around the way.
 constexpr float kSlowest = 0.7f;
 constexpr float kFastest = 2.6f;
+// How far the follower may stray from its line on a way beside harm, and
+// how fast it flies there.
+constexpr float kStray = 0.2f;
+constexpr float kBesideHarm = 1.0f;
 
 struct Cell {
   int x, y;
@@ -257,6 +261,26 @@ bool segmentFits(const FlightMap& map, Vec2 a, Vec2 b, float leastClearance, Har
   return true;
 }
 
+// The way from `a` to `b` would run into a laser, a damage or a
+// disturbance zone if the lander strayed kStray to either side of it.
+// (Mines are crossed at a time when they are clear.)
+bool besideHarm(const FlightMap& map, Vec2 a, Vec2 b) {
+  const Vec2 d = b - a;
+  const float length = d.length();
+  if (length < 1e-4f) return false;
+  const Vec2 side = Vec2{-d.y, d.x} * (kStray / length);
+  const int samples = std::max(1, static_cast<int>(length / (FlightMap::kCell * 0.5f)));
+  for (Vec2 shift : {side, side * -1.0f})
+    for (int k = 0; k <= samples; ++k) {
+      const Vec2 p = a + shift + d * (static_cast<float>(k) / samples);
+      const int cx = map.cellX(p.x), cy = map.cellY(p.y);
+      if (!map.inside(cx, cy)) continue;
+      const Harm h = map.harm(map.index(cx, cy));
+      if (h == Harm::Damage || h == Harm::Laser || h == Harm::Disturbance) return true;
+    }
+  return false;
+}
+
 // Straightens a way of cells into few waypoints: a corner is dropped when
 // the straight line keeps as far from walls and harm as the cells did.
 void addWaypoints(const FlightMap& map, const std::vector<int>& cells, std::vector<Waypoint>& out) {
@@ -284,7 +308,15 @@ void addWaypoints(const FlightMap& map, const std::vector<int>& cells, std::vect
     wp.speed = std::clamp(kSlowest + 3.0f * room, kSlowest, kFastest);
     wp.harmful = bestWorst != Harm::None && bestWorst != Harm::Drift;
     wp.mine = bestWorst == Harm::Mine;
-    if (wp.harmful) wp.speed = std::max(wp.speed, 1.6f);
+    if (wp.harmful) {
+      wp.speed = std::max(wp.speed, 1.6f);
+    } else if (besideHarm(map, point(i), wp.at)) {
+      // A harmless way that runs close beside harm is flown slowly, so that
+      // the lander keeps to it; slowest up or down, where the main engine
+      // takes most steps and leaves the steering few.
+      const Vec2 leg = wp.at - point(i);
+      wp.speed = std::min(wp.speed, std::fabs(leg.y) > std::fabs(leg.x) ? kSlowest : kBesideHarm);
+    }
     out.push_back(wp);
     i = best;
   }
