@@ -1,7 +1,9 @@
 #include "pilot/route_plan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <queue>
 
@@ -68,45 +70,72 @@ struct Cell {
 class Search {
  public:
   explicit Search(const FlightMap& map)
-      : map_(map), cost_(map.width() * map.height()), from_(cost_.size()) {}
+      : map_(map),
+        cost_(map.width() * map.height()),
+        from_(cost_.size()),
+        price_(cost_.size()),
+        open_(cost_.size()),
+        estimate_(cost_.size()) {
+    // What entering each cell costs per unit of way, and whether it is open,
+    // worked out once: the search asks both of every neighbour of every cell
+    // it opens.
+    for (size_t n = 0; n < price_.size(); ++n) {
+      const int i = static_cast<int>(n);
+      price_[n] = 1 + wallCost(map.clearance(i)) + harmCost(map.harm(i));
+      open_[n] = map.open(i);
+    }
+  }
 
   // The cheapest way from one cell to another, as cells from `a` to `b`;
   // empty when there is none.
   std::vector<int> way(int a, int b) {
     std::fill(cost_.begin(), cost_.end(), std::numeric_limits<float>::infinity());
-    using Entry = std::pair<float, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    // Cheapest estimate first, the lower cell on a tie: both in one number.
+    // The estimates are never negative, and the bits of a float that is not
+    // negative order as the float does.
+    auto entry = [](float f, int i) {
+      return static_cast<uint64_t>(std::bit_cast<uint32_t>(f)) << 32 | static_cast<uint32_t>(i);
+    };
+    std::priority_queue<uint64_t, std::vector<uint64_t>, std::greater<>> open;
     const int w = map_.width();
     const Vec2 goal = map_.centre(b % w, b / w);
-    auto estimate = [&](int i) {
-      const Vec2 d = map_.centre(i % w, i / w) - goal;
+    auto estimate = [&](int cx, int cy) {
+      const Vec2 d = map_.centre(cx, cy) - goal;
       return d.length() / FlightMap::kCell;
     };
     cost_[a] = 0;
     from_[a] = -1;
-    open.push({estimate(a), a});
+    // A cell's estimate is kept from its last entry, so that a stale entry
+    // is known without working it out again.
+    estimate_[a] = estimate(a % w, a / w);
+    open.push(entry(estimate_[a], a));
     static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
     static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
     while (!open.empty()) {
-      const auto [f, i] = open.top();
+      const uint64_t top = open.top();
       open.pop();
+      const int i = static_cast<int>(top & 0xffffffffu);
       if (i == b) break;
       const float here = cost_[i];
-      if (f - estimate(i) > here + 1e-3f) continue;  // a stale entry
+      const float f = std::bit_cast<float>(static_cast<uint32_t>(top >> 32));
+      if (f - estimate_[i] > here + 1e-3f) continue;  // a stale entry
       const int cx = i % w, cy = i / w;
+      // Away from the map's edge every neighbour is inside it.
+      const bool edge = cx == 0 || cy == 0 || cx == w - 1 || cy == map_.height() - 1;
       for (int k = 0; k < 8; ++k) {
         const int nx = cx + kDx[k], ny = cy + kDy[k];
-        if (!map_.inside(nx, ny)) continue;
-        const int n = map_.index(nx, ny);
-        if (!map_.open(n) && n != b) continue;
+        if (edge && !map_.inside(nx, ny)) continue;
+        const int n = i + kDy[k] * w + kDx[k];
+        if (!open_[n] && n != b) continue;
         // No corner cutting past a closed cell.
-        if (k >= 4 && (!map_.open(map_.index(nx, cy)) || !map_.open(map_.index(cx, ny)))) continue;
+        if (k >= 4 && (!open_[i + kDx[k]] || !open_[i + kDy[k] * w])) continue;
         const float step = k < 4 ? 1.0f : 1.41421356f;
-        const float c = here + step * (1 + wallCost(map_.clearance(n)) + harmCost(map_.harm(n)));
+        const float c = here + step * price_[n];
         if (c < cost_[n]) {
           cost_[n] = c;
           from_[n] = i;
-          open.push({c + estimate(n), n});
+          estimate_[n] = estimate(nx, ny);
+          open.push(entry(c + estimate_[n], n));
         }
       }
     }
@@ -121,6 +150,9 @@ class Search {
   const FlightMap& map_;
   std::vector<float> cost_;
   std::vector<int> from_;
+  std::vector<float> price_;
+  std::vector<unsigned char> open_;
+  std::vector<float> estimate_;
 };
 
 struct Stop {
