@@ -2,7 +2,8 @@
 # it (`make package`). The programs find their files relative to themselves
 # (src/game/content_folder.h), so the tree works under any prefix:
 #
-#   bin/orbitrek, bin/orbitrek-sim
+#   bin/orbitrek, bin/orbitrek-sim, bin/orbitrek-board (the shared boards'
+#                               server, which flies replays in the content)
 #   share/orbitrek/content/     scenes, prefabs, texts, config.json
 #   share/orbitrek/fonts/       DejaVu Sans and its licence
 #   share/applications/, share/metainfo/, share/icons/hicolor/SIZE/apps/
@@ -25,6 +26,9 @@ file(COPY ${ORBITREK_FONTS} DESTINATION ${CMAKE_BINARY_DIR}/fonts)
 configure_file(${ORBITREK_FONT_LICENCE} ${CMAKE_BINARY_DIR}/fonts/LICENSE COPYONLY)
 
 install(TARGETS orbitrek-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET orbitrek-board)
+  install(TARGETS orbitrek-board RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/orbitrek/content)
 install(FILES ${ORBITREK_FONTS} ${CMAKE_BINARY_DIR}/fonts/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/orbitrek/fonts)
 
