@@ -2,6 +2,7 @@
 // flies them again and keeps the score verified, or refuses it.
 
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "board/board_migrations.h"
 #include "board/board_test_server.h"
@@ -128,6 +129,36 @@ TEST_P(BoardReplayBudgetTest, ReplayFramesAreLimitedPerPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Databases, BoardReplayBudgetTest, ::testing::Values("sqlite"),
                          [](const auto& info) { return info.param; });
+
+// Replays flown side by side, each in an engine of its own, prove as they
+// do one at a time.
+TEST(BoardProofFlyers, PlayersSubmittingAtOnceAreEachVerified) {
+  BoardProcess server({"--db", sqliteFile("proof_flyers"), "--replay-flyers", "4"});
+  constexpr int kPlayers = 4;
+  std::vector<std::string> tokens;
+  for (int i = 0; i < kPlayers; ++i) {
+    httplib::Client c("127.0.0.1", server.port());
+    tokens.push_back(toAnswer(c.Post("/players", json{{"name", "P" + std::to_string(i)}}.dump(),
+                                     "application/json"))
+                         .body.value("token", ""));
+  }
+  const std::string body = json{{"value", honestTotal()}, {"replays", honestReplays()}}.dump();
+  std::vector<Answer> answers(kPlayers);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kPlayers; ++i)
+    threads.emplace_back([&, i] {
+      httplib::Client c("127.0.0.1", server.port());
+      c.set_read_timeout(30, 0);
+      answers[static_cast<size_t>(i)] = toAnswer(c.Post(
+          "/boards/Earth/scores", {{"Authorization", "Bearer " + tokens[static_cast<size_t>(i)]}},
+          body, "application/json"));
+    });
+  for (std::thread& t : threads) t.join();
+  for (const Answer& a : answers) {
+    EXPECT_EQ(a.status, 200) << a.body.dump();
+    EXPECT_EQ(a.body["proof"], "verified");
+  }
+}
 
 // A database of the board before replays: its scores read as unproven.
 TEST(BoardProofMigration, ScoresKeptBeforeReplaysAreUnproven) {
