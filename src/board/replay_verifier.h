@@ -78,8 +78,9 @@ struct Verdict {
 //   - flights that give fewer points than claimed: refused (422
 //     "replay_lower");
 //   - otherwise verified; flagged instead when a flight of another game
-//     version did not end as recorded (its points are then its recording's
-//     word, and the note says which level flew how).
+//     version did not end as recorded: what it flew here cannot judge the
+//     score, so the score is kept (within the board's range, as one without
+//     replays) and marked, and the note says which level flew how.
 Verdict verifyReplays(const std::vector<ClaimedFlight>& flights, int64_t claimed,
                       const std::string& contentDir);
 
