@@ -271,15 +271,16 @@ void BoardServer::routes() {
         return refuse(res, {413, "replays_too_long",
                             "the replays have " + std::to_string(replays.frames()) +
                                 " frames, more than the board flies for one player at once"});
-      if (!replayFrames_.take((*player)->id, RateLimiter::Clock::now(), retryAfter, frames)) {
-        res.set_header("Retry-After", std::to_string(static_cast<int>(std::ceil(retryAfter))));
-        return refuse(res, {429, "too_many_frames",
-                            "too many replay frames flown for this player; try again in a while"});
-      }
+      // A flyer first: a player told to wait for one has spent none of their frames.
       FlyerSlot slot(flyersMutex_, flyersBusy_, options_.replayFlyers);
       if (!slot.held()) {
         res.set_header("Retry-After", "5");
         return refuse(res, {503, "busy", "every replay flyer is busy; try again in a while"});
+      }
+      if (!replayFrames_.take((*player)->id, RateLimiter::Clock::now(), retryAfter, frames)) {
+        res.set_header("Retry-After", std::to_string(static_cast<int>(std::ceil(retryAfter))));
+        return refuse(res, {429, "too_many_frames",
+                            "too many replay frames flown for this player; try again in a while"});
       }
       Verdict verdict = verifyReplays(replays.flights, v, options_.contentDir);
       if (verdict.refusal) {
