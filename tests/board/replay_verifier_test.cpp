@@ -53,6 +53,26 @@ TEST(ReplayVerifier, AnHonestFlightProvesItsOwnLevelPointsAndNoMore) {
                                        " claimed");
 }
 
+// Flown as a first flight, every Earth level the autopilot finishes proves
+// exactly the points the game stored after it.
+TEST(ReplayVerifier, EveryEarthLevelProvesThePointsTheGameGaveIt) {
+  int finished = 0;
+  for (int code = 901; code <= 918; ++code) {
+    SCOPED_TRACE(code);
+    test::FlownLevel flown;
+    try {
+      flown = test::autopilotLevel(kPlanetEarth, code);
+    } catch (const std::runtime_error&) {
+      continue;  // the pilot's own checks say where it falls short
+    }
+    ++finished;
+    ReflownFlight again = reflyAsFirstFlight(flown.flight, "");
+    EXPECT_TRUE(again.asRecorded) << again.difference;
+    EXPECT_EQ(again.points, flown.points);
+  }
+  EXPECT_GE(finished, 15);
+}
+
 // A start store that claims an earlier five-star landing (and a best time
 // of one second) proves nothing beyond the flight's own landing and time.
 TEST(ReplayVerifier, AnEarlierRecordInTheStartStoreAddsNothing) {
