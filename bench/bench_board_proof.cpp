@@ -12,6 +12,7 @@
 
 #include "board/replay_verifier.h"
 #include "game/flight_recorder.h"
+#include "game/game_version.h"
 #include "platform/base64.h"
 #include "progress/planets.h"
 #include "sim/runner.h"
@@ -46,7 +47,7 @@ void BM_VerifyFlight(benchmark::State& state) {
   while (auto f = frames.next()) seconds += f->seconds;
   for (auto _ : state) {
     board::ReadReplays read = board::readReplays(replays, LeaderboardNames::Earth, {}, {});
-    board::Verdict verdict = board::verifyReplays(read.flights, 1, "");
+    board::Verdict verdict = board::verifyReplays(read.flights, 1, "", gamePlatform());
     if (verdict.proof.kind != board::ProofKind::Verified) state.SkipWithError("not verified");
     benchmark::DoNotOptimize(verdict.provenPoints);
   }

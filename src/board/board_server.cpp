@@ -258,6 +258,10 @@ void BoardServer::routes() {
 
     Proof proof;
     if (auto r = body->find("replays"); r != body->end()) {
+      std::string fault;
+      auto p = body->find("platform");
+      const std::string platform = readPlatform(p == body->end() ? nullptr : &*p, fault);
+      if (platform.empty()) return refuse(res, {400, "bad_platform", fault});
       ReadReplays replays = readReplays(*r, *board, levels, options_.replayLimits);
       if (replays.refusal)
         return refuse(res,
@@ -282,7 +286,7 @@ void BoardServer::routes() {
         return refuse(res, {429, "too_many_frames",
                             "too many replay frames flown for this player; try again in a while"});
       }
-      Verdict verdict = verifyReplays(replays.flights, v, options_.contentDir);
+      Verdict verdict = verifyReplays(replays.flights, v, options_.contentDir, platform);
       if (verdict.refusal) {
         if (options_.log)
           options_.log("refused " + boardName + " " + std::to_string(v) + " of " + (*player)->id +

@@ -1,6 +1,7 @@
 #include "board/replay_verifier.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -217,8 +218,24 @@ ReflownFlight reflyAsFirstFlight(const FlightRecording& flight, const std::strin
   return out;
 }
 
+std::string readPlatform(const json* platform, std::string& fault) {
+  if (!platform) return gamePlatform();
+  constexpr size_t kMostCharacters = 64;
+  const bool text = platform->is_string();
+  const std::string name = text ? platform->get<std::string>() : "";
+  bool plain = text && !name.empty() && name.size() <= kMostCharacters;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-')
+      plain = false;
+  if (!plain) {
+    fault = "\"platform\" must be 1 to 64 letters, digits, '.', '_' or '-'";
+    return "";
+  }
+  return name;
+}
+
 Verdict verifyReplays(const std::vector<ClaimedFlight>& flights, int64_t claimed,
-                      const std::string& contentDir) {
+                      const std::string& contentDir, const std::string& platform) {
   Verdict verdict;
   std::string flagged;
   for (const ClaimedFlight& claim : flights) {
@@ -226,14 +243,14 @@ Verdict verifyReplays(const std::vector<ClaimedFlight>& flights, int64_t claimed
     ReflownFlight flown = reflyAsFirstFlight(f, contentDir);
     const std::string level = "level " + std::to_string(f.level);
     if (!flown.asRecorded) {
-      if (f.gameVersion == gameVersion()) {
+      if (f.gameVersion == gameVersion() && platform == gamePlatform()) {
         verdict.refusal = {
             422, "replay_mismatch",
             "the replay of " + level + " does not fly as recorded: it " + flown.difference};
         return verdict;
       }
-      flagged += (flagged.empty() ? "" : "; ") + level + " recorded on " + f.gameVersion +
-                 " flew differently here: " + flown.difference;
+      flagged += (flagged.empty() ? "" : "; ") + level + " recorded on " + f.gameVersion + " (" +
+                 platform + ") flew differently here: " + flown.difference;
     }
     verdict.provenPoints += flown.points;
   }

@@ -72,17 +72,23 @@ struct Verdict {
 };
 
 // Flies every flight again on the content folder (empty: the built-in one)
-// and judges the score `claimed` by them:
-//   - a flight of this game version that does not end as recorded: refused
-//     (422 "replay_mismatch"), it was altered or is of another game;
+// and judges the score `claimed` by them. `platform` is the one the game
+// that sent them says it runs on (game/game_version.h: gamePlatform()):
+//   - a flight of this game version and platform that does not end as
+//     recorded: refused (422 "replay_mismatch"), it was altered;
 //   - flights that give fewer points than claimed: refused (422
 //     "replay_lower");
 //   - otherwise verified; flagged instead when a flight of another game
-//     version did not end as recorded: what it flew here cannot judge the
+//     version or platform did not end as recorded: what it flew here cannot judge the
 //     score, so the score is kept (within the board's range, as one without
 //     replays) and marked, and the note says which level flew how.
 Verdict verifyReplays(const std::vector<ClaimedFlight>& flights, int64_t claimed,
-                      const std::string& contentDir);
+                      const std::string& contentDir, const std::string& platform);
+
+// The request's "platform": none given is this board's own; otherwise 1 to
+// 64 letters, digits, '.', '_' or '-'. Empty when it is none of these, and
+// `fault` says why.
+std::string readPlatform(const nlohmann::json* platform, std::string& fault);
 
 // The level points one flight earns when flown as the first of its level,
 // and how it ended (exposed for the benchmark and the tests).

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "game/game_version.h"
+
 namespace orbitrek {
 
 namespace {
@@ -41,7 +43,12 @@ BoardReply BoardConnection::registerPlayer(const std::string& name) {
 BoardReply BoardConnection::submit(const std::string& token, const std::string& board,
                                    int64_t value, const std::vector<std::string>& replays) {
   nlohmann::json body = {{"value", value}};
-  if (!replays.empty()) body["replays"] = replays;
+  if (!replays.empty()) {
+    body["replays"] = replays;
+    // The physics the flights were flown with: a board on other ones can
+    // tell them from altered flights.
+    body["platform"] = gamePlatform();
+  }
   // Board names are the game's own ("Earth", "Lander1"), safe in a path.
   return toReply(http_->Post(("/boards/" + board + "/scores").c_str(), bearer(token), body.dump(),
                              "application/json"));

@@ -74,6 +74,11 @@ TEST_P(BoardProofTest, ATamperedReplayIsRefused) {
   EXPECT_NE(a.body["message"].get<std::string>().find("level 902 does not fly as recorded"),
             std::string::npos);
 
+  json odd = {{"value", 10}, {"replays", honestReplays()}, {"platform", "x86 64; rm"}};
+  Answer badPlatform = post("/boards/Earth/scores", odd, ada);
+  EXPECT_EQ(badPlatform.status, 400) << badPlatform.body.dump();
+  EXPECT_EQ(badPlatform.body["error"], "bad_platform");
+
   std::string bytes = encodeFlight(level(901).flight);
   bytes[bytes.size() / 2] ^= 0x5a;
   Answer garbled = submit(ada, "Earth", 10, nullptr, json::array({toBase64(bytes)}));

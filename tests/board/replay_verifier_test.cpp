@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/recorded_flights.h"
+#include "game/game_version.h"
 #include "progress/keys.h"
 #include "progress/planets.h"
 
@@ -21,6 +22,11 @@ using test::replayText;
 const FlightRecording& honest901() {
   static const FlightRecording f = autopilotFlight(kPlanetEarth, 901);
   return f;
+}
+
+Verdict verify(const std::vector<ClaimedFlight>& flights, int64_t claimed,
+               const std::string& platform = gamePlatform()) {
+  return verifyReplays(flights, claimed, "", platform);
 }
 
 ReadReplays read(const json& replays, LeaderboardNames board = LeaderboardNames::Earth,
@@ -38,13 +44,13 @@ TEST(ReplayVerifier, AnHonestFlightProvesItsOwnLevelPointsAndNoMore) {
   EXPECT_TRUE(flown.asRecorded) << flown.difference;
   EXPECT_GT(flown.points, 0);
 
-  Verdict exact = verifyReplays(replays.flights, flown.points, "");
+  Verdict exact = verify(replays.flights, flown.points);
   ASSERT_FALSE(exact.refusal) << exact.refusal->message;
   EXPECT_EQ(exact.proof.kind, ProofKind::Verified);
   EXPECT_EQ(exact.provenPoints, flown.points);
-  EXPECT_EQ(verifyReplays(replays.flights, flown.points - 1, "").proof.kind, ProofKind::Verified);
+  EXPECT_EQ(verify(replays.flights, flown.points - 1).proof.kind, ProofKind::Verified);
 
-  Verdict more = verifyReplays(replays.flights, flown.points + 1, "");
+  Verdict more = verify(replays.flights, flown.points + 1);
   ASSERT_TRUE(more.refusal);
   EXPECT_EQ(more.refusal->status, 422);
   EXPECT_EQ(more.refusal->code, "replay_lower");
@@ -120,7 +126,7 @@ TEST(ReplayVerifier, ATamperedReplayOfThisVersionIsRefused) {
     c.tamper(f);
     ReadReplays replays = read(json::array({replayText(f)}));
     ASSERT_FALSE(replays.refusal) << replays.refusal->message;
-    Verdict v = verifyReplays(replays.flights, 1, "");
+    Verdict v = verify(replays.flights, 1);
     ASSERT_TRUE(v.refusal);
     EXPECT_EQ(v.refusal->status, 422);
     EXPECT_EQ(v.refusal->code, "replay_mismatch");
@@ -139,17 +145,25 @@ TEST(ReplayVerifier, AReplayOfAnotherVersionThatFliesOtherwiseIsFlagged) {
   f.outcome.levelTime += 0.5f;
   ReadReplays replays = read(json::array({replayText(f)}));
   ASSERT_FALSE(replays.refusal);
-  Verdict v = verifyReplays(replays.flights, 1, "");
+  Verdict v = verify(replays.flights, 1);
   ASSERT_FALSE(v.refusal) << v.refusal->message;
   EXPECT_EQ(v.proof.kind, ProofKind::Flagged);
-  EXPECT_NE(v.proof.note.find("level 901 recorded on 0.9.0 flew differently here: "),
+  EXPECT_NE(v.proof.note.find("level 901 recorded on 0.9.0 (" + std::string(gamePlatform()) +
+                              ") flew differently here: "),
             std::string::npos)
       << v.proof.note;
+
+  // So is one of this version built for other physics.
+  FlightRecording elsewhere = honest901();
+  elsewhere.outcome.levelTime += 0.5f;
+  Verdict other = verify(read(json::array({replayText(elsewhere)})).flights, 1, "aarch64-apple");
+  EXPECT_EQ(other.proof.kind, ProofKind::Flagged);
+  EXPECT_NE(other.proof.note.find("(aarch64-apple)"), std::string::npos) << other.proof.note;
 
   // Another version that flies as recorded is as good as this one's.
   FlightRecording same = honest901();
   same.gameVersion = "0.9.0";
-  EXPECT_EQ(verifyReplays(read(json::array({replayText(same)})).flights, 1, "").proof.kind,
+  EXPECT_EQ(verify(read(json::array({replayText(same)})).flights, 1).proof.kind,
             ProofKind::Verified);
 }
 
