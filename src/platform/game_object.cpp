@@ -159,32 +159,37 @@ Vec2 GameObject::transformPoint(Vec2 local) const {
 
 Vec3 GameObject::position() const { return worldPose().position; }
 
-namespace {
-// Parents' transform applied to a world point, inverted: world → parent space.
-Vec2 worldToParent(const GameObject* parent, Vec2 world) {
-  if (!parent) return world;
-  Vec2 origin = parent->position().xy();
-  const float turned = parent->rotation();
-  Vec2 p = world - origin;
+Vec2 GameObject::worldToParent(Vec2 world) const {
+  const GameObject* par = parent();
+  if (!par) return world;
+  const WorldPose& parentPose = par->worldPose();
+  const float turned = parentPose.rotation;
+  Vec2 p = world - parentPose.position.xy();
   if (turned != 0) {
     const float r = -turned * kDegToRad;
     const float c = std::cos(r), s = std::sin(r);
     p = {p.x * c - p.y * s, p.x * s + p.y * c};
   }
-  Vec2 s = parent->lossyScale();
+  const Vec2 s = parentPose.scale;
   if (s.x == 1 && s.y == 1) return p;
   return {s.x != 0 ? p.x / s.x : 0, s.y != 0 ? p.y / s.y : 0};
 }
-}  // namespace
 
 void GameObject::setPosition(Vec3 p) {
   const GameObject* par = parent();
-  Vec2 local = worldToParent(par, p.xy());
+  Vec2 local = worldToParent(p.xy());
   float parentZ = par ? par->position().z : 0;
   setLocalPosition({local.x, local.y, p.z - parentZ});
 }
 
-float GameObject::rotation() const { return worldPose().rotation; }
+float GameObject::rotation() const {
+  if (worldKnown_) return world_.rotation;
+  // The sum worldPose() makes, without the rest of the pose: the background
+  // is turned by nothing and asked its rotation after every move.
+  float r = 0;
+  for (const GameObject* o = this; o; o = o->parent_) r += o->localRotation_;
+  return r;
+}
 
 void GameObject::setRotation(float degrees) {
   setLocalRotation(degrees - (parent() ? parent()->rotation() : 0.0f));
@@ -194,7 +199,7 @@ Vec2 GameObject::lossyScale() const { return worldPose().scale; }
 
 void GameObject::setPoseFromPhysics(Vec2 worldPosition, float worldRotation) {
   const GameObject* par = parent();
-  Vec2 local = worldToParent(par, worldPosition);
+  Vec2 local = worldToParent(worldPosition);
   localPosition_ = {local.x, local.y, localPosition_.z};
   forgetWorldPose();
   setLocalRotationOnly(worldRotation - (par ? par->rotation() : 0.0f));

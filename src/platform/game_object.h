@@ -136,6 +136,8 @@ class GameObject {
   };
   const WorldPose& worldPose() const;
   void forgetWorldPose();
+  // A world point in the space of this object's parent.
+  Vec2 worldToParent(Vec2 world) const;
 
   Scene* scene_;
   GameObject* parent_ = nullptr;

@@ -4,7 +4,14 @@
 
 namespace orbitrek {
 
+float* Input::namedAxis(std::string_view name) {
+  if (name == "Vertical") return &vertical_;
+  if (name == "Horizontal") return &horizontal_;
+  return nullptr;
+}
+
 float Input::axis(std::string_view name) const {
+  if (const float* a = namedAxis(name)) return *a;
   auto it = axes_.find(name);
   return it == axes_.end() ? 0.0f : it->second;
 }
@@ -19,8 +26,12 @@ void Input::setScreenSize(float width, float height) {
 }
 
 void Input::setAxis(std::string_view name, float value) {
-  auto it = axes_.find(name);
   value = std::clamp(value, -1.0f, 1.0f);
+  if (float* a = namedAxis(name)) {
+    *a = value;
+    return;
+  }
+  auto it = axes_.find(name);
   if (it == axes_.end())
     axes_.emplace(std::string(name), value);
   else

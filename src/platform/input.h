@@ -55,6 +55,14 @@ class Input {
   std::vector<Vec2> releases_;
   std::vector<NavigationMove> navigation_;
   bool submit_ = false;
+  // The two axes the game reads every frame have places of their own;
+  // any other name lives in the map.
+  float* namedAxis(std::string_view name);
+  const float* namedAxis(std::string_view name) const {
+    return const_cast<Input*>(this)->namedAxis(name);
+  }
+  float vertical_ = 0;
+  float horizontal_ = 0;
   std::map<std::string, float, std::less<>> axes_;
   std::vector<Key> keysDown_;
   float screenWidth_ = 1280;

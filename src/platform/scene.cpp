@@ -145,6 +145,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 void Scene::destroy(GameObject& object, float delaySeconds) {
   if (object.destroyed_ || &object == root_.get()) return;
   double at = engine_.time().time + std::max(0.0f, delaySeconds);
+  nextDestroyAt_ = std::min(nextDestroyAt_, at);
   for (auto& pending : pendingDestroys_) {
     if (pending.object == &object) {
       pending.at = std::min(pending.at, at);  // the earlier request wins
@@ -154,12 +155,9 @@ void Scene::destroy(GameObject& object, float delaySeconds) {
   pendingDestroys_.push_back({&object, at});
 }
 
-void Scene::startPending() {
+void Scene::startWaiting() {
   // start may add components or activate objects; loop until nothing is left
   // that can start now. Inactive ones wait until they become active.
-  // Nothing waiting can have become startable unless an object was shown or
-  // components arrived since the last look: then there is nothing to do.
-  if (activeVersion_ == startCheckedVersion_ && unstarted_.size() == startCheckedCount_) return;
   bool progressed = true;
   while (progressed && !unstarted_.empty()) {
     progressed = false;
@@ -210,8 +208,7 @@ void Scene::destroyNow(GameObject& object) {
 
 void Scene::runDueDestroys(double now) {
   // The slack covers a delay given as a float (0.1f is 0.1000000015).
-  auto isDue = [now](const PendingDestroy& p) { return p.at <= now + 1e-6; };
-  if (std::any_of(pendingDestroys_.begin(), pendingDestroys_.end(), isDue)) destroyDue(now);
+  if (nextDestroyAt_ <= now + 1e-6) destroyDue(now);
   // Keep the behaviour list short after many destroys.
   if (destroyedBehaviours_ > 64 && destroyedBehaviours_ > behaviours_.size() / 4) {
     for (auto* list : {&behaviours_, &updaters_, &fixedUpdaters_})
@@ -223,11 +220,14 @@ void Scene::runDueDestroys(double now) {
 void Scene::destroyDue(double now) {
   auto due = pendingDestroys_;
   pendingDestroys_.clear();
+  nextDestroyAt_ = kNoDestroy;
   for (const auto& pending : due) {
-    if (pending.at <= now + 1e-6)
+    if (pending.at <= now + 1e-6) {
       destroyNow(*pending.object);
-    else
+    } else {
       pendingDestroys_.push_back(pending);
+      nextDestroyAt_ = std::min(nextDestroyAt_, pending.at);
+    }
   }
 }
 
@@ -236,6 +236,7 @@ void Scene::destroyAll() {
   for (Component* c : all)
     if (c->isBehaviour() && c->started_) c->onDestroy();
   pendingDestroys_.clear();
+  nextDestroyAt_ = kNoDestroy;
 }
 
 }  // namespace orbitrek

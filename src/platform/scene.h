@@ -48,7 +48,12 @@ class Scene {
   void destroy(GameObject& object, float delaySeconds = 0);
 
   // Frame-loop plumbing, used by the engine.
-  void startPending();
+  void startPending() {
+    // Nothing waiting can have become startable unless an object was shown
+    // or components arrived since the last look: then there is nothing to do.
+    if (activeVersion_ == startCheckedVersion_ && unstarted_.size() == startCheckedCount_) return;
+    startWaiting();
+  }
   template <class F>
   void forEachActiveBehaviour(F&& call) {
     forEachActive(behaviours_, call);
@@ -84,6 +89,7 @@ class Scene {
                        const std::string& key, GameObject* object);
   void onComponentAttached(Component& component);
   void onMoved(GameObject& object);
+  void startWaiting();
   void destroyNow(GameObject& object);
   void destroyDue(double now);
   GameObject* findImpl(std::string_view nameOrPath, bool includeHidden) const;
@@ -112,6 +118,8 @@ class Scene {
     double at;
   };
   std::vector<PendingDestroy> pendingDestroys_;
+  double nextDestroyAt_ = kNoDestroy;  // the earliest of them
+  static constexpr double kNoDestroy = 1e300;
   // Destroyed objects are kept until the scene unloads, so that a pointer a
   // component still holds never dangles; they are out of the tree and the
   // indexes and get no calls.
