@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <queue>
 
 #include "flight/player.h"
 #include "pilot/flight_map.h"
@@ -67,6 +66,55 @@ struct Cell {
   int x, y;
 };
 
+// The open cells of a search, cheapest first: a heap with four children a
+// node, half as deep as a binary one, whose children share a cache line.
+// Entries are whole numbers, and equal ones are the same entry, so any
+// order of popping the least is the one order.
+class OpenCells {
+ public:
+  bool empty() const { return items_.empty(); }
+  uint64_t least() const { return items_.front(); }
+  void clear() { items_.clear(); }
+  void push(uint64_t item) {
+    size_t at = items_.size();
+    items_.push_back(item);
+    while (at > 0) {
+      const size_t parent = (at - 1) / 4;
+      if (items_[parent] <= item) break;
+      items_[at] = items_[parent];
+      at = parent;
+    }
+    items_[at] = item;
+  }
+  void popLeast() {
+    const uint64_t last = items_.back();
+    items_.pop_back();
+    const size_t n = items_.size();
+    if (n == 0) return;
+    size_t at = 0;
+    for (;;) {
+      const size_t first = 4 * at + 1;
+      if (first >= n) break;
+      // The least child, chosen without jumps: which one wins is a coin toss
+      // to the processor's branch predictor.
+      size_t least = first;
+      uint64_t value = items_[first];
+      for (size_t c = first + 1; c < std::min(first + 4, n); ++c) {
+        const bool less = items_[c] < value;
+        least = less ? c : least;
+        value = less ? items_[c] : value;
+      }
+      if (value >= last) break;
+      items_[at] = value;
+      at = least;
+    }
+    items_[at] = last;
+  }
+
+ private:
+  std::vector<uint64_t> items_;
+};
+
 class Search {
  public:
   explicit Search(const FlightMap& map)
@@ -96,7 +144,8 @@ class Search {
     auto entry = [](float f, int i) {
       return static_cast<uint64_t>(std::bit_cast<uint32_t>(f)) << 32 | static_cast<uint32_t>(i);
     };
-    std::priority_queue<uint64_t, std::vector<uint64_t>, std::greater<>> open;
+    OpenCells& open = openCells_;
+    open.clear();
     const int w = map_.width();
     const Vec2 goal = map_.centre(b % w, b / w);
     auto estimate = [&](int cx, int cy) {
@@ -112,8 +161,8 @@ class Search {
     static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
     static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
     while (!open.empty()) {
-      const uint64_t top = open.top();
-      open.pop();
+      const uint64_t top = open.least();
+      open.popLeast();
       const int i = static_cast<int>(top & 0xffffffffu);
       if (i == b) break;
       const float here = cost_[i];
@@ -153,6 +202,7 @@ class Search {
   std::vector<float> price_;
   std::vector<unsigned char> open_;
   std::vector<float> estimate_;
+  OpenCells openCells_;
 };
 
 struct Stop {
