@@ -247,14 +247,13 @@ const std::array<PlanetLook, kPlanetCount> kLooks = {{
     // Earth: a blue sky that hides most stars, brown earth under green grass.
     {rgb(8, 20, 60), rgb(40, 90, 150), 0.45f, rgb(62, 48, 40), rgb(104, 84, 64), rgb(110, 190, 90)},
     // Moon: a black sky full of stars with the Earth in it, grey regolith
-    // pocked with craters and strewn with boulders under a thin lit edge;
-    // the corner view's sky as black.
+    // pocked with craters and strewn with boulders under a thin lit edge.
     {rgb(2, 2, 6), rgb(12, 13, 20), 1, rgb(66, 68, 76), rgb(134, 136, 144), rgb(182, 184, 192),
-     moonEarth, moonRegolith, 1, rgb(4, 5, 12)},
+     moonEarth, moonRegolith, 1},
     // Pluto: a black sky with a faint, small sun and a hazy blue rim along
     // the horizon; pale nitrogen ice over dark reddish-brown ground.
     {rgb(1, 1, 4), rgb(8, 10, 22), 1, rgb(88, 50, 40), rgb(214, 206, 200), rgb(246, 248, 255),
-     plutoHazeAndSun, plutoStains, 1, rgb(6, 9, 20)},
+     plutoHazeAndSun, plutoStains, 1},
     // Mars: a butterscotch sky, paler at the dusty horizon, that lets few
     // stars through; red rock and red dust with rocks lying in it.
     {rgb(168, 112, 66), rgb(226, 178, 118), 0.12f, rgb(104, 40, 24), rgb(178, 80, 46),

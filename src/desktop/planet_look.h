@@ -29,9 +29,6 @@ struct PlanetLook {
   // How much of the far backdrop's starfield shows through the sky: none
   // through a bright daytime sky.
   float backdropStars = 1;
-  // The corner view's backdrop; fully transparent keeps its camera's own
-  // colour.
-  Rgba cornerSky{0, 0, 0, 0};
 };
 
 // The planet's row; an index outside the table gets Earth's, as the game's

@@ -34,6 +34,8 @@ constexpr Rgba kGhostTint{185, 220, 255, 120};
 constexpr Rgba kGhostGlow{80, 130, 210, 80};
 // The sky is drawn first whatever its order says.
 constexpr int kSkyOrder = -1'000'000;
+// How much of its sky's light the corner view keeps.
+constexpr float kCornerSkyShade = 0.8f;
 
 bool isLanderArt(Art a) {
   return a == Art::Lander1 || a == Art::Lander2 || a == Art::Lander3 || a == Art::Lander4;
@@ -371,10 +373,12 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
     // The sky, in screen space below everything of the world.
     drawCachedSky(dc, clip, planet, !hasBackdrop_);
   } else {
-    // The corner view in its planet's night colour, or a little darker than
-    // its camera's colour, so that it reads as a window onto the level.
-    const Rgba corner = planetLook(planet).cornerSky;
-    p.fillRect(min, max, corner.a ? corner : toRgba(camera.background).scaled(0.65f));
+    // The corner view is a window onto the same level, so it shows the same
+    // sky: the planet's gradient, a little darker so that the window stands
+    // out from the view around it.
+    const PlanetLook& look = planetLook(planet);
+    p.fillVerticalGradient(min, max, look.skyTop.scaled(kCornerSkyShade),
+                           look.horizon.scaled(kCornerSkyShade));
   }
 
   Vec3 c = camera.gameObject().position();

@@ -128,12 +128,18 @@ TEST_F(Render, TheMiniCameraIsDrawnInItsCornerAndTheCanvasOnTop) {
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{640, 360}}) {
     Offscreen screen(w, h);
     draw(rig, screen);
-    // The mini view's red background, darkened, fills the lower right quarter's corner.
-    SDL_Color corner = screen.pixel(w - 5, h - 5);
-    EXPECT_GT(corner.r, 100) << w;
-    EXPECT_LT(corner.g, 60) << w;
-    SDL_Color outside = screen.pixel(w - 5, h * 3 / 4 - 10);
-    EXPECT_LT(outside.r, 100) << "the mini view spills out of its viewport at " << w;
+    // The mini view looks at the coin too, from twice as far: it shows in
+    // the middle of the lower right quarter's corner, where the main view
+    // has only sky.
+    SDL_Color mini = screen.pixel(w * 7 / 8, h * 7 / 8);
+    EXPECT_GT(mini.r, 180) << w;
+    EXPECT_GT(mini.g, 100) << w;
+    EXPECT_LT(mini.b, 120) << w;
+    // Just above its viewport the main view's sky goes on.
+    SDL_Color above = screen.pixel(w * 7 / 8, h * 3 / 4 - 10);
+    SDL_Color skyBeside = screen.pixel(w * 7 / 8 - 40, h * 3 / 4 - 10);
+    EXPECT_LT(testing::colourDistance(above, skyBeside), 40)
+        << "the mini view spills out of its viewport at " << w;
     // The banner covers the top 72 canvas units, whatever the window's size.
     float unit = static_cast<float>(h) / 720;
     SDL_Color banner = screen.pixel(w / 2, static_cast<int>(36 * unit));
