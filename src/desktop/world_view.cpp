@@ -34,6 +34,8 @@ constexpr Rgba kGhostTint{185, 220, 255, 120};
 constexpr Rgba kGhostGlow{80, 130, 210, 80};
 // The sky is drawn first whatever its order says.
 constexpr int kSkyOrder = -1'000'000;
+// Width over height of the narrowest part of the world the main view shows.
+constexpr float kNarrowestView = 4.0f / 3.0f;
 // How much of its sky's light the corner view keeps.
 constexpr float kCornerSkyShade = 0.8f;
 
@@ -388,14 +390,20 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
     c.y += shake.y;
   }
   float half = std::max(camera.orthographicSize, 0.01f);
+  // A camera sees its half-height above and below the lander; in a window
+  // narrower than 4:3 that would leave the player too little to either side
+  // to see a wall or a mine coming, so the main view shows a 4:3 view's
+  // width instead (and more sky and ground with it). The corner view is a
+  // map and keeps its own.
   float scale = static_cast<float>(clip.h) / (2 * half);
+  if (main) scale = std::min(scale, static_cast<float>(clip.w) / (2 * half * kNarrowestView));
   Affine worldToScreen{scale,
                        0,
                        0,
                        -scale,
                        clip.x + clip.w / 2.0f - c.x * scale,
                        clip.y + clip.h / 2.0f + c.y * scale};
-  float halfW = static_cast<float>(clip.w) / scale / 2, halfH = half;
+  float halfW = static_cast<float>(clip.w) / scale / 2, halfH = static_cast<float>(clip.h) / scale / 2;
 
   for (const Item& item : items_) {
     GameObject& o = *item.object;
@@ -439,6 +447,7 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
     }
   }
   p.setTransform(worldToScreen);
+  drawBelowFloor(p, {c.x - halfW, c.y - halfH}, {c.x + halfW, c.y + halfH}, 1 / scale, planet);
   effects_.draw(p, now_, planet);
   p.setTransform({});
   if (!main) {
@@ -446,6 +455,31 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
                Rgba{200, 220, 255, 200}, true);
   }
   p.setClip(nullptr);
+}
+
+void WorldView::findFloor() {
+  floorFound_ = true;
+  floor_.reset();
+  for (const Item& item : items_) {
+    if (!item.collider || !isTerrainArt(item.art)) continue;
+    const auto* poly = dynamic_cast<const PolygonCollider2D*>(item.collider);
+    const auto* edge = dynamic_cast<const EdgeCollider2D*>(item.collider);
+    const auto& pts = poly ? poly->points : edge->points;
+    const Affine toWorld = objectToWorld(*item.object);
+    for (Vec2 q : pts) {
+      const float y = toWorld.apply(q + item.collider->offset).y;
+      if (!floor_ || y < *floor_) floor_ = y;
+    }
+  }
+}
+
+void WorldView::drawBelowFloor(Painter& p, Vec2 viewMin, Vec2 viewMax, float pixel, int planet) {
+  if (!floor_ || viewMin.y >= *floor_) return;
+  // Up over the ground's bottom edge too, so that its lit rim does not show
+  // as a seam in the rock.
+  const float top = *floor_ + 4 * pixel;
+  p.fillRect({viewMin.x - pixel, viewMin.y - pixel}, {viewMax.x + pixel, top},
+             planetLook(planet).deep);
 }
 
 WorldView::~WorldView() {
@@ -506,6 +540,7 @@ void WorldView::draw(DrawContext& dc, Scene& scene, int planet) {
   size_t generation = scene.engine().loads().size();
   if (&scene != cachedScene_ || generation != cachedGeneration_) {
     pieces_.clear();
+    floorFound_ = false;
     cachedScene_ = &scene;
     cachedGeneration_ = generation;
   }
@@ -517,6 +552,7 @@ void WorldView::draw(DrawContext& dc, Scene& scene, int planet) {
   std::stable_sort(items_.begin(), items_.end(),
                    [](const Item& a, const Item& b) { return a.order < b.order; });
   hasBackdrop_ = !items_.empty() && items_.front().order == kSkyOrder;
+  if (!floorFound_) findFloor();
 
   std::vector<Camera*> cameras;
   for (Camera* cam : scene.root().getInChildren<Camera>())

@@ -85,6 +85,13 @@ class WorldView {
   bool skyHills_ = false;
   bool hasBackdrop_ = false;  // the scene brings its own background object
 
+  // The lowest point of the level's ground, found once per scene: a view
+  // that looks deeper shows solid rock below it, not the sky.
+  void findFloor();
+  void drawBelowFloor(Painter& p, Vec2 viewMin, Vec2 viewMax, float pixel, int planet);
+  std::optional<float> floor_;
+  bool floorFound_ = false;
+
   std::vector<Item> items_;
   std::map<const Collider2D*, CachedPieces> pieces_;
   const Scene* cachedScene_ = nullptr;

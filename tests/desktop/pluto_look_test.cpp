@@ -79,7 +79,8 @@ TEST_F(PlutoLook, TheCornerViewTakesPlutosNightColour) {
   FrameRenderer frame(screen.renderer, rig.log);
   frame.draw(*rig.engine, 0.5f, {}, nullptr);
   SDL_RenderFlush(screen.renderer);
-  const SDL_Color corner = screen.pixel(640 - 5, 360 - 5);
+  // High in the corner view, above the rock (below the ground it is rock).
+  const SDL_Color corner = screen.pixel(640 - 5, 270 + 5);
   EXPECT_LT(corner.r, 40);
   EXPECT_GT(corner.b, corner.r);
 }
