@@ -89,6 +89,8 @@ void mine(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
     p.fillCircle(d * (r * 1.6f), r * 0.1f, ink(rgb(150, 155, 165)));
   }
   p.fillCircle({0, 0}, r, ink(rgb(45, 48, 56)));
+  // A lit rim, so that the dark steel still shows against a black sky.
+  p.ring({0, 0}, r * 0.96f, r * 0.12f, ink(rgb(150, 156, 172, 200)));
   p.fillCircle({-r * 0.2f, r * 0.2f}, r * 0.7f, ink(rgb(70, 74, 84)));
   p.fillCircle({-r * 0.35f, r * 0.35f}, r * 0.22f, ink(rgb(130, 135, 150, 200)));
   bool lit = std::fmod(f.time * 1.5f + f.seed, 1.0f) < 0.5f;

@@ -68,7 +68,10 @@ void damageZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
 }
 
 void disturbanceZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
-  zoneBody(p, b, ink(rgb(170, 70, 255, 45)), ink(rgb(190, 110, 255, 150)));
+  // Pale violet alone fades into a bright sky (Mars' by day): the edge is a
+  // deep violet and every wave has a dark line under it, so that the zone
+  // reads on a light sky as on a night one.
+  zoneBody(p, b, ink(rgb(170, 70, 255, 55)), ink(rgb(110, 30, 190, 220)));
   int rows = std::clamp(static_cast<int>(b.h() / 0.5f), 2, 12);
   for (int j = 0; j < rows; ++j) {
     float y = -b.h() / 2 + b.h() * (static_cast<float>(j) + 0.5f) / static_cast<float>(rows);
@@ -80,7 +83,9 @@ void disturbanceZone(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
       wave.push_back({x, y + std::sin(x * 6 + f.time * 5 + static_cast<float>(j)) * b.h() * 0.03f +
                              jitter * b.h() * 0.04f});
     }
-    p.polyline(wave, std::max(b.h() * 0.012f, 0.02f), ink(rgb(220, 170, 255, 110)), false);
+    const float width = std::max(b.h() * 0.012f, 0.02f);
+    p.polyline(wave, width * 2.2f, ink(rgb(80, 20, 150, 110)), false);
+    p.polyline(wave, width, ink(rgb(220, 170, 255, 130)), false);
   }
 }
 
@@ -95,6 +100,11 @@ void laser(Painter& p, const Box& b, const ArtFrame& f, Ink ink) {
              ink(rgb(255, 30, 40, static_cast<uint8_t>(50 * flicker))));
   p.fillQuad(Vec2{0, 0} - half - across, half - across, half + across, Vec2{0, 0} - half + across,
              ink(rgb(255, 40, 50, static_cast<uint8_t>(200 * flicker))));
+  // Dark red edges keep the beam from fading into a bright sky.
+  for (float side : {-1.0f, 1.0f}) {
+    Vec2 edge = across * side;
+    p.line(edge - half, edge + half, thick * 0.3f, ink(rgb(120, 0, 20, 200)));
+  }
   p.fillQuad(Vec2{0, 0} - half - across * 0.35f, half - across * 0.35f, half + across * 0.35f,
              Vec2{0, 0} - half + across * 0.35f, ink(rgb(255, 220, 220)));
   for (float s : {-1.0f, 1.0f}) {
