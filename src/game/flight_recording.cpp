@@ -70,7 +70,7 @@ bool sameState(const RecordedFrame& a, const RecordedFrame& b) {
   return a.touchLeft == b.touchLeft && a.touchRight == b.touchRight &&
          std::bit_cast<uint32_t>(a.vertical) == std::bit_cast<uint32_t>(b.vertical) &&
          std::bit_cast<uint32_t>(a.horizontal) == std::bit_cast<uint32_t>(b.horizontal) &&
-         unitsOf(a.seconds) == unitsOf(b.seconds);
+         (a.seconds == b.seconds || unitsOf(a.seconds) == unitsOf(b.seconds));
 }
 
 bool hasEvents(const RecordedFrame& f) {
@@ -156,10 +156,12 @@ RecordedFrame RecordedFrame::of(const Input& input, double seconds) {
   for (const Touch& t : input.touches()) (t.position.x < half ? f.touchLeft : f.touchRight) = true;
   f.vertical = input.axis("Vertical");
   f.horizontal = input.axis("Horizontal");
-  for (Key k : {Key::Escape, Key::Digit1, Key::Digit2})
-    if (input.keyDown(k)) f.keys.push_back(k);
-  f.releases = input.releases();
-  f.moves = input.navigation();
+  // Most frames have no key down, no release and no move: nothing to copy.
+  if (input.anyKeyDown())
+    for (Key k : {Key::Escape, Key::Digit1, Key::Digit2})
+      if (input.keyDown(k)) f.keys.push_back(k);
+  if (!input.releases().empty()) f.releases = input.releases();
+  if (!input.navigation().empty()) f.moves = input.navigation();
   f.submit = input.submitPressed();
   return f;
 }

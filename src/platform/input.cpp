@@ -4,14 +4,7 @@
 
 namespace orbitrek {
 
-float* Input::namedAxis(std::string_view name) {
-  if (name == "Vertical") return &vertical_;
-  if (name == "Horizontal") return &horizontal_;
-  return nullptr;
-}
-
-float Input::axis(std::string_view name) const {
-  if (const float* a = namedAxis(name)) return *a;
+float Input::otherAxis(std::string_view name) const {
   auto it = axes_.find(name);
   return it == axes_.end() ? 0.0f : it->second;
 }
@@ -27,8 +20,8 @@ void Input::setScreenSize(float width, float height) {
 
 void Input::setAxis(std::string_view name, float value) {
   value = std::clamp(value, -1.0f, 1.0f);
-  if (float* a = namedAxis(name)) {
-    *a = value;
+  if (name == "Vertical" || name == "Horizontal") {
+    (name == "Vertical" ? vertical_ : horizontal_) = value;
     return;
   }
   auto it = axes_.find(name);

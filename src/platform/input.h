@@ -28,9 +28,15 @@ class Input {
   float screenWidth() const { return screenWidth_; }
   float screenHeight() const { return screenHeight_; }
   // "Vertical" and "Horizontal", -1 to 1 (arrow keys, WASD, a pad's stick).
-  float axis(std::string_view name) const;
+  // Inline, so that a name known where it is asked for costs no lookup.
+  float axis(std::string_view name) const {
+    if (name == "Vertical") return vertical_;
+    if (name == "Horizontal") return horizontal_;
+    return otherAxis(name);
+  }
   // True only in the frame the key went down.
   bool keyDown(Key key) const;
+  bool anyKeyDown() const { return !keysDown_.empty(); }
 
   // --- written by the program that samples the input ---
   void setScreenSize(float width, float height);
@@ -57,10 +63,7 @@ class Input {
   bool submit_ = false;
   // The two axes the game reads every frame have places of their own;
   // any other name lives in the map.
-  float* namedAxis(std::string_view name);
-  const float* namedAxis(std::string_view name) const {
-    return const_cast<Input*>(this)->namedAxis(name);
-  }
+  float otherAxis(std::string_view name) const;
   float vertical_ = 0;
   float horizontal_ = 0;
   std::map<std::string, float, std::less<>> axes_;
