@@ -132,11 +132,13 @@ class Level {
   std::string error_;
 };
 
-// Where the game put a kinematic body at the end of a frame, and how large.
+// Where the game put a kinematic body at the end of a frame, how large, and
+// whether it could be touched (a blinking mine takes its shapes away).
 struct Pose {
   b2Vec2 position;
   float angle;
   Vec2 scale;
+  bool on;
 };
 
 Rigidbody2D* componentOf(b2Body* body) {
@@ -206,6 +208,9 @@ void levelFrame(benchmark::State& state, const std::string& scene) { flyLevel(st
 void levelBox2DOnly(benchmark::State& state, const std::string& scene) {
   // What the game does with its kinematic bodies, frame by frame.
   std::vector<std::vector<Pose>> recorded;
+  // The lander's angle as the game's levelling left it each frame (the
+  // levelling turns it a degree at a time through its pose).
+  std::vector<float> landerAngles;
   std::vector<std::string> paths;
   {
     Level game(scene);
@@ -220,7 +225,8 @@ void levelBox2DOnly(benchmark::State& state, const std::string& scene) {
     for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
       if (b->GetType() != b2_kinematicBody || !componentOf(b)) continue;
       index[componentOf(b)] = start.size();
-      start.push_back({b->GetPosition(), b->GetAngle(), componentOf(b)->gameObject().lossyScale()});
+      start.push_back({b->GetPosition(), b->GetAngle(), componentOf(b)->gameObject().lossyScale(),
+                       b->GetFixtureList() != nullptr});
     }
     for (int i = 0; i < kRecordedFrames; ++i) {
       game.frame();
@@ -230,9 +236,11 @@ void levelBox2DOnly(benchmark::State& state, const std::string& scene) {
         auto it = index.find(componentOf(b));
         if (it != index.end())
           poses[it->second] = {b->GetPosition(), b->GetAngle(),
-                               componentOf(b)->gameObject().lossyScale()};
+                               componentOf(b)->gameObject().lossyScale(),
+                               b->GetFixtureList() != nullptr};
       }
       recorded.push_back(std::move(poses));
+      landerAngles.push_back(game.body().body()->GetAngle());
     }
   }
   Level level(scene);
@@ -267,16 +275,25 @@ void levelBox2DOnly(benchmark::State& state, const std::string& scene) {
   // Kept out of line, so that a profiler can count this step alone.
   auto step = [&]() __attribute__((noinline)) {
     const std::vector<Pose>& poses = recorded[at];
+    const float landerAngle = landerAngles[at];
     at = (at + 1) % recorded.size();
     for (size_t i = 0; i < moved.size() && i < poses.size(); ++i) {
       Replayed& r = moved[i];
       const Pose& p = poses[i];
+      // Switched off and on as the game blinks it; coming back on, it wakes,
+      // so that it still reaches a lander at rest.
+      if (p.on != r.body->IsEnabled()) {
+        r.body->SetEnabled(p.on);
+        if (p.on) r.body->SetAwake(true);
+      }
       if (!(p.scale == r.builtScale)) rescale(r, p.scale);
       if (p.position != r.body->GetPosition() || p.angle != r.body->GetAngle()) {
         r.body->SetTransform(p.position, p.angle);
         r.body->SetAwake(true);
       }
     }
+    // Turned in place as the game's levelling turns it, without waking it.
+    if (landerAngle != lander->GetAngle()) lander->SetTransform(lander->GetPosition(), landerAngle);
     thrusting = hoverThrust(lander->GetPosition().y - startY, thrusting);
     if (thrusting) lander->ApplyForceToCenter({0, thrustForce}, true);
     world.Step(Time::kFixedDeltaTime, 8, 3);
