@@ -70,6 +70,24 @@ void checkFit(GameObject& o, TextCache& cache, const std::string& when) {
         << " px, its box is " << r.h;
     EXPECT_LE(image.width, r.w + 2)
         << o.path() << " (" << when << "): \"" << t->text << "\" is wider than its box";
+    // An icon beside a one-line text (a coin before a price) keeps clear
+    // of it.
+    const float width =
+        std::min(static_cast<float>(cache.lineWidth(t->text, px, bold)), r.w);
+    const float left = t->align == "left"    ? r.x
+                       : t->align == "right" ? r.x + r.w - width
+                                             : r.x + (r.w - width) / 2;
+    const bool oneLine = t->text.find('\n') == std::string::npos && image.height < 2 * px;
+    for (size_t i = 0; oneLine && o.activeInHierarchy() && i < o.childCount(); ++i) {
+      GameObject& icon = *o.child(i);
+      if (!icon.activeSelf() || !icon.get<Image>() || icon.get<Text>()) continue;
+      const Rect ir = screenRectOf(icon, kWidth, kHeight);
+      // A few pixels of air between them, or they read as one blot.
+      const float gap = 6 * canvasScale(kWidth, kHeight);
+      const bool apart = ir.x + ir.w + gap <= left || ir.x >= left + width + gap ||
+                         ir.y + ir.h <= r.y || ir.y >= r.y + r.h;
+      EXPECT_TRUE(apart) << icon.path() << " (" << when << ") runs into \"" << t->text << "\"";
+    }
   }
   for (size_t i = 0; i < o.childCount(); ++i) checkFit(*o.child(i), cache, when);
 }
