@@ -148,12 +148,17 @@ void merkurSun(Painter& p, Vec2 min, Vec2 max, float /*time*/) {
   const float w = max.x - min.x, h = max.y - min.y;
   const float r = h * 0.2f;
   const Vec2 at{min.x + w * 0.78f, min.y + h * 0.1f};
-  // The glare in many thin layers, added up: fewer would show as rings.
+  // The glare in many thin layers, added up: fewer, brighter ones show as
+  // rings. The sky is drawn once and kept, so their number costs nothing
+  // per frame. Each layer adds whole steps of light, so the warm white
+  // (255, 244, 222) comes from layers that add a little less green and blue
+  // now and then, not from a faint colour that would round to pink.
   p.setAdditive(true);
-  constexpr int kLayers = 24;
+  constexpr int kLayers = 54;
   for (int i = 0; i < kLayers; ++i) {
     const float k = 1 - static_cast<float>(i) / kLayers;
-    p.fillCircle(at, r * (1.05f + 2.6f * k), rgb(255, 244, 222, 9));
+    const uint8_t green = i % 6 == 0 ? 3 : 4, blue = i % 2 == 0 ? 3 : 4;
+    p.fillCircle(at, r * (1.05f + 2.6f * k), rgb(4, green, blue));
   }
   p.setAdditive(false);
   p.fillCircle(at, r * 1.06f, rgb(255, 246, 226, 210));
