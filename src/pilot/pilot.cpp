@@ -27,13 +27,13 @@ constexpr int kMostPlans = 30;
 // The descent onto the target: over the mark it sinks at this rate near the
 // platform (well inside the gentle-landing gauges), faster higher up.
 constexpr float kTouchdownSink = 0.3f;
-// Timing a crossing of a mine field: the lander as a box (or, tilting, a
-// circle), the room it keeps from every mine, the forecast looked at in
+// Timing a crossing of a mine field: the lander as a box (as it tilts), the room it keeps from every mine, the forecast looked at in
 // these steps of time and up to this long a wait; the time a point of the
 // way is passed is trusted to within kTimeSpread plus kTimeDrift of the
 // time to get there. A holding lander is pulled back to its spot this hard.
-constexpr Vec2 kLanderHalf{0.3f, 0.25f};
-constexpr float kLanderRound = 0.4f;
+constexpr float kMostTilt = 5;
+constexpr float kMostTilt2 = 65;
+constexpr float kTiltOnTheWay = 30;
 constexpr float kMineMargin = 0.25f;
 constexpr float kForecastStep = 0.1f;
 constexpr float kLongestWait = 8;
@@ -42,9 +42,6 @@ constexpr float kTimeDrift = 0.1f;
 constexpr float kHoldPull = 1.5f;
 // The follower closes a gap in velocity over about this many seconds.
 constexpr float kResponse = 0.25f;
-// A lander whose weight takes less than this share of its main engine has
-// thrust to spare.
-constexpr float kSpareThrust = 0.5f;
 // Past a goal on more fuel than planned (by kFuelBehind times and
 // kFuelSlack, where the plan expected at least kFuelCheckLeast by then), the rest is planned afresh with the fuel
 // estimates scaled up, up to kMostFuelScale times.
@@ -109,6 +106,7 @@ bool Pilot::replan(Player& player, Rigidbody2D& body) {
   const float g = 9.81f * body.gravityScale;
   LanderFacts facts = landerFacts(player);
   facts.fuelScale = fuelScale_;
+  barelyHovers_ = barelyHovers(facts);
   plan_ = planRoute(engine_.scene(), player.gameObject(), facts);
   if (plansMade_ == 1) firstPlan_ = plan_;
   gravity_ = g;
@@ -119,6 +117,7 @@ bool Pilot::replan(Player& player, Rigidbody2D& body) {
   nextGoal_ = 0;
   fuelBurnt_ = 0;
   lastFuel_ = player.fuel;
+  lastHealth_ = player.health;
   next_ = 1;
   stepsSinceProgress_ = 0;
   bestDistance_ = 1e9f;
@@ -144,8 +143,20 @@ bool Pilot::checkFuel(Player& player, Rigidbody2D& body) {
   return behind && replan(player, body);
 }
 
+bool Pilot::checkHull(Player& player, Rigidbody2D& body) {
+  // Hit and worn now: a new plan takes a repair kit first, if the level
+  // has one still.
+  const bool hit = player.health < lastHealth_;
+  lastHealth_ = player.health;
+  if (!hit || !hullWorn(landerFacts(player))) return false;
+  for (size_t g = nextGoal_; g < plan_.goals.size(); ++g)
+    if (plan_.goals[g].kind == GoalKind::Repair) return false;
+  if (engine_.scene().findAllWithTag(tags::kHealth).empty()) return false;
+  return replan(player, body);
+}
+
 void Pilot::followRoute(Player& player, Rigidbody2D& body) {
-  if (checkFuel(player, body)) return;
+  if (checkFuel(player, body) || checkHull(player, body)) return;
   const std::vector<Waypoint>& w = plan_.waypoints;
   const Vec2 p = body.position();
   // Past the last waypoint: every coin in hand means the descent, coins
@@ -204,6 +215,11 @@ void Pilot::followRoute(Player& player, Rigidbody2D& body) {
   const float speed = std::min({w[next_].speed, steadySpeed(along),
                                 std::sqrt(cornerSpeed * cornerSpeed + 2 * brake * toNext)});
   Vec2 want = along * speed + (onLine - p) * kLinePull;
+  // A lander that needs most of its main engine to hold its height flies
+  // on turbo whenever it has one in stock: 1.4 times the thrust leaves it
+  // steps to spare.
+  if (barelyHovers_ && player.turbos > 0 && player.isTurbo == 0)
+    engine_.input().pressKey(Key::Digit2);
   if (!w[next_].mine) {
     crossing_.planned = false;
   } else if (player.isSchildaktiv == 0 && player.schilder > 0) {
@@ -215,7 +231,7 @@ void Pilot::followRoute(Player& player, Rigidbody2D& body) {
     const double now = engine_.time().time;
     // Timed afresh at every waypoint on the way across: the lander rarely
     // keeps the times it was given exactly.
-    if (!crossing_.planned || crossing_.waypoint != next_) timeCrossing(player, p, body.velocity(), now);
+    if (!crossing_.planned || crossing_.waypoint != next_) timeCrossing(player, body, p, now);
     if (now < crossing_.departAt) {
       want = crossing_.hold - p;
       want = want * std::min(kHoldPull, 0.5f / std::max(want.length(), 1e-4f));
@@ -235,7 +251,28 @@ float Pilot::steadySpeed(Vec2 along) const {
   return std::max(free / cost, kSlowestSteady);
 }
 
-void Pilot::timeCrossing(Player& player, Vec2 p, Vec2 v, double now) {
+namespace {
+
+// The half size of the box round the lander's colliders at any tilt up to
+// `degrees` either way.
+Vec2 halfExtentOf(const GameObject& lander, float degrees) {
+  Vec2 half{0, 0};
+  for (const PolygonCollider2D* c : lander.getAll<PolygonCollider2D>())
+    for (float a = -degrees; a <= degrees + 0.01f; a += std::max(degrees / 4, 1.0f)) {
+      const float cs = std::cos(a * kDegToRad), sn = std::sin(a * kDegToRad);
+      for (Vec2 p : c->points) {
+        const Vec2 q = p + c->offset;
+        half.x = std::max(half.x, std::fabs(q.x * cs - q.y * sn));
+        half.y = std::max(half.y, std::fabs(q.x * sn + q.y * cs));
+      }
+    }
+  return half.x > 0 ? half : Vec2{0.4f, 0.4f};
+}
+
+}  // namespace
+
+void Pilot::timeCrossing(Player& player, Rigidbody2D& body, Vec2 p, double now) {
+  const Vec2 v = body.velocity();
   const std::vector<Waypoint>& w = plan_.waypoints;
   // The way across: from here through the legs past a mine and the one
   // after them, as points at the times the lander passes them.
@@ -263,20 +300,23 @@ void Pilot::timeCrossing(Player& player, Vec2 p, Vec2 v, double now) {
     // change the velocity, half of it lost to the way.
     time += (along * speed - velocity).length() / (2 * accel);
     velocity = along * speed;
-    for (float d = 0; d < length; d += speed * kForecastStep) {
-      way.push_back({time + d / speed, from + leg * (d / std::max(length, 1e-4f))});
-    }
+    for (float d = 0; d < length; d += speed * kForecastStep)
+      way.push_back({time + d / speed, from + along * d});
     time += length / speed;
     from = w[k].at;
     if (!w[k].mine) break;
   }
   way.push_back({time, from});
-  // The lander as a box: level landers keep within a few degrees of level;
-  // lander 2 tilts far, so it counts as round.
-  const Vec2 half = player.lander == 2 ? Vec2{kLanderRound, kLanderRound} : kLanderHalf;
+  // The lander as the box its collider fills at any tilt it may take on
+  // the way: landers 1, 3 and 4 keep within 5 degrees of level, lander 2
+  // tilts further the longer it steers.
+  const float tilt = player.lander == 2
+                         ? std::min(kMostTilt2, std::fabs(body.rotation()) + kTiltOnTheWay)
+                         : kMostTilt;
+  const Vec2 half = halfExtentOf(player.gameObject(), tilt);
   const MineForecast mines(engine_.scene(), now);
   float bestWait = 0, bestRoom = -1e9f;
-  for (float wait = 0; wait <= kLongestWait; wait += kForecastStep) {
+  for (float wait = 0; wait <= kLongestWait && bestRoom < kMineMargin; wait += kForecastStep) {
     float least = 1e9f;
     for (float t = stopping; t < stopping + wait && least > bestRoom; t += 2 * kForecastStep)
       least = std::min(least, mines.roomAt(hold, half, t));
@@ -292,7 +332,6 @@ void Pilot::timeCrossing(Player& player, Vec2 p, Vec2 v, double now) {
       bestRoom = least;
       bestWait = wait;
     }
-    if (bestRoom >= kMineMargin) break;
   }
   crossing_ = {true, next_, hold, now + stopping + bestWait};
 }
@@ -327,7 +366,7 @@ void Pilot::fly(Player& player, Rigidbody2D& body, Vec2 want, float deadband) {
   // A lander with thrust to spare reacts to the larger error at once; one
   // that needs most of its steps just to hold its height has none to waste
   // and shares its steps out between the engines.
-  if (gravity_ < kSpareThrust * upThrust_)
+  if (!barelyHovers_)
     flyByError(player, body, want, deadband);
   else
     flyByShares(player, body, want);

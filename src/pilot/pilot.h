@@ -46,14 +46,17 @@ class Pilot {
   // Counts the fuel burnt; true when a goal was reached on more fuel than
   // planned and the rest of the plan is made afresh with the real rate.
   bool checkFuel(Player& player, Rigidbody2D& body);
+  // True when a hit left the hull worn and the rest is planned afresh by
+  // way of a repair kit.
+  bool checkHull(Player& player, Rigidbody2D& body);
   void followRoute(Player& player, Rigidbody2D& body);
   void land(Player& player, Rigidbody2D& body);
   // The fastest the lander flies steadily in the direction `along` (unit).
   float steadySpeed(Vec2 along) const;
-  // Works out when to set off from `p` (moving at `v`) across the legs
-  // past a mine that start at the next waypoint, so that no mine meets the
-  // lander on them.
-  void timeCrossing(Player& player, Vec2 p, Vec2 v, double now);
+  // Works out when to set off from `p` across the legs past a mine that
+  // start at the next waypoint, so that no mine meets the lander on them.
+  void timeCrossing(Player& player, Rigidbody2D& body, Vec2 p, double now);
+
   // Thrust for the velocity wanted: flyByError fires the engine whose error
   // is the larger, flyByShares fires each engine in as many steps as it
   // takes against gravity and drag.
@@ -74,6 +77,7 @@ class Pilot {
   float sideThrust_ = 0;  // acceleration of the steering thrust
   float gravity_ = 0;
   float drag_ = 0;
+  bool barelyHovers_ = false;
   float upOwed_ = 0;  // steps of each engine asked for and not yet fired
   float sideOwed_ = 0;
   bool climbingOut_ = false;     // out of the approach zone, to enter it afresh
@@ -92,6 +96,7 @@ class Pilot {
   float fuelBurnt_ = 0;
   float lastFuel_ = 0;
   float fuelScale_ = 1;
+  int lastHealth_ = 0;
 };
 
 }  // namespace orbitrek

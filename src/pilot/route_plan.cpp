@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 #include "flight/player.h"
 #include "pilot/flight_map.h"
@@ -51,9 +52,14 @@ constexpr float kFuelPerSecond = 0.03f * 50;
 constexpr float kCruise = 1.5f;
 // Ways wind round walls, and the follower corrects its line: a straight
 // stretch between two stops is this much longer in the flying.
-constexpr float kWinding = 1.35f;
+constexpr float kWinding = 1.2f;
 constexpr float kFuelReserve = 15;
 constexpr float kFuelCan = 80;  // what a can puts in the tank
+// A hull below this share of its strength is mended at a repair kit first.
+constexpr float kWornHull = 0.6f;
+// A can is fetched only for at least this much more fuel than the way to
+// it takes.
+constexpr float kLeastCanGain = 10;
 // Speeds of the follower, in units a second, by the room around the way.
 constexpr float kSlowest = 0.7f;
 constexpr float kFastest = 2.6f;
@@ -293,30 +299,58 @@ float fuelFor(Vec2 a, Vec2 b, const LanderFacts& f) {
   return std::max(physics, distance(a, b) * kFuelPerUnit);
 }
 
-// Fuel cans go in before the stop where the tank would run below the
-// reserve, each where it adds the least fuel to the way.
+// The fuel in the tank on arriving at each stop (and, last, at the end),
+// cans filling it up to its size.
+std::vector<float> fuelAtStops(Vec2 from, const LanderFacts& facts, const std::vector<Stop>& stops) {
+  std::vector<float> fuel;
+  float tank = facts.fuel;
+  Vec2 at = from;
+  for (const Stop& stop : stops) {
+    tank -= fuelFor(at, stop.at, facts);
+    fuel.push_back(tank);
+    if (stop.kind == GoalKind::Fuel) tank = std::min(tank + kFuelCan, std::max(facts.fuelMax, tank));
+    at = stop.at;
+  }
+  return fuel;
+}
+
+// Fuel cans go in while the tank would run below the reserve on the way:
+// each where it gains the most fuel (what it puts into the tank, which it
+// fills no further than its size, less the way to it) before the first
+// stop the tank would not reach.
 void addFuelStops(Vec2 from, const LanderFacts& facts, std::vector<Stop>& stops,
                   std::vector<Vec2> cans) {
-  Vec2 at = from;
-  float fuel = facts.fuel;
-  for (size_t i = 0; i < stops.size(); ++i) {
-    const float need = fuelFor(at, stops[i].at, facts);
-    if (fuel - need < kFuelReserve && !cans.empty()) {
-      auto best = std::min_element(cans.begin(), cans.end(), [&](Vec2 a, Vec2 b) {
-        return fuelFor(at, a, facts) + fuelFor(a, stops[i].at, facts) <
-               fuelFor(at, b, facts) + fuelFor(b, stops[i].at, facts);
-      });
-      // Only a can within reach of what is left in the tank.
-      if (fuel - fuelFor(at, *best, facts) > 0) {
-        stops.insert(stops.begin() + static_cast<long>(i), {GoalKind::Fuel, *best});
-        cans.erase(best);
-        fuel = std::min(fuel - fuelFor(at, stops[i].at, facts) + kFuelCan, facts.fuelMax);
-        at = stops[i].at;
-        continue;
+  while (!cans.empty()) {
+    const std::vector<float> fuel = fuelAtStops(from, facts, stops);
+    size_t shortAt = stops.size();
+    for (size_t i = 0; i < stops.size() && shortAt == stops.size(); ++i)
+      if (fuel[i] < kFuelReserve) shortAt = i;
+    if (shortAt == stops.size()) return;
+    size_t bestStop = 0;
+    auto best = cans.end();
+    float bestGain = kLeastCanGain;
+    for (size_t j = 0; j <= shortAt; ++j) {
+      const Vec2 at = j == 0 ? from : stops[j - 1].at;
+      float tank = j == 0 ? facts.fuel : fuel[j - 1];
+      if (j > 0 && stops[j - 1].kind == GoalKind::Fuel)
+        tank = std::min(tank + kFuelCan, std::max(facts.fuelMax, tank));
+      const float direct = fuelFor(at, stops[j].at, facts);
+      for (auto can = cans.begin(); can != cans.end(); ++can) {
+        const float toCan = fuelFor(at, *can, facts);
+        // Only a can within reach of what is left in the tank.
+        if (tank - toCan <= 0) continue;
+        const float filled = std::min(kFuelCan, std::max(0.0f, facts.fuelMax - (tank - toCan)));
+        const float gain = filled - (toCan + fuelFor(*can, stops[j].at, facts) - direct);
+        if (gain > bestGain) {
+          bestGain = gain;
+          bestStop = j;
+          best = can;
+        }
       }
     }
-    fuel -= need;
-    at = stops[i].at;
+    if (best == cans.end()) return;
+    stops.insert(stops.begin() + static_cast<long>(bestStop), {GoalKind::Fuel, *best});
+    cans.erase(best);
   }
 }
 
@@ -406,6 +440,12 @@ void addWaypoints(const FlightMap& map, const std::vector<int>& cells, std::vect
 
 }  // namespace
 
+bool barelyHovers(const LanderFacts& facts) { return facts.weight >= 0.5f * facts.powery; }
+
+bool hullWorn(const LanderFacts& facts) {
+  return facts.health > 0 && facts.health < kWornHull * facts.healthMax;
+}
+
 LanderFacts landerFacts(const Player& player) {
   const Rigidbody2D& body = *player.body();
   LanderFacts facts;
@@ -416,6 +456,8 @@ LanderFacts landerFacts(const Player& player) {
   facts.drag = body.drag;
   facts.fuel = player.fuel;
   facts.fuelMax = player.fuelMax;
+  facts.health = player.health;
+  facts.healthMax = player.healthMax;
   facts.shields = player.schilder;
   return facts;
 }
@@ -424,6 +466,8 @@ const char* goalName(GoalKind kind) {
   switch (kind) {
     case GoalKind::Coin: return "coin";
     case GoalKind::Fuel: return "fuel";
+    case GoalKind::Repair: return "repair";
+    case GoalKind::Turbo: return "turbo";
     case GoalKind::Shield: return "shield";
     case GoalKind::Approach: return "approach";
   }
@@ -464,10 +508,42 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
 
   const Vec2 lifted = liftOff(map, start);
   orderStops(lifted, stops);
-  addFuelStops(lifted, facts, stops, positionsWithTag(scene, tags::kFuel));
+  // A lander that barely hovers takes the turbos on the way, each where it
+  // adds the least way.
+  if (barelyHovers(facts))
+    for (Vec2 turbo : positionsWithTag(scene, tags::kTurbo)) {
+      size_t best = 0;
+      float least = std::numeric_limits<float>::infinity();
+      for (size_t k = 0; k + 1 < stops.size(); ++k) {
+        const Vec2 before = k == 0 ? lifted : stops[k - 1].at;
+        const float added = distance(before, turbo) + distance(turbo, stops[k].at) -
+                            distance(before, stops[k].at);
+        if (added < least) least = added, best = k;
+      }
+      stops.insert(stops.begin() + static_cast<long>(best), {GoalKind::Turbo, turbo});
+    }
+  // A worn hull is mended first, at the repair kit that adds the least way
+  // to the next stop.
+  if (hullWorn(facts)) {
+    const std::vector<Vec2> kits = positionsWithTag(scene, tags::kHealth);
+    if (!kits.empty()) {
+      const Vec2 next = stops.front().at;
+      const Vec2 best = *std::min_element(kits.begin(), kits.end(), [&](Vec2 a, Vec2 b) {
+        return distance(lifted, a) + distance(a, next) < distance(lifted, b) + distance(b, next);
+      });
+      stops.insert(stops.begin(), {GoalKind::Repair, best});
+    }
+  }
 
-  // The ways between the stops; `mineStop` is the first stop whose way
-  // crosses a mine's path.
+  // The ways between the stops, each searched once; `mineStop` is the first
+  // stop whose way crosses a mine's path.
+  Search search(map);
+  std::map<std::pair<int, int>, std::vector<int>> ways;
+  auto wayBetween = [&](int from, int to) -> const std::vector<int>& {
+    auto [it, added] = ways.try_emplace({from, to});
+    if (added) it->second = search.way(from, to);
+    return it->second;
+  };
   auto flyThrough = [&](RoutePlan& out, size_t& mineStop) {
     out.waypoints.clear();
     out.goals.clear();
@@ -475,16 +551,16 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
     mineStop = stops.size();
     out.waypoints.push_back({start, kSlowest, false, false});
     if (distance(lifted, start) > 0.05f) out.waypoints.push_back({lifted, kSlowest, false, false});
-    Search search(map);
     int from = nearestOpen(map, lifted);
     Vec2 fromPoint = lifted;
     float burnt = 0;
     for (size_t k = 0; k < stops.size(); ++k) {
       const Stop& stop = stops[k];
       const int to = map.index(map.cellX(stop.at.x), map.cellY(stop.at.y));
-      std::vector<int> cells = (from >= 0 && map.inside(map.cellX(stop.at.x), map.cellY(stop.at.y)))
-                                   ? search.way(from, to)
-                                   : std::vector<int>{};
+      static const std::vector<int> kNoWay;
+      const std::vector<int>& cells =
+          (from >= 0 && map.inside(map.cellX(stop.at.x), map.cellY(stop.at.y))) ? wayBetween(from, to)
+                                                                              : kNoWay;
       if (cells.empty()) {
         if (out.fault.empty())
           out.fault = std::string("no way to the ") + goalName(stop.kind) + " at " +
@@ -504,6 +580,7 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
       fromPoint = stop.at;
     }
   };
+  addFuelStops(lifted, facts, stops, positionsWithTag(scene, tags::kFuel));
   size_t mineStop = 0;
   flyThrough(plan, mineStop);
   // A way past a mine is flown shielded: with none in stock, the shield
@@ -516,6 +593,14 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
       return distance(before, a) + distance(a, after) < distance(before, b) + distance(b, after);
     });
     stops.insert(stops.begin() + static_cast<long>(mineStop), {GoalKind::Shield, best});
+    // The way round by the shield takes fuel too.
+    std::vector<Vec2> cansLeft;
+    for (Vec2 can : positionsWithTag(scene, tags::kFuel))
+      if (std::none_of(stops.begin(), stops.end(), [&](const Stop& s) {
+            return s.kind == GoalKind::Fuel && distance(s.at, can) < 1e-3f;
+          }))
+        cansLeft.push_back(can);
+    addFuelStops(lifted, facts, stops, cansLeft);
     flyThrough(plan, mineStop);
   }
   return plan;

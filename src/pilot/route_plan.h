@@ -16,7 +16,7 @@ class GameObject;
 class Player;
 class Scene;
 
-enum class GoalKind { Coin, Fuel, Shield, Approach };
+enum class GoalKind { Coin, Fuel, Repair, Shield, Turbo, Approach };
 
 // A point the lander flies through. `speed` is the most it should fly on
 // the way there (slower near walls), `harmful` says the way crosses
@@ -52,6 +52,8 @@ struct LanderFacts {
   float drag = 0;    // the body's linear damping
   float fuel = 0;
   float fuelMax = 0;
+  int health = 0;  // the hull
+  int healthMax = 0;
   int shields = 0;  // in stock
   // How much more fuel the flight has burnt so far than the plan expected:
   // the estimates are scaled by it.
@@ -60,6 +62,11 @@ struct LanderFacts {
 
 // The facts of the lander a Player flies, as they are now.
 LanderFacts landerFacts(const Player& player);
+// The hull is worn enough to be mended first (a wreck cannot be).
+bool hullWorn(const LanderFacts& facts);
+// The lander's weight takes half its main engine or more: it has few steps
+// to spare for steering, and a turbo helps it most.
+bool barelyHovers(const LanderFacts& facts);
 
 const char* goalName(GoalKind kind);
 

@@ -93,9 +93,8 @@ struct NotYet {
   int lander;
 };
 constexpr NotYet kNotYetFlown[] = {
-    {"Level116", kPlanetPluto, 2},  {"Level116", kPlanetPluto, 4},  {"Level201", kPlanetMerkur, 2},
-    {"Level206", kPlanetMerkur, 2}, {"Level208", kPlanetMerkur, 2}, {"Level215", kPlanetMerkur, 2},
-    {"Level217", kPlanetMerkur, 2},
+    {"Level116", kPlanetPluto, 2},  {"Level218", kPlanetMars, 2},   {"Level206", kPlanetMerkur, 2},
+    {"Level208", kPlanetMerkur, 4}, {"Level215", kPlanetMerkur, 2},
 };
 
 bool notYetFlown(const LevelFlight& l, int lander) {
