@@ -47,6 +47,9 @@ struct FakeAdvertNetwork::Shared {
   std::vector<std::string> rewardedUnits;
   std::vector<std::string> interstitialUnits;
   std::vector<std::weak_ptr<AdState>> adverts;
+  // At least the number of adverts counting frames down (loading or
+  // showing); exact after each frame that counted.
+  int ticking = 0;
   ServiceJournal* journal = nullptr;
 
   void record(const AdState& ad, std::string_view call) { recordAdvert(journal, ad, call, {}); }
@@ -71,6 +74,7 @@ struct FakeAdvertNetwork::Shared {
     ad->phase = Phase::Loading;
     ad->loadFails = mode == FakeAdMode::Fail;
     ad->framesLeft = mode == FakeAdMode::None ? -1 : kFakeAdLoadFrames;
+    if (ad->framesLeft >= 0) ++ticking;
   }
 
   void show(const std::shared_ptr<AdState>& ad) {
@@ -88,6 +92,7 @@ struct FakeAdvertNetwork::Shared {
     ad->phase = Phase::Showing;
     ad->watchedToEnd = mode != FakeAdMode::Skip;
     ad->framesLeft = ad->watchedToEnd ? kFakeAdWatchFrames : kFakeAdSkipFrames;
+    ++ticking;
     post(ad, "opened", nlohmann::json::object(), [](AdState& s) {
       auto& opened = s.rewardedKind ? s.rewardedEvents.opened : s.interstitialEvents.opened;
       if (opened) opened();
@@ -127,11 +132,18 @@ struct FakeAdvertNetwork::Shared {
   }
 
   void advanceFrame() {
+    // Most frames of a level nothing loads or shows: nothing to count down.
+    if (ticking == 0) return;
     std::erase_if(adverts, [](const std::weak_ptr<AdState>& w) { return w.expired(); });
+    ticking = 0;
     for (const auto& weak : adverts) {
       auto ad = weak.lock();
       if (ad->phase != Phase::Loading && ad->phase != Phase::Showing) continue;
-      if (ad->framesLeft < 0 || --ad->framesLeft > 0) continue;
+      if (ad->framesLeft < 0) continue;
+      if (--ad->framesLeft > 0) {
+        ++ticking;
+        continue;
+      }
       if (ad->phase == Phase::Loading) {
         finishLoad(ad);
       } else {
