@@ -99,7 +99,10 @@ void GameObject::setLocalPosition(Vec3 p) {
 void GameObject::forgetWorldPose() {
   // The pose is worked out by walking up from each object, never from a
   // parent's remembered one, so a child may know its pose while its parent
-  // does not: the whole subtree forgets.
+  // does not: the whole subtree forgets, down to where nothing below knows
+  // (the lander's flames, moved with it every step, are seldom asked).
+  if (!poseKnownBelow_) return;
+  poseKnownBelow_ = false;
   worldKnown_ = false;
   for (const auto& child : children_) child->forgetWorldPose();
 }
@@ -116,6 +119,8 @@ const GameObject::WorldPose& GameObject::worldPose() const {
   }
   world_ = {{p.x, p.y, z}, r, s};
   worldKnown_ = true;
+  for (const GameObject* o = this; o && !o->poseKnownBelow_; o = o->parent_)
+    o->poseKnownBelow_ = true;
   return world_;
 }
 

@@ -155,6 +155,9 @@ class GameObject {
   float rotationSin_ = 0;
   mutable WorldPose world_{};
   mutable bool worldKnown_ = false;
+  // This object or one below it may know its world pose; when false, none
+  // does. Set up the tree by worldPose(), cleared down it by forgetting.
+  mutable bool poseKnownBelow_ = false;
   Vec2 localScale_{1, 1};
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
