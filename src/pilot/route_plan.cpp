@@ -146,35 +146,50 @@ class Search {
     std::fill(cost_.begin(), cost_.end(), std::numeric_limits<float>::infinity());
     // Cheapest estimate first, the lower cell on a tie: both in one number.
     // The estimates are never negative, and the bits of a float that is not
-    // negative order as the float does.
-    auto entry = [](float f, int i) {
-      return static_cast<uint64_t>(std::bit_cast<uint32_t>(f)) << 32 | static_cast<uint32_t>(i);
+    // negative order as the float does. The cell goes in as its row, then
+    // its column, which orders as its index does and spares a division
+    // when it comes out (maps are at most about 4000 cells a side).
+    auto entry = [](float f, int cx, int cy) {
+      return static_cast<uint64_t>(std::bit_cast<uint32_t>(f)) << 32 |
+             static_cast<uint32_t>(cy) << 16 | static_cast<uint32_t>(cx);
     };
     OpenCells& open = openCells_;
     open.clear();
     const int w = map_.width();
     const Vec2 goal = map_.centre(b % w, b / w);
+    // The straight distance to the goal, in cells. Its squares across and
+    // up are worked out once a column and once a row, from the same floats
+    // as the distance of each cell would be.
+    acrossSquared_.resize(static_cast<size_t>(w));
+    upSquared_.resize(static_cast<size_t>(map_.height()));
+    for (int cx = 0; cx < w; ++cx) {
+      const float d = map_.centre(cx, 0).x - goal.x;
+      acrossSquared_[cx] = d * d;
+    }
+    for (int cy = 0; cy < map_.height(); ++cy) {
+      const float d = map_.centre(0, cy).y - goal.y;
+      upSquared_[cy] = d * d;
+    }
     auto estimate = [&](int cx, int cy) {
-      const Vec2 d = map_.centre(cx, cy) - goal;
-      return d.length() / FlightMap::kCell;
+      return std::sqrt(acrossSquared_[cx] + upSquared_[cy]) / FlightMap::kCell;
     };
     cost_[a] = 0;
     from_[a] = -1;
     // A cell's estimate is kept from its last entry, so that a stale entry
     // is known without working it out again.
     estimate_[a] = estimate(a % w, a / w);
-    open.push(entry(estimate_[a], a));
+    open.push(entry(estimate_[a], a % w, a / w));
     static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
     static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
     while (!open.empty()) {
       const uint64_t top = open.least();
       open.popLeast();
-      const int i = static_cast<int>(top & 0xffffffffu);
+      const int cx = static_cast<int>(top & 0xffffu), cy = static_cast<int>((top >> 16) & 0xffffu);
+      const int i = cy * w + cx;
       if (i == b) break;
       const float here = cost_[i];
       const float f = std::bit_cast<float>(static_cast<uint32_t>(top >> 32));
       if (f - estimate_[i] > here + 1e-3f) continue;  // a stale entry
-      const int cx = i % w, cy = i / w;
       // Away from the map's edge every neighbour is inside it.
       const bool edge = cx == 0 || cy == 0 || cx == w - 1 || cy == map_.height() - 1;
       for (int k = 0; k < 8; ++k) {
@@ -190,7 +205,7 @@ class Search {
           cost_[n] = c;
           from_[n] = i;
           estimate_[n] = estimate(nx, ny);
-          open.push(entry(c + estimate_[n], n));
+          open.push(entry(c + estimate_[n], nx, ny));
         }
       }
     }
@@ -208,6 +223,8 @@ class Search {
   std::vector<float> price_;
   std::vector<unsigned char> open_;
   std::vector<float> estimate_;
+  std::vector<float> acrossSquared_;
+  std::vector<float> upSquared_;
   OpenCells openCells_;
 };
 
