@@ -273,8 +273,9 @@ void Engine::runFrame(double realSeconds) {
   scene_->startPending();
   scene_->forEachActiveUpdater([](Component& c) { c.update(); });
   time_.time += scaled;
+  // Only a playing source has a clock to run.
   for (AudioSource* a : scene_->audioSources())
-    if (a->gameObject().activeInHierarchy()) a->advance(time_.deltaTime);
+    if (a->isPlaying() && a->gameObject().activeInHierarchy()) a->advance(time_.deltaTime);
   scene_->runDueDestroys(time_.time);
   if (watcher_) watcher_->frameEnds();
   input_.endFrame();
