@@ -50,7 +50,7 @@ class DemoDirector {
   int demosShown_ = 0;
   std::map<std::string, int> lossesInRow_;  // by level scene
   size_t loadsSeen_ = 0;
-  bool outcomeCounted_ = false;  // this scene's loss or landing is counted
+  bool outcomeCounted_ = false;         // this scene's loss or landing is counted
   GameObject* showMeButton_ = nullptr;  // this scene's, if it has one
 };
 

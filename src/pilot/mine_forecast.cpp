@@ -43,8 +43,10 @@ MineForecast::MineForecast(const Scene& scene, double clock) : clock_(clock) {
     m.scale = std::max({std::fabs(scale.x), std::fabs(scale.y), 1e-3f});
     for (Collider2D* c : o.getAll<Collider2D>()) {
       float reach = 0;
-      if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) reach = circle->radius + c->offset.length();
-      if (auto* box = dynamic_cast<BoxCollider2D*>(c)) reach = (box->size * 0.5f).length() + c->offset.length();
+      if (auto* circle = dynamic_cast<CircleCollider2D*>(c))
+        reach = circle->radius + c->offset.length();
+      if (auto* box = dynamic_cast<BoxCollider2D*>(c))
+        reach = (box->size * 0.5f).length() + c->offset.length();
       if (auto* polygon = dynamic_cast<PolygonCollider2D*>(c))
         for (Vec2 p : polygon->points) reach = std::max(reach, (p + c->offset).length());
       m.radius = std::max(m.radius, reach);

@@ -28,8 +28,8 @@ class MineForecast {
   struct Ahead {
     bool swings = false;
     const Mine* mine = nullptr;  // for its swing
-    Vec2 now;                          // centre at the time of the forecast
-    Vec2 start;                        // placed point, where a drift jumps back to
+    Vec2 now;                    // centre at the time of the forecast
+    Vec2 start;                  // placed point, where a drift jumps back to
     Vec2 driftPerStep;
     Vec2 driftLength;  // signed length of the drift along each axis; 0: none
     float radius = 0;  // reach of its collider at scale 1

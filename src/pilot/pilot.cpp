@@ -27,10 +27,14 @@ constexpr int kMostPlans = 30;
 // The descent onto the target: over the mark it sinks at this rate near the
 // platform (well inside the gentle-landing gauges), faster higher up.
 constexpr float kTouchdownSink = 0.3f;
-// Timing a crossing of a mine field: the lander as a box (as it tilts), the room it keeps from every mine, the forecast looked at in
-// these steps of time and up to this long a wait; the time a point of the
-// way is passed is trusted to within kTimeSpread plus kTimeDrift of the
-// time to get there. A holding lander is pulled back to its spot this hard.
+// Timing a crossing of a mine field. The lander is the box its collider
+// fills at the tilt it may take: landers 1, 3 and 4 keep within kMostTilt
+// degrees of level, lander 2 tilts up to kMostTilt2, kTiltOnTheWay more on
+// a crossing than it does now. It keeps kMineMargin from every mine; the
+// forecast is looked at in steps of kForecastStep seconds and for a hold of
+// up to kLongestWait; the time a point of the way is passed is trusted to
+// within kTimeSpread plus kTimeDrift of the time to get there. A holding
+// lander is pulled back to its spot kHoldPull hard.
 constexpr float kMostTilt = 5;
 constexpr float kMostTilt2 = 65;
 constexpr float kTiltOnTheWay = 30;
@@ -43,8 +47,9 @@ constexpr float kHoldPull = 1.5f;
 // The follower closes a gap in velocity over about this many seconds.
 constexpr float kResponse = 0.25f;
 // Past a goal on more fuel than planned (by kFuelBehind times and
-// kFuelSlack, where the plan expected at least kFuelCheckLeast by then), the rest is planned afresh with the fuel
-// estimates scaled up, up to kMostFuelScale times.
+// kFuelSlack, where the plan expected at least kFuelCheckLeast by then),
+// the rest is planned afresh with the fuel estimates scaled up, up to
+// kMostFuelScale times.
 constexpr float kFuelBehind = 1.05f;
 constexpr float kFuelSlack = 3;
 constexpr float kFuelCheckLeast = 5;

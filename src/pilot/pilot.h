@@ -1,10 +1,13 @@
 #pragma once
 // The game's own pilot: it plans a way through every coin of the level to
 // the target platform (route_plan.h) and flies it through the inputs a
-// player has, the keyboard axes and the shield key, with the lander's real
-// engines, gravity and drag, and sets the lander down gently on the mark.
-// Plans once per scene (again only when it is knocked far off its way or
-// gets stuck); every frame after that costs a few comparisons.
+// player has, the keyboard axes and the shield and turbo keys, with the
+// lander's real engines, gravity and drag, and sets the lander down gently
+// on the mark. It times its way past mines from a forecast of them
+// (mine_forecast.h). Plans once per scene (again when it is knocked far off
+// its way, gets stuck, burns more fuel than planned or has its hull worn by
+// a hit); every frame after that costs a few comparisons, and a crossing
+// past mines is timed at its waypoints.
 //
 //   Pilot pilot(engine);
 //   for (;;) { pilot.steer(); engine.runFrame(dt); }
@@ -80,7 +83,7 @@ class Pilot {
   bool barelyHovers_ = false;
   float upOwed_ = 0;  // steps of each engine asked for and not yet fired
   float sideOwed_ = 0;
-  bool climbingOut_ = false;     // out of the approach zone, to enter it afresh
+  bool climbingOut_ = false;  // out of the approach zone, to enter it afresh
   // A timed crossing of mine legs: the lander holds at `hold` until the
   // game clock reads `departAt`.
   struct Crossing {

@@ -311,21 +311,24 @@ float fuelFor(Vec2 a, Vec2 b, const LanderFacts& f) {
   const float everyStep = spare > 0.05f ? (across + climb) / spare : 1e6f;
   // Cruising: the flight takes as long as its length at cruise speed.
   const float cruiseTime = d.length() / kCruise;
-  const float cruising = across + std::max(0.0f, cruiseTime * gravity + f.drag * d.y) / std::max(up, 1e-3f);
+  const float cruising =
+      across + std::max(0.0f, cruiseTime * gravity + f.drag * d.y) / std::max(up, 1e-3f);
   const float physics = kFuelPerSecond * std::max(everyStep, cruising) * f.fuelScale;
   return std::max(physics, distance(a, b) * kFuelPerUnit);
 }
 
 // The fuel in the tank on arriving at each stop (and, last, at the end),
 // cans filling it up to its size.
-std::vector<float> fuelAtStops(Vec2 from, const LanderFacts& facts, const std::vector<Stop>& stops) {
+std::vector<float> fuelAtStops(Vec2 from, const LanderFacts& facts,
+                               const std::vector<Stop>& stops) {
   std::vector<float> fuel;
   float tank = facts.fuel;
   Vec2 at = from;
   for (const Stop& stop : stops) {
     tank -= fuelFor(at, stop.at, facts);
     fuel.push_back(tank);
-    if (stop.kind == GoalKind::Fuel) tank = std::min(tank + kFuelCan, std::max(facts.fuelMax, tank));
+    if (stop.kind == GoalKind::Fuel)
+      tank = std::min(tank + kFuelCan, std::max(facts.fuelMax, tank));
     at = stop.at;
   }
   return fuel;
@@ -533,8 +536,8 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
       float least = std::numeric_limits<float>::infinity();
       for (size_t k = 0; k + 1 < stops.size(); ++k) {
         const Vec2 before = k == 0 ? lifted : stops[k - 1].at;
-        const float added = distance(before, turbo) + distance(turbo, stops[k].at) -
-                            distance(before, stops[k].at);
+        const float added =
+            distance(before, turbo) + distance(turbo, stops[k].at) - distance(before, stops[k].at);
         if (added < least) least = added, best = k;
       }
       stops.insert(stops.begin() + static_cast<long>(best), {GoalKind::Turbo, turbo});
@@ -576,8 +579,9 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
       const int to = map.index(map.cellX(stop.at.x), map.cellY(stop.at.y));
       static const std::vector<int> kNoWay;
       const std::vector<int>& cells =
-          (from >= 0 && map.inside(map.cellX(stop.at.x), map.cellY(stop.at.y))) ? wayBetween(from, to)
-                                                                              : kNoWay;
+          (from >= 0 && map.inside(map.cellX(stop.at.x), map.cellY(stop.at.y)))
+              ? wayBetween(from, to)
+              : kNoWay;
       if (cells.empty()) {
         if (out.fault.empty())
           out.fault = std::string("no way to the ") + goalName(stop.kind) + " at " +

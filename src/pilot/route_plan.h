@@ -31,7 +31,7 @@ struct Waypoint {
 struct Goal {
   GoalKind kind;
   Vec2 at;
-  size_t waypoint;      // the waypoint at which it is reached
+  size_t waypoint;     // the waypoint at which it is reached
   float fuelUsed = 0;  // the fuel the plan expects to have burnt by then
 };
 

@@ -56,7 +56,8 @@ TEST_P(Forecast, SaysWhereEachMineWillBeAndHowBig) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mines, Forecast,
-                         testing::Values(MineLevel{"Level116", 2, 116}, MineLevel{"Level903", 0, 903},
+                         testing::Values(MineLevel{"Level116", 2, 116},
+                                         MineLevel{"Level903", 0, 903},
                                          MineLevel{"Level114", 2, 114}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
