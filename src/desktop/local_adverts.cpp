@@ -84,8 +84,10 @@ void AdvertCard::close() {
 }
 
 Rect AdvertCard::closeButton(float width, float height) const {
-  Rect card = centredCard(width, height, 720 * height / 720, 470 * height / 720);
-  float s = height / 720;
+  // The card's own scale, as draw() lays it out: on a screen narrower than
+  // 16:9 a scale by height alone would put the button beside the card.
+  float s = canvasScale(width, height);
+  Rect card = centredCard(width, height, 720 * s, 470 * s);
   return {card.x + card.w - 64 * s, card.y + 14 * s, 50 * s, 50 * s};
 }
 

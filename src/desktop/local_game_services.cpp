@@ -130,7 +130,9 @@ void LocalGameServices::back() {
 }
 
 LocalGameServices::Layout LocalGameServices::layout(float width, float height) const {
-  float s = height / 720;
+  // The scale draw() writes the card's texts at, so that its buttons and
+  // texts agree on any screen shape.
+  float s = canvasScale(width, height);
   Layout l;
   if (screen_ == Screen::SignIn) {
     l.card = centredCard(width, height, 560 * s, 300 * s);

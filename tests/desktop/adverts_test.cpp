@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/desktop_support.h"
 #include "desktop/local_adverts.h"
+#include "desktop/text_cache.h"
 
 namespace orbitrek {
 namespace {
@@ -69,6 +71,41 @@ TEST(LocalAdverts, ClosingEarlyPaysNothing) {
   rig.card.release({close.x + close.w / 2, close.y + close.h / 2}, 1280, 720);
   rig.queue.drain();
   EXPECT_EQ(rig.events, (Events{"loaded", "opened", "closed"}));
+}
+
+TEST(LocalAdverts, TheCloseButtonSitsOnTheCardOnEveryScreenShape) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{844, 390},
+                      std::pair{600, 800}}) {
+    testing::Offscreen screen(w, h);
+    SDL_SetRenderDrawColor(screen.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(screen.renderer);
+    Log log;
+    TextCache text(screen.renderer, log);
+    Painter painter(screen.renderer);
+    DrawContext dc{painter, text, static_cast<float>(w), static_cast<float>(h), 0, {}};
+    AdvertCard card;
+    card.open(AdvertCard::Kind::Rewarded, nullptr, nullptr);
+    card.draw(dc);
+    painter.flush();
+    SDL_RenderFlush(screen.renderer);
+    // The card's edges, from the black around it, along its middle row and column.
+    const SDL_Color black{0, 0, 0, 255};
+    int left = 0, right = w - 1, top = 0, bottom = h - 1;
+    while (left < w / 2 && testing::colourDistance(screen.pixel(left, h / 2), black) < 10) ++left;
+    while (right > w / 2 && testing::colourDistance(screen.pixel(right, h / 2), black) < 10) --right;
+    while (top < h / 2 && testing::colourDistance(screen.pixel(w / 2, top), black) < 10) ++top;
+    while (bottom > h / 2 && testing::colourDistance(screen.pixel(w / 2, bottom), black) < 10)
+      --bottom;
+    const Rect close = card.closeButton(static_cast<float>(w), static_cast<float>(h));
+    EXPECT_TRUE(close.x >= left && close.x + close.w <= right + 1 && close.y >= top &&
+                close.y + close.h <= bottom + 1)
+        << w << "x" << h << ": the close button lies off the card";
+    // In its top-right corner.
+    EXPECT_GT(close.x + close.w / 2, (left + right) / 2) << w << "x" << h;
+    EXPECT_LT(close.y + close.h / 2, (top + bottom) / 2) << w << "x" << h;
+  }
+  SDL_Quit();
 }
 
 TEST(LocalAdverts, FillAndFailureCanBeSet) {
