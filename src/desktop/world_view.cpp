@@ -403,7 +403,8 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
                        -scale,
                        clip.x + clip.w / 2.0f - c.x * scale,
                        clip.y + clip.h / 2.0f + c.y * scale};
-  float halfW = static_cast<float>(clip.w) / scale / 2, halfH = static_cast<float>(clip.h) / scale / 2;
+  float halfW = static_cast<float>(clip.w) / scale / 2,
+        halfH = static_cast<float>(clip.h) / scale / 2;
 
   for (const Item& item : items_) {
     GameObject& o = *item.object;

@@ -75,8 +75,8 @@ TEST(LocalAdverts, ClosingEarlyPaysNothing) {
 
 TEST(LocalAdverts, TheCloseButtonSitsOnTheCardOnEveryScreenShape) {
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{844, 390},
-                      std::pair{600, 800}}) {
+  for (auto [w, h] :
+       {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{844, 390}, std::pair{600, 800}}) {
     testing::Offscreen screen(w, h);
     SDL_SetRenderDrawColor(screen.renderer, 0, 0, 0, 255);
     SDL_RenderClear(screen.renderer);
@@ -93,7 +93,8 @@ TEST(LocalAdverts, TheCloseButtonSitsOnTheCardOnEveryScreenShape) {
     const SDL_Color black{0, 0, 0, 255};
     int left = 0, right = w - 1, top = 0, bottom = h - 1;
     while (left < w / 2 && testing::colourDistance(screen.pixel(left, h / 2), black) < 10) ++left;
-    while (right > w / 2 && testing::colourDistance(screen.pixel(right, h / 2), black) < 10) --right;
+    while (right > w / 2 && testing::colourDistance(screen.pixel(right, h / 2), black) < 10)
+      --right;
     while (top < h / 2 && testing::colourDistance(screen.pixel(w / 2, top), black) < 10) ++top;
     while (bottom > h / 2 && testing::colourDistance(screen.pixel(w / 2, bottom), black) < 10)
       --bottom;

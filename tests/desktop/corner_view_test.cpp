@@ -22,8 +22,7 @@ TEST(CornerView, ShowsThePlanetsOwnSky) {
     bool (*hasSkyColour)(SDL_Color);
   };
   const Case cases[] = {
-      {"Level901", kPlanetEarth, "blue",
-       [](SDL_Color c) { return c.b > 55 && c.b > c.r + 30; }},
+      {"Level901", kPlanetEarth, "blue", [](SDL_Color c) { return c.b > 55 && c.b > c.r + 30; }},
       {"Level201", kPlanetMars, "butterscotch",
        [](SDL_Color c) { return c.r > 100 && c.r > c.b + 40; }},
       {"Level201", kPlanetMerkur, "black", [](SDL_Color c) { return c.r < 50 && c.b < 50; }},

@@ -25,8 +25,8 @@ TEST(DialogLayout, AnswerButtonsLieOnTheDialogBox) {
     Scene& s = rig.engine->scene();
     GameObject* box = s.findIncludingHidden("Canvas/PanelFrage/Panel");
     ASSERT_NE(box, nullptr) << scene;
-    for (auto [w, h] : {std::pair{1280.0f, 720.0f}, std::pair{844.0f, 390.0f},
-                        std::pair{600.0f, 800.0f}}) {
+    for (auto [w, h] :
+         {std::pair{1280.0f, 720.0f}, std::pair{844.0f, 390.0f}, std::pair{600.0f, 800.0f}}) {
       const Rect panel = screenRectOf(*box, w, h);
       for (const char* button : {"Canvas/PanelFrage/ButtonJa", "Canvas/PanelFrage/ButtonNein"}) {
         GameObject* b = s.findIncludingHidden(button);

@@ -51,7 +51,7 @@ TEST(HazardContrast, HazardsShowAgainstBrightAndBlackSkies) {
         if ((c.darker && l <= sky - c.darker) || (c.brighter && l >= sky + c.brighter)) ++standOut;
       }
     EXPECT_GE(standOut, c.pixels) << "art " << static_cast<int>(c.art)
-                            << " hardly stands out from its sky";
+                                  << " hardly stands out from its sky";
   }
   SDL_Quit();
 }

@@ -1,10 +1,9 @@
 // Merkur's sky: the huge sun's glare fades smoothly into the black, with no
 // rings of light around it.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "desktop/desktop_support.h"
 #include "desktop/sprite_art.h"

@@ -72,8 +72,7 @@ void checkFit(GameObject& o, TextCache& cache, const std::string& when) {
         << o.path() << " (" << when << "): \"" << t->text << "\" is wider than its box";
     // An icon beside a one-line text (a coin before a price) keeps clear
     // of it.
-    const float width =
-        std::min(static_cast<float>(cache.lineWidth(t->text, px, bold)), r.w);
+    const float width = std::min(static_cast<float>(cache.lineWidth(t->text, px, bold)), r.w);
     const float left = t->align == "left"    ? r.x
                        : t->align == "right" ? r.x + r.w - width
                                              : r.x + (r.w - width) / 2;
