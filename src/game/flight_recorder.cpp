@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "flight/player.h"
+#include "game/game_version.h"
 #include "platform/services/services.h"
 #include "progress/keys.h"
 #include "progress/tags.h"
@@ -16,7 +17,9 @@ void FlightRecorder::sceneBegins(Scene& scene) {
   if (!lander || !lander->get<Player>()) return;
 
   auto flight = std::make_unique<FlightRecording>();
-  flight->gameVersion = engine_.services().appFacts().versionString();
+  // The version of the code that flies, not the one a store shows: a
+  // board compares it with its own to know whether the physics are the same.
+  flight->gameVersion = gameVersion();
   flight->scene = scene.name();
   if (nextStart_) {
     flight->seed = nextStart_->seed;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game/flight_recorder.h"
-#include "game/game_version.h"
 #include "platform/base64.h"
 #include "progress/keys.h"
 #include "support/test_world.h"
@@ -36,7 +35,6 @@ inline FlownLevel autopilotLevel(int planet, int code, int lander = 1, long most
   FlightRecording flight = *recorder->flight();
   if (!flight.outcome.isFinished())
     throw std::runtime_error("the autopilot did not finish level " + std::to_string(code));
-  flight.gameVersion = gameVersion();
   return {flight, sim.store().getInt(keys::punkte(code))};
 }
 
