@@ -121,15 +121,39 @@ class OpenCells {
   std::vector<uint64_t> items_;
 };
 
+// A search's arrays, one value a cell of the map. A plan's map has tens of
+// thousands of cells, and arrays fresh from the system cost a page fault
+// for every 4 KB touched, so they are kept from one search to the next:
+// a search takes them over and gives them back when it ends. Every value is
+// written before it is read, so what an earlier map left in them is never
+// seen.
+struct SearchArrays {
+  std::vector<float> cost;
+  std::vector<int> from;
+  std::vector<float> price;
+  std::vector<unsigned char> open;
+  std::vector<float> estimate;
+};
+
+SearchArrays& spareSearchArrays() {
+  thread_local SearchArrays spare;
+  return spare;
+}
+
 class Search {
  public:
   explicit Search(const FlightMap& map)
       : map_(map),
-        cost_(map.width() * map.height()),
-        from_(cost_.size()),
-        price_(cost_.size()),
-        open_(cost_.size()),
-        estimate_(cost_.size()) {
+        arrays_(std::move(spareSearchArrays())),
+        cost_(arrays_.cost),
+        from_(arrays_.from),
+        price_(arrays_.price),
+        open_(arrays_.open),
+        estimate_(arrays_.estimate) {
+    const size_t cells = static_cast<size_t>(map.width()) * map.height();
+    for (auto* v : {&cost_, &price_, &estimate_}) v->resize(cells);
+    from_.resize(cells);
+    open_.resize(cells);
     // What entering each cell costs per unit of way, and whether it is open,
     // worked out once: the search asks both of every neighbour of every cell
     // it opens.
@@ -139,6 +163,9 @@ class Search {
       open_[n] = map.open(i);
     }
   }
+  ~Search() { spareSearchArrays() = std::move(arrays_); }
+  Search(const Search&) = delete;
+  Search& operator=(const Search&) = delete;
 
   // The cheapest way from one cell to another, as cells from `a` to `b`;
   // empty when there is none.
@@ -218,11 +245,12 @@ class Search {
 
  private:
   const FlightMap& map_;
-  std::vector<float> cost_;
-  std::vector<int> from_;
-  std::vector<float> price_;
-  std::vector<unsigned char> open_;
-  std::vector<float> estimate_;
+  SearchArrays arrays_;
+  std::vector<float>& cost_;
+  std::vector<int>& from_;
+  std::vector<float>& price_;
+  std::vector<unsigned char>& open_;
+  std::vector<float>& estimate_;
   std::vector<float> acrossSquared_;
   std::vector<float> upSquared_;
   OpenCells openCells_;
