@@ -6,8 +6,8 @@
 
 #include "board/board_migrations.h"
 #include "board/board_test_server.h"
-#include "board/recorded_flights.h"
 #include "progress/planets.h"
+#include "support/recorded_flights.h"
 
 namespace orbitrek::testing {
 namespace {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "board/recorded_flights.h"
 #include "game/game_version.h"
 #include "progress/keys.h"
 #include "progress/planets.h"
+#include "support/recorded_flights.h"
 
 namespace orbitrek::board {
 namespace {
@@ -105,19 +105,9 @@ TEST(ReplayVerifier, ATamperedReplayOfThisVersionIsRefused) {
       {"more stars claimed",
        [](FlightRecording& f) { f.outcome.stars = f.outcome.stars == 5 ? 4 : 5; },
        " stars, recorded"},
-      {"frames cut short",
-       [](FlightRecording& f) {
-         // The same inputs without the last second of frames: the flight
-         // no longer reaches its end.
-         FlightRecording cut = f;
-         cut.frames.clear();
-         cut.frameCount = 0;
-         FrameWriter writer(cut);
-         FrameReader reader(f);
-         for (long i = 0; i + 50 < f.frameCount; ++i) writer.add(*reader.next());
-         writer.flush();
-         f = cut;
-       },
+      // The same inputs without the last second of frames: the flight no
+      // longer reaches its end.
+      {"frames cut short", [](FlightRecording& f) { f = test::withoutLastFrames(f, 50); },
        "did not end"},
   };
   for (const Case& c : cases) {

@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "board/board_process.h"
-#include "board/recorded_flights.h"
 #include "board_client/shared_game_services.h"
 #include "platform/services/fakes/fake_game_services.h"
 #include "sim/runner.h"
+#include "support/recorded_flights.h"
 #include "support/test_world.h"
 
 namespace orbitrek::testing {

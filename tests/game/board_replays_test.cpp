@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "board/recorded_flights.h"
 #include "platform/memory_store.h"
 #include "progress/keys.h"
 #include "progress/planets.h"
+#include "support/recorded_flights.h"
 
 namespace orbitrek {
 namespace {

@@ -6,30 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flight_recorder.h"
 #include "progress/planets.h"
-#include "support/test_world.h"
+#include "support/recorded_flights.h"
 
 namespace orbitrek {
 namespace {
 
-// Level 901 flown by the autopilot to its end.
-FlightRecording autopilotFlight() {
-  SimOptions o;
-  o.scene = "Level901";
-  o.initialStore = test::levelStore(kPlanetEarth, 901);
-  o.autopilot = true;
-  SimRunner sim(o);
-  for (long frame = 0; frame < 2000; ++frame) {
-    sim.run(1);
-    const FlightOutcome now = flightRecorderOf(sim.engine())->flight()->outcome;
-    if (now.ended || now.lost) break;
-  }
-  return *flightRecorderOf(sim.engine())->flight();
-}
-
 TEST(FlightReplayer, FliesARecordedFlightInAnEngineOfItsOwnToItsRecordedEnd) {
-  const FlightRecording flight = autopilotFlight();
+  const FlightRecording flight = test::autopilotFlight(kPlanetEarth, 901);
   ASSERT_TRUE(flight.outcome.isFinished());
   FlightReplayer replay(flight, "");
   long seen = 0;
@@ -45,7 +29,7 @@ TEST(FlightReplayer, FliesARecordedFlightInAnEngineOfItsOwnToItsRecordedEnd) {
 }
 
 TEST(FlightReplayer, AFlightChangedAfterItWasRecordedDoesNotEndAsRecorded) {
-  const FlightRecording honest = autopilotFlight();
+  const FlightRecording honest = test::autopilotFlight(kPlanetEarth, 901);
   struct Case {
     const char* what;
     void (*change)(FlightRecording&);
@@ -55,16 +39,7 @@ TEST(FlightReplayer, AFlightChangedAfterItWasRecordedDoesNotEndAsRecorded) {
       {"more stars claimed", [](FlightRecording& f) { f.outcome.stars += 1; }},
       {"ended a frame sooner", [](FlightRecording& f) { f.outcome.frame -= 1; }},
       {"the last second of input cut off",
-       [](FlightRecording& f) {
-         FlightRecording cut = f;
-         cut.frames.clear();
-         cut.frameCount = 0;
-         FrameWriter writer(cut);
-         FrameReader frames(f);
-         for (long i = 0; i < f.frameCount - 50; ++i) writer.add(*frames.next());
-         writer.flush();
-         f = cut;
-       }},
+       [](FlightRecording& f) { f = test::withoutLastFrames(f, 50); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,7 +1,7 @@
 #pragma once
-// Honest flights for the board's proof, recorded by the game's own recorder
-// as the autopilot flies them (no bytes checked in: a change of the game
-// re-records them).
+// Honest flights, recorded by the game's own recorder as the autopilot
+// flies them (no bytes checked in: a change of the game re-records them),
+// and the one way the tests tamper with a flight's frames.
 
 #include <stdexcept>
 #include <string>
@@ -40,6 +40,19 @@ inline FlownLevel autopilotLevel(int planet, int code, int lander = 1, long most
 
 inline FlightRecording autopilotFlight(int planet, int code, int lander = 1) {
   return autopilotLevel(planet, code, lander).flight;
+}
+
+// The same flight with its last `frames` frames of input cut off; the
+// outcome it claims is still the whole flight's.
+inline FlightRecording withoutLastFrames(const FlightRecording& flight, long frames) {
+  FlightRecording cut = flight;
+  cut.frames.clear();
+  cut.frameCount = 0;
+  FrameWriter writer(cut);
+  FrameReader reader(flight);
+  for (long i = 0; i + frames < flight.frameCount; ++i) writer.add(*reader.next());
+  writer.flush();
+  return cut;
 }
 
 inline std::string replayText(const FlightRecording& flight) {
