@@ -21,17 +21,6 @@ namespace {
 
 using testing::ScratchDir;
 
-// The game as a player runs it (not the check mode, which listens to its
-// script only), on a store in memory.
-GameOptions playing(const ScratchDir& dir, const std::string& scene) {
-  GameOptions o;
-  o.storePath = ":memory:";
-  o.dataDir = dir / "data";
-  o.lang = "en";
-  o.scene = scene;
-  return o;
-}
-
 std::string shotPath(const ScratchDir& dir, const std::string& name) {
   const char* keep = std::getenv("ORBITREK_SHOT_DIR");
   return keep ? std::string(keep) + "/" + name : dir / name;
@@ -52,7 +41,7 @@ void pressKey(SDL_Scancode key) {
 
 TEST(DemoScreen, TheMenuLeftAloneFliesADemoThatAnyInputEnds) {
   ScratchDir dir("demo-menu");
-  DesktopGame game(playing(dir, "MainMenu"));
+  DesktopGame game(testing::playerOptions(dir, "MainMenu"));
   frames(game, 1490);  // 29.8 seconds: not yet
   EXPECT_FALSE(game.demo().demoRunning());
   frames(game, 20);
@@ -74,7 +63,7 @@ TEST(DemoScreen, TheMenuLeftAloneFliesADemoThatAnyInputEnds) {
 
 TEST(DemoScreen, ThreeLossesInARowOfferShowMe) {
   ScratchDir dir("demo-show-me");
-  DesktopGame game(playing(dir, "MainMenu"));
+  DesktopGame game(testing::playerOptions(dir, "MainMenu"));
   SettingsStore& store = game.engine().store();
   store.setInt("Planet", 0);
   store.setInt("Level", 903);

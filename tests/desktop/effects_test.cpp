@@ -19,11 +19,7 @@ namespace {
 using testing::Offscreen;
 using testing::SceneRig;
 
-class Effects : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
-  void TearDown() override { SDL_Quit(); }
-};
+class Effects : public testing::VideoTest {};
 
 struct Level901 {
   SceneRig rig{testing::builtInContent(), "Level901"};
@@ -47,15 +43,10 @@ struct Level901 {
 
 // Pixels near `centre` as bright as a flash and a fireball are.
 int firePixels(const Offscreen& screen, Vec2 centre, int reach) {
-  int n = 0;
-  for (int y = std::max(0, static_cast<int>(centre.y) - reach);
-       y < std::min(720, static_cast<int>(centre.y) + reach); ++y)
-    for (int x = std::max(0, static_cast<int>(centre.x) - reach);
-         x < std::min(1280, static_cast<int>(centre.x) + reach); ++x) {
-      SDL_Color c = screen.pixel(x, y);
-      if (c.r + c.g + c.b > 640) ++n;
-    }
-  return n;
+  const int x = static_cast<int>(centre.x), y = static_cast<int>(centre.y);
+  return testing::countPixels(screen, std::max(0, x - reach), std::max(0, y - reach),
+                              std::min(1280, x + reach), std::min(720, y + reach),
+                              [](SDL_Color c) { return c.r + c.g + c.b > 640; });
 }
 
 TEST_F(Effects, TheLossBlowsUpWhereTheLanderWasShakesTheCameraAndEnds) {

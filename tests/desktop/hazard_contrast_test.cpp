@@ -10,11 +10,12 @@
 namespace orbitrek {
 namespace {
 
+using testing::luminance;
 using testing::Offscreen;
 
-int luminance(SDL_Color c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; }
+class HazardContrast : public testing::VideoTest {};
 
-TEST(HazardContrast, HazardsShowAgainstBrightAndBlackSkies) {
+TEST_F(HazardContrast, HazardsShowAgainstBrightAndBlackSkies) {
   struct Case {
     Art art;
     Vec2 size;  // pixels, as the art's box
@@ -29,7 +30,6 @@ TEST(HazardContrast, HazardsShowAgainstBrightAndBlackSkies) {
       {Art::DisturbanceZone, {100, 60}, marsSky, 80, 0, 200},
       {Art::Mine, {50, 50}, blackSky, 0, 120, 200},
   };
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   for (const Case& c : cases) {
     Offscreen screen(160, 100);
     SDL_SetRenderDrawColor(screen.renderer, c.sky.r, c.sky.g, c.sky.b, 255);
@@ -44,16 +44,13 @@ TEST(HazardContrast, HazardsShowAgainstBrightAndBlackSkies) {
     }
     SDL_RenderFlush(screen.renderer);
     const int sky = luminance(c.sky);
-    int standOut = 0;
-    for (int y = 0; y < 100; ++y)
-      for (int x = 0; x < 160; ++x) {
-        const int l = luminance(screen.pixel(x, y));
-        if ((c.darker && l <= sky - c.darker) || (c.brighter && l >= sky + c.brighter)) ++standOut;
-      }
+    const int standOut = testing::countPixels(screen, 0, 0, 160, 100, [&](SDL_Color p) {
+      const int l = luminance(p);
+      return (c.darker && l <= sky - c.darker) || (c.brighter && l >= sky + c.brighter);
+    });
     EXPECT_GE(standOut, c.pixels) << "art " << static_cast<int>(c.art)
                                   << " hardly stands out from its sky";
   }
-  SDL_Quit();
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "desktop/desktop_support.h"
-#include "desktop/frame_renderer.h"
 #include "flight/player.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -17,6 +16,7 @@ namespace {
 
 using testing::Offscreen;
 using testing::SceneRig;
+using testing::SceneView;
 
 // Pixels along the middle of the bar's frame nearer the bar's colour than
 // the frame's (the bar is shaded a little from top to bottom).
@@ -31,50 +31,46 @@ int drawnLength(const Offscreen& screen, const Rect& frame, SDL_Color colour) {
   return n;
 }
 
-TEST(LandingGaugesOnScreen, EachBarIsDrawnAsLongAsItsGaugeLeaves) {
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  {
-    // The lander starts in the approach zone, a little right of the mark,
-    // with every coin (there are none) collected, and falls.
-    SceneRig rig(testing::desktopFixtures(), "Approach");
-    rig.store.setInt(keys::kPlanet, 0);
-    rig.store.setInt(keys::kLevel, 901);
-    rig.store.setInt(keys::kLander, 1);
-    ASSERT_TRUE(rig.engine->loadSceneNow("Approach"))
-        << (rig.log.lines().empty() ? "" : rig.log.lines().back());
-    rig.engine->input().setScreenSize(1280, 720);
-    Offscreen screen(1280, 720);
-    FrameRenderer frame(screen.renderer, rig.log);
-    Player& player = *rig.engine->scene().findWithTag("Player")->get<Player>();
-    const char* bars[] = {"PanelLanden/Vertikal", "PanelLanden/Horizontal", "PanelLanden/Position"};
+class LandingGaugesOnScreen : public testing::VideoTest {};
 
-    std::vector<int> sinkBars;
-    for (int frames : {12, 30}) {
-      SCOPED_TRACE(frames);
-      for (int i = 0; i < frames; ++i) rig.engine->runFrame(0.02);
-      ASSERT_TRUE(player.isLandeanflug);
-      ASSERT_FALSE(player.isgrounded);
-      frame.draw(*rig.engine, 0, {}, nullptr);
-      SDL_RenderFlush(screen.renderer);
-      const int gauges[] = {player.LandingY, player.LandingX, player.LandingPos};
-      for (int i = 0; i < 3; ++i) {
-        GameObject* group = rig.engine->scene().findIncludingHidden(bars[i]);
-        GameObject* bar = group->findChild("Panel");
-        const Rect r = screenRectOf(*bar, 1280, 720);
-        const Rect box = screenRectOf(*group->findChild("Frame"), 1280, 720);
-        EXPECT_NEAR(r.w, 170.0f * static_cast<float>(100 - gauges[i]) / 100, 0.01f) << bars[i];
-        const Color c = bar->get<Image>()->color;
-        SDL_Color colour{static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b),
-                         255};
-        // The bar's ends are rounded: a few pixels either way.
-        EXPECT_NEAR(drawnLength(screen, box, colour), r.w, 6) << bars[i] << " reads " << gauges[i];
-        if (i == 0) sinkBars.push_back(drawnLength(screen, box, colour));
-      }
+TEST_F(LandingGaugesOnScreen, EachBarIsDrawnAsLongAsItsGaugeLeaves) {
+  // The lander starts in the approach zone, a little right of the mark,
+  // with every coin (there are none) collected, and falls.
+  SceneRig rig(testing::desktopFixtures(), "Approach");
+  rig.store.setInt(keys::kPlanet, 0);
+  rig.store.setInt(keys::kLevel, 901);
+  rig.store.setInt(keys::kLander, 1);
+  ASSERT_TRUE(rig.engine->loadSceneNow("Approach"))
+      << (rig.log.lines().empty() ? "" : rig.log.lines().back());
+  SceneView view(rig, 1280, 720);
+  Player& player = *rig.engine->scene().findWithTag("Player")->get<Player>();
+  const char* bars[] = {"PanelLanden/Vertikal", "PanelLanden/Horizontal", "PanelLanden/Position"};
+
+  std::vector<int> sinkBars;
+  for (int frames : {12, 30}) {
+    SCOPED_TRACE(frames);
+    for (int i = 0; i < frames; ++i) rig.engine->runFrame(0.02);
+    ASSERT_TRUE(player.isLandeanflug);
+    ASSERT_FALSE(player.isgrounded);
+    view.draw(0);
+    const int gauges[] = {player.LandingY, player.LandingX, player.LandingPos};
+    for (int i = 0; i < 3; ++i) {
+      GameObject* group = rig.engine->scene().findIncludingHidden(bars[i]);
+      GameObject* bar = group->findChild("Panel");
+      const Rect r = screenRectOf(*bar, 1280, 720);
+      const Rect box = screenRectOf(*group->findChild("Frame"), 1280, 720);
+      EXPECT_NEAR(r.w, 170.0f * static_cast<float>(100 - gauges[i]) / 100, 0.01f) << bars[i];
+      const Color c = bar->get<Image>()->color;
+      SDL_Color colour{static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b),
+                       255};
+      // The bar's ends are rounded: a few pixels either way.
+      EXPECT_NEAR(drawnLength(view.screen, box, colour), r.w, 6)
+          << bars[i] << " reads " << gauges[i];
+      if (i == 0) sinkBars.push_back(drawnLength(view.screen, box, colour));
     }
-    // Falling faster later: the sink-rate bar is visibly shorter.
-    EXPECT_GT(sinkBars[0], sinkBars[1] + 20);
   }
-  SDL_Quit();
+  // Falling faster later: the sink-rate bar is visibly shorter.
+  EXPECT_GT(sinkBars[0], sinkBars[1] + 20);
 }
 
 }  // namespace

@@ -17,11 +17,7 @@ namespace {
 using testing::ScratchDir;
 
 GameOptions portrait(const ScratchDir& dir, const std::string& scene) {
-  GameOptions o;
-  o.scene = scene;
-  o.storePath = ":memory:";
-  o.dataDir = dir / "data";
-  o.lang = "en";
+  GameOptions o = testing::playerOptions(dir, scene);
   o.width = 600;
   o.height = 800;
   return o;

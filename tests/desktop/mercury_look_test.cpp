@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "desktop/desktop_support.h"
-#include "desktop/sprite_art.h"
 #include "progress/planets.h"
 
 namespace orbitrek {
@@ -14,34 +13,27 @@ namespace {
 
 using testing::Offscreen;
 
-TEST(MercuryLook, TheSunsGlareHasNoRings) {
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  {
-    const int w = 1280, h = 720;
-    Offscreen screen(w, h);
-    {
-      Painter p(screen.renderer);
-      p.setTransform(Affine{1, 0, 0, -1, 0, static_cast<float>(h)});
-      drawSky(p, {0, 0}, {static_cast<float>(w), static_cast<float>(h)}, kPlanetMerkur, 0, false);
+class MercuryLook : public testing::VideoTest {};
+
+TEST_F(MercuryLook, TheSunsGlareHasNoRings) {
+  const int w = 1280, h = 720;
+  Offscreen screen(w, h);
+  testing::drawPlanetSky(screen, kPlanetMerkur);
+  // Leftwards from the sun's rim (a fifth of the height wide, low on the
+  // right) out through its glare, on the row of its centre.
+  const int y = h - h / 10, sunX = w * 78 / 100, radius = h / 5;
+  int steepest = 0, from = -1;
+  for (int x = sunX - radius * 11 / 10; x > sunX - radius * 36 / 10 && x > 0; --x) {
+    const SDL_Color c = screen.pixel(x, y);
+    const int light = c.r + c.g + c.b;
+    if (from >= 0) {
+      const int step = std::abs(light - from);
+      // A star is a sudden spike, not a ring.
+      if (step < 60) steepest = std::max(steepest, step);
     }
-    SDL_RenderFlush(screen.renderer);
-    // Leftwards from the sun's rim (a fifth of the height wide, low on the
-    // right) out through its glare, on the row of its centre.
-    const int y = h - h / 10, sunX = w * 78 / 100, radius = h / 5;
-    int steepest = 0, from = -1;
-    for (int x = sunX - radius * 11 / 10; x > sunX - radius * 36 / 10 && x > 0; --x) {
-      const SDL_Color c = screen.pixel(x, y);
-      const int light = c.r + c.g + c.b;
-      if (from >= 0) {
-        const int step = std::abs(light - from);
-        // A star is a sudden spike, not a ring.
-        if (step < 60) steepest = std::max(steepest, step);
-      }
-      from = light;
-    }
-    EXPECT_LE(steepest, 15) << "the glare steps from one ring of light to the next";
+    from = light;
   }
-  SDL_Quit();
+  EXPECT_LE(steepest, 15) << "the glare steps from one ring of light to the next";
 }
 
 }  // namespace

@@ -14,11 +14,9 @@ namespace {
 using testing::Offscreen;
 
 int countColour(const Offscreen& s, SDL_Color c, int tolerance) {
-  int n = 0;
-  for (int y = 0; y < s.surface->h; ++y)
-    for (int x = 0; x < s.surface->w; ++x)
-      if (testing::colourDistance(s.pixel(x, y), c) <= tolerance) ++n;
-  return n;
+  return testing::countPixels(s, 0, 0, s.surface->w, s.surface->h, [&](SDL_Color p) {
+    return testing::colourDistance(p, c) <= tolerance;
+  });
 }
 
 void clear(Offscreen& s) {

@@ -9,9 +9,6 @@
 #include <vector>
 
 #include "desktop/desktop_support.h"
-#include "desktop/frame_renderer.h"
-#include "desktop/painter.h"
-#include "desktop/sprite_art.h"
 #include "progress/keys.h"
 #include "progress/planets.h"
 
@@ -20,12 +17,9 @@ namespace {
 
 using testing::Offscreen;
 using testing::SceneRig;
+using testing::SceneView;
 
-class PlutoLook : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
-  void TearDown() override { SDL_Quit(); }
-};
+class PlutoLook : public testing::VideoTest {};
 
 // The median colour of a patch, so that a star or two in it does not count.
 SDL_Color medianAround(const Offscreen& s, int cx, int cy, int half = 6) {
@@ -41,13 +35,7 @@ SDL_Color medianAround(const Offscreen& s, int cx, int cy, int half = 6) {
 TEST_F(PlutoLook, BlackSkySmallFaintSunAndABlueHazeLow) {
   const int w = 640, h = 360;
   Offscreen screen(w, h);
-  {
-    Painter p(screen.renderer);
-    // As the game draws its sky: y up from the bottom of the screen.
-    p.setTransform(Affine{1, 0, 0, -1, 0, static_cast<float>(h)});
-    drawSky(p, {0, 0}, {static_cast<float>(w), static_cast<float>(h)}, kPlanetPluto, 0, false);
-  }
-  SDL_RenderFlush(screen.renderer);
+  testing::drawPlanetSky(screen, kPlanetPluto);
   const SDL_Color high = medianAround(screen, w / 4, h / 10);
   EXPECT_LT(high.r + high.g + high.b, 30) << "the sky up high is not black";
   // The haze: blue, and brighter than the sky above it.
@@ -55,13 +43,9 @@ TEST_F(PlutoLook, BlackSkySmallFaintSunAndABlueHazeLow) {
   EXPECT_GT(low.b, low.r + 25);
   EXPECT_GT(low.b, high.b + 25);
   // The sun: a bright point high on the right, a few pixels across.
-  int bright = 0;
   SDL_Color centre = screen.pixel(w * 8 / 10, h * 2 / 10);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      SDL_Color c = screen.pixel(x, y);
-      if (c.r > 240 && c.g > 235 && c.b > 220) ++bright;
-    }
+  const int bright = testing::countPixels(
+      screen, 0, 0, w, h, [](SDL_Color c) { return c.r > 240 && c.g > 235 && c.b > 220; });
   EXPECT_GT(centre.r, 240);
   EXPECT_GT(bright, 2);
   EXPECT_LT(bright, 60) << "the sun is not small";
@@ -73,14 +57,10 @@ TEST_F(PlutoLook, TheCornerViewTakesPlutosNightColour) {
   SceneRig rig(testing::desktopFixtures(), "TwoCameras");
   ASSERT_TRUE(rig.loaded);
   rig.store.setInt(keys::kPlanet, kPlanetPluto);
-  Offscreen screen(640, 360);
-  rig.engine->input().setScreenSize(640, 360);
-  rig.engine->runFrame(0.02);
-  FrameRenderer frame(screen.renderer, rig.log);
-  frame.draw(*rig.engine, 0.5f, {}, nullptr);
-  SDL_RenderFlush(screen.renderer);
+  SceneView view(rig, 640, 360);
+  view.runAndDraw();
   // High in the corner view, above the rock (below the ground it is rock).
-  const SDL_Color corner = screen.pixel(640 - 5, 270 + 5);
+  const SDL_Color corner = view.pixel(640 - 5, 270 + 5);
   EXPECT_LT(corner.r, 40);
   EXPECT_GT(corner.b, corner.r);
 }

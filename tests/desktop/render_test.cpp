@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "desktop/desktop_support.h"
-#include "desktop/frame_renderer.h"
 #include "desktop/overlay.h"
 #include "desktop/sprite_art.h"
 #include "desktop/world_view.h"
@@ -19,24 +18,9 @@ namespace {
 
 using testing::Offscreen;
 using testing::SceneRig;
+using testing::SceneView;
 
-class Render : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
-  void TearDown() override { SDL_Quit(); }
-
-  // Draws the scene once; the engine ran one frame before.
-  void draw(SceneRig& rig, Offscreen& screen) {
-    rig.engine->input().setScreenSize(static_cast<float>(screen.surface->w),
-                                      static_cast<float>(screen.surface->h));
-    rig.engine->runFrame(0.02);
-    FrameRenderer frame(screen.renderer, rig.log);
-    frame.draw(*rig.engine, 0.5f, {}, nullptr);
-    SDL_RenderFlush(screen.renderer);
-    items = frame.world().stats().items;
-  }
-  int items = 0;
-};
+class Render : public testing::VideoTest {};
 
 TEST_F(Render, ArtNamesAreReadAsTheScenesWriteThem) {
   struct Case {
@@ -110,15 +94,15 @@ TEST_F(Render, EveryArtDrawsSomethingAndNoneFails) {
 TEST_F(Render, TheGalleryDrawsEveryObjectWithoutFailing) {
   SceneRig rig(testing::desktopFixtures(), "Gallery");
   ASSERT_TRUE(rig.loaded) << (rig.log.lines().empty() ? "" : rig.log.lines().back());
-  Offscreen screen(1280, 720);
-  draw(rig, screen);
-  EXPECT_GE(items, 30);
+  SceneView view(rig, 1280, 720);
+  view.runAndDraw();
+  EXPECT_GE(view.frame.world().stats().items, 30);
   // The unknown sprite sits at (8, 3): a grey-blue plate, not the sky.
   int x = 640 + 8 * 72, y = 360 - 3 * 72;
-  SDL_Color plate = screen.pixel(x, y);
+  SDL_Color plate = view.pixel(x, y);
   EXPECT_GT(plate.b, plate.r) << "neutral plate expected at the unknown sprite";
   EXPECT_GT(
-      testing::pixelsDifferent(screen, x - 20, y - 20, x + 20, y + 20, screen.pixel(x, y - 60), 40),
+      testing::pixelsDifferent(view, x - 20, y - 20, x + 20, y + 20, view.pixel(x, y - 60), 40),
       600);
 }
 
@@ -126,36 +110,36 @@ TEST_F(Render, TheMiniCameraIsDrawnInItsCornerAndTheCanvasOnTop) {
   SceneRig rig(testing::desktopFixtures(), "TwoCameras");
   ASSERT_TRUE(rig.loaded);
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{640, 360}}) {
-    Offscreen screen(w, h);
-    draw(rig, screen);
+    SceneView view(rig, w, h);
+    view.runAndDraw();
     // The mini view looks at the coin too, from twice as far: it shows in
     // the middle of the lower right quarter's corner, where the main view
     // has only sky.
-    SDL_Color mini = screen.pixel(w * 7 / 8, h * 7 / 8);
+    SDL_Color mini = view.pixel(w * 7 / 8, h * 7 / 8);
     EXPECT_GT(mini.r, 180) << w;
     EXPECT_GT(mini.g, 100) << w;
     EXPECT_LT(mini.b, 120) << w;
     // Just above its viewport the main view's sky goes on.
-    SDL_Color above = screen.pixel(w * 7 / 8, h * 3 / 4 - 10);
-    SDL_Color skyBeside = screen.pixel(w * 7 / 8 - 40, h * 3 / 4 - 10);
+    SDL_Color above = view.pixel(w * 7 / 8, h * 3 / 4 - 10);
+    SDL_Color skyBeside = view.pixel(w * 7 / 8 - 40, h * 3 / 4 - 10);
     EXPECT_LT(testing::colourDistance(above, skyBeside), 40)
         << "the mini view spills out of its viewport at " << w;
     // The banner covers the top 72 canvas units, whatever the window's size.
     float unit = static_cast<float>(h) / 720;
-    SDL_Color banner = screen.pixel(w / 2, static_cast<int>(36 * unit));
+    SDL_Color banner = view.pixel(w / 2, static_cast<int>(36 * unit));
     EXPECT_GT(banner.g, 150) << w;
     EXPECT_LT(banner.r, 60) << w;
-    SDL_Color below = screen.pixel(w / 2, static_cast<int>(80 * unit));
+    SDL_Color below = view.pixel(w / 2, static_cast<int>(80 * unit));
     EXPECT_LT(below.g, 150) << "the banner is not scaled to the window at " << w;
     // The coin at the origin, 2 units wide, in the middle of the main view.
-    SDL_Color coin = screen.pixel(w / 2, h / 2);
+    SDL_Color coin = view.pixel(w / 2, h / 2);
     EXPECT_GT(coin.r, 180) << w;
     EXPECT_GT(coin.g, 100) << w;
     EXPECT_LT(coin.b, 120) << w;
     // The rock without a sprite is drawn as terrain from its polygon.
-    SDL_Color rock = screen.pixel(w / 2, h / 2 + static_cast<int>(4 * h / 10.0f));
-    SDL_Color sky = screen.pixel(w / 2 - static_cast<int>(4 * h / 10.0f),
-                                 h / 2 + static_cast<int>(4 * h / 10.0f));
+    SDL_Color rock = view.pixel(w / 2, h / 2 + static_cast<int>(4 * h / 10.0f));
+    SDL_Color sky = view.pixel(w / 2 - static_cast<int>(4 * h / 10.0f),
+                               h / 2 + static_cast<int>(4 * h / 10.0f));
     EXPECT_GT(testing::colourDistance(rock, sky), 60) << w;
   }
 }

@@ -26,11 +26,7 @@ using testing::Offscreen;
 
 constexpr float kWidth = 1280, kHeight = 720;
 
-class TextFit : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
-  void TearDown() override { SDL_Quit(); }
-};
+class TextFit : public testing::VideoTest {};
 
 // A scene of the game's own content, started in one language.
 struct GameScene {

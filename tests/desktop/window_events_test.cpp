@@ -16,15 +16,6 @@ namespace {
 
 using testing::ScratchDir;
 
-GameOptions played(const ScratchDir& dir, const std::string& scene) {
-  GameOptions o;
-  o.scene = scene;
-  o.storePath = ":memory:";
-  o.dataDir = dir / "data";
-  o.lang = "en";
-  return o;  // no --screenshot: the game listens to its window, as in play
-}
-
 void sendWindowEvent(DesktopGame& game, SDL_WindowEventID event) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
@@ -40,7 +31,7 @@ ButtonMenu& levelMenu(DesktopGame& game) {
 TEST(WindowEvents, FocusLossOrMinimisePausesALevelUntilThePlayerResumes) {
   for (SDL_WindowEventID away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
     ScratchDir dir("focus-pause");
-    DesktopGame game(played(dir, "Level901"));
+    DesktopGame game(testing::playerOptions(dir, "Level901"));
     for (int i = 0; i < 5; ++i) game.frame(0.02);
     ASSERT_FALSE(levelMenu(game).isPause);
     sendWindowEvent(game, away);
@@ -69,7 +60,7 @@ TEST(WindowEvents, FocusLossOrMinimisePausesALevelUntilThePlayerResumes) {
 
 TEST(WindowEvents, AMenuSceneIsNotPaused) {
   ScratchDir dir("focus-menu");
-  DesktopGame game(played(dir, "MainMenu"));
+  DesktopGame game(testing::playerOptions(dir, "MainMenu"));
   game.frame(0.02);
   sendWindowEvent(game, SDL_WINDOWEVENT_FOCUS_LOST);
   game.frame(0.02);
