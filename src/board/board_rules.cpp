@@ -11,11 +11,6 @@ namespace {
 constexpr int64_t kMostStars = 5;
 constexpr int64_t kTimePointsBeyondCoinTime = 30;
 
-// The planet of a planet board: Earth to Mars are planets 0 to 3.
-int planetOf(LeaderboardNames board) { return static_cast<int>(board); }
-
-bool isPlanetBoard(LeaderboardNames board) { return planetOf(board) >= 0 && planetOf(board) <= 3; }
-
 }  // namespace
 
 std::optional<int64_t> mostLevelPoints(int planet, int code) {
@@ -29,13 +24,14 @@ std::optional<int64_t> mostLevelPoints(int planet, int code) {
 }
 
 RangeOrFault scoreRange(LeaderboardNames board, std::span<const int> levelCodes) {
-  if (!isPlanetBoard(board)) {
+  const std::optional<int> planetOfBoard = leaderboardPlanet(board);
+  if (!planetOfBoard) {
     for (int code : levelCodes)
       if (code == kTutorialCode || !isLevelCode(code))
         return {std::nullopt, "level " + std::to_string(code) + " is no flight level"};
     return {ScoreRange{1, kMostRunCoins}, {}};
   }
-  const int planet = planetOf(board);
+  const int planet = *planetOfBoard;
   int64_t most = 0;
   if (levelCodes.empty()) {
     for (int number = 1; number <= kLevelsPerPlanet; ++number)

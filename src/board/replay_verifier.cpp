@@ -12,6 +12,7 @@
 #include "platform/base64.h"
 #include "platform/engine.h"
 #include "progress/keys.h"
+#include "progress/landers.h"
 #include "progress/levels.h"
 #include "progress/planets.h"
 #include "progress/scenes.h"
@@ -26,7 +27,6 @@ using nlohmann::json;
 constexpr float kOneStep = 0.02f;
 // What a float sum of frame times gathers in error over a long flight.
 constexpr float kTimeSlack = 1e-3f;
-constexpr int kLandersFirst = 1, kLandersLast = 4;
 
 std::string planetCaption(int planet) {
   if (auto board = planetInfo(planet).leaderboard; board && isPlanet(planet))
@@ -42,13 +42,6 @@ std::string seconds2(double s) {
 
 ReplayRefusal bad(const std::string& code, const std::string& message) {
   return {400, code, message};
-}
-
-// The built-in coin time of a level, the most a stored one can be.
-float builtInCoinTime(int planet, int code) {
-  std::span<const float> times = builtInCoinTimes(planet);
-  const auto number = static_cast<size_t>(levelNumber(code));
-  return number < times.size() ? times[number] : 0;
 }
 
 std::optional<ReplayRefusal> checkFlight(const FlightRecording& f, size_t i, int planet,
@@ -67,7 +60,7 @@ std::optional<ReplayRefusal> checkFlight(const FlightRecording& f, size_t i, int
   if (f.scene != levelSceneName(f.level))
     return bad("bad_replay", which + " names the scene \"" + f.scene + "\", not level " +
                                  std::to_string(f.level) + "'s");
-  if (f.lander < kLandersFirst || f.lander > kLandersLast)
+  if (!isLander(f.lander))
     return bad("bad_replay", which + " flies lander " + std::to_string(f.lander));
   // The level starts from what its start store says, not from the header:
   // both must tell the same flight.
@@ -94,6 +87,53 @@ std::optional<ReplayRefusal> checkFlight(const FlightRecording& f, size_t i, int
   return std::nullopt;
 }
 
+// The flight as the first of its level: the level's own results (star
+// record, best times, points) taken out of its start store, and a coin time
+// above the built-in one brought down to it.
+FlightRecording asFirstFlight(const FlightRecording& flight) {
+  FlightRecording first = flight;
+  std::map<std::string, int32_t>& ints = first.startStore.ints;
+  const int level = flight.level;
+  ints.erase(keys::starRecord(level));
+  ints.erase(keys::punkte(level));
+  for (int place = 1; place <= 3; ++place) ints.erase(keys::high(place, level));
+  // A coin time only shrinks in play: one above the built-in is no player's.
+  const PlanetInfo& planet = planetInfo(flight.planet);
+  if (!planet.coinTimePrefix.empty()) {
+    const std::string key =
+        keys::timeCoin(planet.coinTimePrefix, flight.lander, levelNumber(level));
+    const float most = builtInCoinTime(flight.planet, level);
+    if (auto it = first.startStore.floats.find(key);
+        it != first.startStore.floats.end() && !(it->second <= most))
+      it->second = most;
+  }
+  return first;
+}
+
+// How a flight flown here as the first of its level differs from its
+// recording, in what the board judges; empty when it flew as recorded.
+std::string differenceFromRecording(const FlightOutcome& flown, const FlightRecording& flight) {
+  const FlightOutcome& recorded = flight.outcome;
+  // The stars of a flight that set the level's record are its own; one that
+  // did not shows the earlier record, which the first flight here lacks.
+  const auto storedRecord = flight.startStore.ints.find(keys::starRecord(flight.level));
+  const int recordBefore = storedRecord == flight.startStore.ints.end() ? 0 : storedRecord->second;
+  const bool starsOwn = recordBefore < recorded.stars;
+  std::string difference;
+  auto differs = [&difference](const std::string& what) {
+    difference += (difference.empty() ? "" : ", ") + what;
+  };
+  if (flown.ended != recorded.ended || flown.lost != recorded.lost)
+    differs(std::string(flown.lost ? "lost the lander" : flown.ended ? "ended" : "did not end"));
+  if (flown.restCoin != recorded.restCoin || flown.coinsGesammelt != recorded.coinsGesammelt)
+    differs(std::to_string(flown.restCoin) + " coins left");
+  if (std::abs(flown.levelTime - recorded.levelTime) > kOneStep + kTimeSlack)
+    differs(seconds2(flown.levelTime) + " s, recorded " + seconds2(recorded.levelTime) + " s");
+  if (starsOwn && flown.stars != recorded.stars)
+    differs(std::to_string(flown.stars) + " stars, recorded " + std::to_string(recorded.stars));
+  return difference;
+}
+
 }  // namespace
 
 long ReadReplays::frames() const {
@@ -105,9 +145,8 @@ long ReadReplays::frames() const {
 ReadReplays readReplays(const json& replays, LeaderboardNames board,
                         std::span<const int> levelCodes, const ReplayLimits& limits) {
   ReadReplays out;
-  const int planet = static_cast<int>(board);
-  if (!planetInfo(planet).leaderboard || planetInfo(planet).leaderboard != board ||
-      !isPlanet(planet)) {
+  const std::optional<int> planet = leaderboardPlanet(board);
+  if (!planet) {
     out.refusal = bad("no_replays_here", "the " + std::string(leaderboardName(board)) +
                                              " board keeps the coins of a run; replays prove "
                                              "only a planet's total");
@@ -146,7 +185,7 @@ ReadReplays readReplays(const json& replays, LeaderboardNames board,
       out.refusal = bad("bad_replay", which + " cannot be read: " + e.what());
       return out;
     }
-    if (auto refusal = checkFlight(claimed.flight, i, planet, levelCodes, limits)) {
+    if (auto refusal = checkFlight(claimed.flight, i, *planet, levelCodes, limits)) {
       out.refusal = refusal;
       return out;
     }
@@ -163,58 +202,17 @@ ReadReplays readReplays(const json& replays, LeaderboardNames board,
 }
 
 ReflownFlight reflyAsFirstFlight(const FlightRecording& flight, const std::string& contentDir) {
-  FlightRecording first = flight;
-  std::map<std::string, int32_t>& ints = first.startStore.ints;
-  const int level = flight.level;
-  auto storedRecord = ints.find(keys::starRecord(level));
-  const int recordBefore = storedRecord == ints.end() ? 0 : storedRecord->second;
-  ints.erase(keys::starRecord(level));
-  ints.erase(keys::punkte(level));
-  for (int place = 1; place <= 3; ++place) ints.erase(keys::high(place, level));
-  // A coin time only shrinks in play: one above the built-in is no player's.
-  const PlanetInfo& planet = planetInfo(flight.planet);
-  if (!planet.coinTimePrefix.empty()) {
-    const std::string key =
-        keys::timeCoin(planet.coinTimePrefix, flight.lander, levelNumber(level));
-    const float most = builtInCoinTime(flight.planet, level);
-    if (auto it = first.startStore.floats.find(key);
-        it != first.startStore.floats.end() && !(it->second <= most))
-      it->second = most;
-  }
-
-  FlightReplayer replay(first, contentDir);
+  FlightReplayer replay(asFirstFlight(flight), contentDir);
   replay.flyAll();
   ReflownFlight out;
   out.outcome = replay.replayed();
-  const FlightOutcome& recorded = flight.outcome;
   if (out.outcome.isFinished()) {
-    const int64_t most = mostLevelPoints(flight.planet, level).value_or(0);
+    const int64_t most = mostLevelPoints(flight.planet, flight.level).value_or(0);
     out.points = static_cast<int>(
-        std::clamp<int64_t>(replay.engine().store().getInt(keys::punkte(level)), 0, most));
+        std::clamp<int64_t>(replay.engine().store().getInt(keys::punkte(flight.level)), 0, most));
   }
-
-  // The stars of a flight that set the level's record are its own; one that
-  // did not shows the earlier record, which the first flight here lacks.
-  const bool starsOwn = recordBefore < recorded.stars;
-  std::string difference;
-  auto differs = [&difference](const std::string& what) {
-    difference += (difference.empty() ? "" : ", ") + what;
-  };
-  if (out.outcome.ended != recorded.ended || out.outcome.lost != recorded.lost)
-    differs(std::string(out.outcome.lost    ? "lost the lander"
-                        : out.outcome.ended ? "ended"
-                                            : "did not end"));
-  if (out.outcome.restCoin != recorded.restCoin ||
-      out.outcome.coinsGesammelt != recorded.coinsGesammelt)
-    differs(std::to_string(out.outcome.restCoin) + " coins left");
-  if (std::abs(out.outcome.levelTime - recorded.levelTime) > kOneStep + kTimeSlack)
-    differs(seconds2(out.outcome.levelTime) + " s, recorded " + seconds2(recorded.levelTime) +
-            " s");
-  if (starsOwn && out.outcome.stars != recorded.stars)
-    differs(std::to_string(out.outcome.stars) + " stars, recorded " +
-            std::to_string(recorded.stars));
-  out.asRecorded = difference.empty();
-  out.difference = std::move(difference);
+  out.difference = differenceFromRecording(out.outcome, flight);
+  out.asRecorded = out.difference.empty();
   return out;
 }
 

@@ -79,9 +79,10 @@ struct Verdict {
 //   - flights that give fewer points than claimed: refused (422
 //     "replay_lower");
 //   - otherwise verified; flagged instead when a flight of another game
-//     version or platform did not end as recorded: what it flew here cannot judge the
-//     score, so the score is kept (within the board's range, as one without
-//     replays) and marked, and the note says which level flew how.
+//     version or platform did not end as recorded: what it flew here cannot
+//     judge the score, so the score is kept (within the board's range, as
+//     one without replays) and marked, and the note says which level flew
+//     how.
 Verdict verifyReplays(const std::vector<ClaimedFlight>& flights, int64_t claimed,
                       const std::string& contentDir, const std::string& platform);
 

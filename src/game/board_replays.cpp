@@ -2,23 +2,19 @@
 
 #include "game/flight_recording.h"
 #include "progress/keys.h"
+#include "progress/landers.h"
 #include "progress/leaderboards.h"
 #include "progress/levels.h"
-#include "progress/planets.h"
 
 namespace orbitrek {
 
 namespace {
 
-constexpr int kLanders = 4;
-
 // The points a recording says its flight earned as a first flight: its stars
 // times the time points left of the level's built-in coin time. Only to
 // choose among the landers' flights; the board works out the real ones.
 double recordedPoints(const FlightRecording& flight) {
-  std::span<const float> times = builtInCoinTimes(flight.planet);
-  const auto number = static_cast<size_t>(levelNumber(flight.level));
-  const double coinTime = number < times.size() ? times[number] : 0;
+  const double coinTime = builtInCoinTime(flight.planet, flight.level);
   return flight.outcome.stars * (coinTime + 30 - flight.outcome.levelTime);
 }
 
@@ -27,14 +23,14 @@ double recordedPoints(const FlightRecording& flight) {
 std::vector<std::string> boardReplays(const SettingsStore& store, std::string_view board) {
   std::vector<std::string> replays;
   const auto which = leaderboardFromName(board);
-  if (!which) return replays;
-  const int planet = static_cast<int>(*which);
-  if (!isPlanet(planet) || planetInfo(planet).leaderboard != which) return replays;
+  const std::optional<int> planetOfBoard = which ? leaderboardPlanet(*which) : std::nullopt;
+  if (!planetOfBoard) return replays;
+  const int planet = *planetOfBoard;
   for (int number = 1; number <= kLevelsPerPlanet; ++number) {
     const int code = levelCode(planet, number);
     std::string best;
     double bestPoints = 0;
-    for (int lander = 1; lander <= kLanders; ++lander) {
+    for (int lander = 1; lander <= kLanderCount; ++lander) {
       std::string bytes = store.getFlight(keys::flight(lander, code));
       if (bytes.empty()) continue;
       try {

@@ -17,6 +17,12 @@ std::optional<LeaderboardNames> planetLeaderboard(int planet) {
   return static_cast<LeaderboardNames>(planet);
 }
 
+std::optional<int> leaderboardPlanet(LeaderboardNames board) {
+  const int index = static_cast<int>(board);
+  if (index < 0 || index > 3) return std::nullopt;
+  return index;
+}
+
 std::optional<LeaderboardNames> landerLeaderboard(int lander) {
   if (lander < 1 || lander > 4) return std::nullopt;
   return static_cast<LeaderboardNames>(lander + 3);

@@ -26,6 +26,10 @@ inline constexpr int kLeaderboardCount = 8;
 // Merkur and for any other value, so nothing is submitted to a wrong board.
 std::optional<LeaderboardNames> planetLeaderboard(int planet);
 
+// The planet whose total the board keeps, 0 to 3 for Earth to Mars; none
+// for a lander's board and for any other value.
+std::optional<int> leaderboardPlanet(LeaderboardNames board);
+
 // The board of a lander's run highscore: Lander1 to Lander4 for landers 1 to
 // 4, none for any other value.
 std::optional<LeaderboardNames> landerLeaderboard(int lander);

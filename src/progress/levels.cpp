@@ -71,6 +71,12 @@ int levelNumber(int code) {
   return 0;
 }
 
+float builtInCoinTime(int planet, int code) {
+  std::span<const float> times = builtInCoinTimes(planet);
+  const auto number = static_cast<size_t>(levelNumber(code));
+  return number < times.size() ? times[number] : 0;
+}
+
 bool isLevelOfPlanet(int code, int planet) {
   const int64_t number = int64_t{code} - planetFactor(planet);
   return code == kTutorialCode || (number >= 1 && number <= kLevelsPerPlanet);

@@ -34,6 +34,11 @@ int levelCode(int planet, int number);
 // the tutorial and for anything that is not a level code.
 int levelNumber(int code);
 
+// The built-in coin time of level `code` on `planet`: the most a stored one
+// can be, as a coin time only shrinks in play. 0 on a planet without a coin
+// timer; a code that is no level reads the table's placeholder entry 0.
+float builtInCoinTime(int planet, int code);
+
 // True for the tutorial and the planet's own codes (Merkur's are Mars').
 bool isLevelOfPlanet(int code, int planet);
 
