@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "flight/player.h"
+#include "game/chosen_lander.h"
 #include "game/game_version.h"
 #include "platform/services/services.h"
 #include "progress/keys.h"
@@ -45,17 +46,9 @@ void FlightRecorder::sceneBegins(Scene& scene) {
   flying_ = true;
 }
 
-Player* FlightRecorder::findPlayer() {
-  // The models not chosen take themselves out at start-up: what is left
-  // tagged "Player" is the lander flown.
-  GameObject* lander = engine_.scene().findWithTag(tags::kPlayer);
-  Player* p = lander ? lander->get<Player>() : nullptr;
-  return p && p->chosen() ? p : nullptr;
-}
-
 void FlightRecorder::frameBegins(double realSeconds) {
   if (!flying_) return;
-  if (!player_ && (player_ = findPlayer())) {
+  if (!player_ && (player_ = chosenLander(engine_.scene()))) {
     FlightRecording& f = *flight_;
     f.level = player_->level;
     f.planet = player_->planet;

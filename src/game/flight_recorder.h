@@ -9,8 +9,8 @@
 // A flight starts with its level scene: the recorder notes the store, the
 // game clock and the screen, and seeds the game's random numbers afresh
 // (with a seed drawn from them, or the seed already set when nothing was
-// drawn since), so that the flight's start is all in the recording. It ends in the frame the level
-// ends or the lander is lost.
+// drawn since), so that the flight's start is all in the recording. It ends
+// in the frame the level ends or the lander is lost.
 
 #include <cstdint>
 #include <memory>
@@ -43,7 +43,6 @@ class FlightRecorder : public FrameWatcher {
     uint32_t seed;
     double clock;
   };
-  Player* findPlayer();
   FlightOutcome outcomeNow() const;
   void keepIfBest();
 

@@ -6,11 +6,11 @@
 #include "flight/end_panel.h"
 #include "flight/lander_parts.h"
 #include "flight/player.h"
+#include "game/chosen_lander.h"
 #include "game/flight_recorder.h"
 #include "game/flight_replayer.h"
 #include "platform/engine.h"
 #include "progress/keys.h"
-#include "progress/tags.h"
 #include "progress/text_keys.h"
 
 namespace orbitrek {
@@ -20,14 +20,6 @@ namespace {
 constexpr const char* kWho = "Ghost";
 constexpr const char* kLevelEndPanel = "PanelHighscore";
 constexpr const char* kGhostLabel = "TextGhost";
-
-// The chosen lander of a level scene: the models not chosen take
-// themselves out at start-up.
-Player* chosenPlayer(Scene& scene) {
-  GameObject* lander = scene.findWithTag(tags::kPlayer);
-  Player* p = lander ? lander->get<Player>() : nullptr;
-  return p && p->chosen() ? p : nullptr;
-}
 
 bool shown(const GameObject* o) { return o && o->activeSelf(); }
 
@@ -66,7 +58,7 @@ void GhostFlight::begin(Engine& engine, bool playerFlies) {
   levelTime_ = 0;
   told_ = false;
   if (!playerFlies) return;
-  Player* p = chosenPlayer(engine.scene());
+  Player* p = chosenLander(engine.scene());
   // The tutorial keeps no best flight.
   if (!p || p->level < 1) return;
   player_ = p;
@@ -122,7 +114,7 @@ void GhostFlight::flyAhead(Engine& engine) {
 
 void GhostFlight::takeSample(Engine& replayEngine) {
   if (!replayEngine.hasScene()) return;
-  Player* ghost = chosenPlayer(replayEngine.scene());
+  Player* ghost = chosenLander(replayEngine.scene());
   if (!ghost) return;
   GameObject& lander = ghost->gameObject();
   const LanderParts parts = resolveLanderParts(lander);
