@@ -77,6 +77,41 @@ bool hasEvents(const RecordedFrame& f) {
   return !f.keys.empty() || !f.releases.empty() || !f.moves.empty() || f.submit;
 }
 
+// One group of frames: `f` and the `repeats` frames after it that are like
+// it, told as changes against `previous`, the group written before.
+void writeGroup(std::string& out, const RecordedFrame& f, const RecordedFrame& previous,
+                long repeats) {
+  const bool axes =
+      std::bit_cast<uint32_t>(f.vertical) != std::bit_cast<uint32_t>(previous.vertical) ||
+      std::bit_cast<uint32_t>(f.horizontal) != std::bit_cast<uint32_t>(previous.horizontal);
+  const int64_t units = unitsOf(f.seconds);
+  const bool seconds = units != unitsOf(previous.seconds);
+  uint8_t head = (f.touchLeft ? kTouchLeft : 0) | (f.touchRight ? kTouchRight : 0) |
+                 (axes ? kAxesChange : 0) | (seconds ? kSecondsChange : 0) |
+                 (hasEvents(f) ? kEvents : 0) | (repeats > 0 ? kRepeats : 0);
+  out += static_cast<char>(head);
+  if (axes) {
+    const AxisCode v = axisCode(f.vertical), h = axisCode(f.horizontal);
+    out += static_cast<char>(v | (h << 2));
+    if (v == kAxisFloat) putBits(out, f.vertical);
+    if (h == kAxisFloat) putBits(out, f.horizontal);
+  }
+  if (seconds) putSigned(out, units - unitsOf(previous.seconds));
+  if (hasEvents(f)) {
+    putVarint(out, f.keys.size());
+    for (Key k : f.keys) out += static_cast<char>(k);
+    putVarint(out, f.releases.size());
+    for (Vec2 p : f.releases) {
+      putBits(out, p.x);
+      putBits(out, p.y);
+    }
+    putVarint(out, f.moves.size());
+    for (NavigationMove m : f.moves) out += static_cast<char>(m);
+    out += static_cast<char>(f.submit ? 1 : 0);
+  }
+  if (repeats > 0) putVarint(out, static_cast<uint64_t>(repeats));
+}
+
 // --- reading ---
 
 class ByteReader {
@@ -198,43 +233,6 @@ void FrameWriter::add(const RecordedFrame& frame) {
   flush();
   pending_ = frame;
 }
-
-namespace {
-
-void writeGroup(std::string& out, const RecordedFrame& f, const RecordedFrame& written_,
-                long repeats_) {
-  const bool axes =
-      std::bit_cast<uint32_t>(f.vertical) != std::bit_cast<uint32_t>(written_.vertical) ||
-      std::bit_cast<uint32_t>(f.horizontal) != std::bit_cast<uint32_t>(written_.horizontal);
-  const int64_t units = unitsOf(f.seconds);
-  const bool seconds = units != unitsOf(written_.seconds);
-  uint8_t head = (f.touchLeft ? kTouchLeft : 0) | (f.touchRight ? kTouchRight : 0) |
-                 (axes ? kAxesChange : 0) | (seconds ? kSecondsChange : 0) |
-                 (hasEvents(f) ? kEvents : 0) | (repeats_ > 0 ? kRepeats : 0);
-  out += static_cast<char>(head);
-  if (axes) {
-    const AxisCode v = axisCode(f.vertical), h = axisCode(f.horizontal);
-    out += static_cast<char>(v | (h << 2));
-    if (v == kAxisFloat) putBits(out, f.vertical);
-    if (h == kAxisFloat) putBits(out, f.horizontal);
-  }
-  if (seconds) putSigned(out, units - unitsOf(written_.seconds));
-  if (hasEvents(f)) {
-    putVarint(out, f.keys.size());
-    for (Key k : f.keys) out += static_cast<char>(k);
-    putVarint(out, f.releases.size());
-    for (Vec2 p : f.releases) {
-      putBits(out, p.x);
-      putBits(out, p.y);
-    }
-    putVarint(out, f.moves.size());
-    for (NavigationMove m : f.moves) out += static_cast<char>(m);
-    out += static_cast<char>(f.submit ? 1 : 0);
-  }
-  if (repeats_ > 0) putVarint(out, static_cast<uint64_t>(repeats_));
-}
-
-}  // namespace
 
 void FrameWriter::flush() {
   if (!pending_) return;

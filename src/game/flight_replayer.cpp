@@ -10,6 +10,17 @@
 
 namespace orbitrek {
 
+namespace {
+
+bool sameEnd(const FlightOutcome& replayed, const FlightOutcome& recorded) {
+  return replayed.ended == recorded.ended && replayed.lost == recorded.lost &&
+         replayed.frame == recorded.frame && replayed.coins == recorded.coins &&
+         replayed.coinsGesammelt == recorded.coinsGesammelt &&
+         replayed.restCoin == recorded.restCoin && replayed.stars == recorded.stars;
+}
+
+}  // namespace
+
 // The replay's own world: nothing in it is shared with a game running
 // beside it, and its outside services are fakes that only take notes.
 struct FlightReplayer::OwnEngine {
@@ -77,11 +88,6 @@ FlightOutcome FlightReplayer::replayed() const {
   return flown ? flown->outcome : FlightOutcome{};
 }
 
-bool FlightReplayer::endsAsRecorded(const FlightOutcome& replayed, const FlightOutcome& recorded) {
-  return replayed.ended == recorded.ended && replayed.lost == recorded.lost &&
-         replayed.frame == recorded.frame && replayed.coins == recorded.coins &&
-         replayed.coinsGesammelt == recorded.coinsGesammelt &&
-         replayed.restCoin == recorded.restCoin && replayed.stars == recorded.stars;
-}
+bool FlightReplayer::endedAsRecorded() const { return sameEnd(replayed(), flight_.outcome); }
 
 }  // namespace orbitrek

@@ -56,10 +56,9 @@ class FlightReplayer {
   Engine& engine() { return *engine_; }
   // How the flight went this time, as things stand after the frames flown.
   FlightOutcome replayed() const;
-  // The same coins, the same landing or loss, ended in the same frame.
-  bool endedAsRecorded() const { return endsAsRecorded(replayed(), flight_.outcome); }
-
-  static bool endsAsRecorded(const FlightOutcome& replayed, const FlightOutcome& recorded);
+  // The same coins and stars, the same landing or loss, ended in the same
+  // frame.
+  bool endedAsRecorded() const;
 
  private:
   struct OwnEngine;
