@@ -41,15 +41,8 @@ TEST(LogFile, ALogPastItsLimitRotatesWithinTheRun) {
   EXPECT_FALSE(std::filesystem::exists(dir / "orbitrek.log.5"));
 }
 
-GameOptions inMenu(const ScratchDir& dir) {
-  GameOptions o;
-  o.storePath = ":memory:";  // a fresh store: the menu reports the first interaction
-  o.dataDir = dir / "data";
-  o.lang = "en";
-  o.screenshot = dir / "shot.png";
-  o.frames = 3;
-  return o;
-}
+// A fresh store: the menu reports the first interaction.
+GameOptions inMenu(const ScratchDir& dir) { return testing::checkModeOptions(dir, 3); }
 
 TEST(DataFolder, TheGameLogsToItsFileAndRecordsAnalyticsUnlessSwitchedOff) {
   ScratchDir dir("analytics");

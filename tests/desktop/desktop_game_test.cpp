@@ -14,15 +14,7 @@ namespace {
 
 using testing::ScratchDir;
 
-GameOptions quiet(const ScratchDir& dir) {
-  GameOptions o;
-  o.storePath = ":memory:";
-  o.dataDir = dir / "data";
-  o.lang = "en";
-  o.screenshot = dir / "shot.png";
-  o.frames = 1;
-  return o;
-}
+GameOptions quiet(const ScratchDir& dir) { return testing::checkModeOptions(dir, 1); }
 
 TEST(DesktopGame, StartsInTheMainMenuWhenThereIsOneElseInLevel901) {
   ScratchDir dir("default-scene");

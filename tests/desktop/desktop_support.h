@@ -27,6 +27,7 @@
 #include "platform/memory_store.h"
 #include "platform/services/services.h"
 #include "platform/texts.h"
+#include "progress/keys.h"
 
 namespace orbitrek::testing {
 
@@ -86,6 +87,15 @@ inline GameOptions playerOptions(const ScratchDir& dir, const std::string& scene
   return o;
 }
 
+// The check mode: `frames` frames of 0.02 s, then the last one saved to
+// shot.png in `dir`; its own scene choice, a store in memory.
+inline GameOptions checkModeOptions(const ScratchDir& dir, long frames) {
+  GameOptions o = playerOptions(dir, "");
+  o.screenshot = dir / "shot.png";
+  o.frames = frames;
+  return o;
+}
+
 // Tests that draw: SDL's video is up for the whole test.
 class VideoTest : public ::testing::Test {
  protected:
@@ -100,7 +110,7 @@ struct SceneRig {
   Services services{log};
   std::unique_ptr<Engine> engine;
 
-  SceneRig(const std::string& contentDir, const std::string& scene) {
+  SceneRig(const std::string& contentDir, const std::string& scene) : scene(scene) {
     EngineSetup setup;
     setup.content = Content(contentDir, builtInContent());
     setup.store = &store;
@@ -111,7 +121,18 @@ struct SceneRig {
     engine->onFrameStart = [this] { services.advanceFrame(); };
     loaded = engine->loadSceneNow(scene);
   }
+  std::string scene;
   bool loaded = false;
+
+  // The scene loaded again as a menu starts a level: the store names the
+  // planet, the level's code and the lander first. False when it does not
+  // load; the log's last line says why.
+  bool startAsLevel(int planet, int code, int lander = 1) {
+    store.setInt(keys::kPlanet, planet);
+    store.setInt(keys::kLevel, code);
+    store.setInt(keys::kLander, lander);
+    return engine->loadSceneNow(scene);
+  }
 };
 
 // A software renderer drawing into a surface in memory.

@@ -8,7 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "progress/keys.h"
+#include "progress/planets.h"
 
 namespace orbitrek {
 namespace {
@@ -20,9 +20,7 @@ class DrawOrder : public testing::VideoTest {};
 
 TEST_F(DrawOrder, TheInstructionPanelCoversTheBigMessage) {
   SceneRig rig(testing::builtInContent(), "Level0");
-  rig.store.setInt(keys::kLevel, 0);
-  rig.store.setInt(keys::kLander, 1);
-  ASSERT_TRUE(rig.engine->loadSceneNow("Level0"));
+  ASSERT_TRUE(rig.startAsLevel(kPlanetEarth, 0));
   SceneView view(rig, 1280, 720);
   rig.engine->runFrame(0.02);
   Scene& scene = rig.engine->scene();

@@ -11,7 +11,7 @@
 #include "flight/player.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
-#include "progress/keys.h"
+#include "progress/planets.h"
 
 namespace orbitrek {
 namespace {
@@ -25,10 +25,7 @@ struct Level901 {
   SceneRig rig{testing::builtInContent(), "Level901"};
   Level901() {
     // Loaded again as a player past the tutorial flies it: the tutorial does no harm.
-    rig.store.setInt(keys::kPlanet, 0);
-    rig.store.setInt(keys::kLevel, 901);
-    rig.store.setInt(keys::kLander, 1);
-    EXPECT_TRUE(rig.engine->loadSceneNow("Level901"));
+    EXPECT_TRUE(rig.startAsLevel(kPlanetEarth, 901));
     rig.engine->input().setScreenSize(1280, 720);
     rig.engine->input().setTouches({{0, {200, 600}}, {1, {1100, 600}}});
     frames(40);

@@ -8,7 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "progress/keys.h"
+#include "progress/planets.h"
 
 namespace orbitrek {
 namespace {
@@ -21,9 +21,7 @@ class GhostView : public testing::VideoTest {};
 
 TEST_F(GhostView, TheGhostIsDrawnWhereItsPoseSaysAndOnlyWhileItFlies) {
   SceneRig rig(testing::builtInContent(), "Level901");
-  rig.store.setInt(keys::kLevel, 901);
-  rig.store.setInt(keys::kLander, 1);
-  ASSERT_TRUE(rig.engine->loadSceneNow("Level901"));
+  ASSERT_TRUE(rig.startAsLevel(kPlanetEarth, 901));
   SceneView view(rig, 1280, 720);
   rig.engine->runFrame(0.02);
   GameObject* lander = rig.engine->scene().findWithTag("Player");

@@ -9,7 +9,7 @@
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "progress/keys.h"
+#include "progress/planets.h"
 
 namespace orbitrek {
 namespace {
@@ -37,10 +37,7 @@ TEST_F(LandingGaugesOnScreen, EachBarIsDrawnAsLongAsItsGaugeLeaves) {
   // The lander starts in the approach zone, a little right of the mark,
   // with every coin (there are none) collected, and falls.
   SceneRig rig(testing::desktopFixtures(), "Approach");
-  rig.store.setInt(keys::kPlanet, 0);
-  rig.store.setInt(keys::kLevel, 901);
-  rig.store.setInt(keys::kLander, 1);
-  ASSERT_TRUE(rig.engine->loadSceneNow("Approach"))
+  ASSERT_TRUE(rig.startAsLevel(kPlanetEarth, 901))
       << (rig.log.lines().empty() ? "" : rig.log.lines().back());
   SceneView view(rig, 1280, 720);
   Player& player = *rig.engine->scene().findWithTag("Player")->get<Player>();
