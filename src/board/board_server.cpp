@@ -10,6 +10,7 @@
 
 #include "board/board_rules.h"
 #include "board/player_token.h"
+#include "board/refusal.h"
 #include "progress/leaderboards.h"
 
 namespace orbitrek::board {
@@ -22,12 +23,6 @@ using nlohmann::json;
 constexpr size_t kMostBodyBytes = 640 * 1024;
 constexpr int kListenBacklog = 1024;
 constexpr size_t kMostLevelCodes = 18;
-
-struct Refusal {
-  int status;
-  std::string code;
-  std::string message;
-};
 
 void answer(httplib::Response& res, int status, const json& body) {
   res.status = status;
@@ -263,9 +258,7 @@ void BoardServer::routes() {
       const std::string platform = readPlatform(p == body->end() ? nullptr : &*p, fault);
       if (platform.empty()) return refuse(res, {400, "bad_platform", fault});
       ReadReplays replays = readReplays(*r, *board, levels, options_.replayLimits);
-      if (replays.refusal)
-        return refuse(res,
-                      {replays.refusal->status, replays.refusal->code, replays.refusal->message});
+      if (replays.refusal) return refuse(res, *replays.refusal);
       // Nothing is flown for a score that could not be kept anyway.
       if (auto kept = store_.entryOf(boardName, (*player)->id);
           kept && (kept->value > v || (kept->value == v && kept->proof == ProofKind::Verified)))
@@ -291,8 +284,7 @@ void BoardServer::routes() {
         if (options_.log)
           options_.log("refused " + boardName + " " + std::to_string(v) + " of " + (*player)->id +
                        ": " + verdict.refusal->message);
-        return refuse(res,
-                      {verdict.refusal->status, verdict.refusal->code, verdict.refusal->message});
+        return refuse(res, *verdict.refusal);
       }
       proof = std::move(verdict.proof);
     }

@@ -40,13 +40,10 @@ std::string seconds2(double s) {
   return text;
 }
 
-ReplayRefusal bad(const std::string& code, const std::string& message) {
-  return {400, code, message};
-}
+Refusal bad(const std::string& code, const std::string& message) { return {400, code, message}; }
 
-std::optional<ReplayRefusal> checkFlight(const FlightRecording& f, size_t i, int planet,
-                                         std::span<const int> levelCodes,
-                                         const ReplayLimits& limits) {
+std::optional<Refusal> checkFlight(const FlightRecording& f, size_t i, int planet,
+                                   std::span<const int> levelCodes, const ReplayLimits& limits) {
   const std::string which = "replay " + std::to_string(i + 1);
   if (f.planet != planet || f.level == kTutorialCode || !isLevelCode(f.level) ||
       !isLevelOfPlanet(f.level, planet))

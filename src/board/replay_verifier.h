@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "board/refusal.h"
 #include "board/score_proof.h"
 #include "game/flight_recording.h"
 #include "progress/leaderboards.h"
@@ -41,12 +42,6 @@ struct ReplayLimits {
   double extraSeconds = 10;
 };
 
-struct ReplayRefusal {
-  int status = 400;
-  std::string code;
-  std::string message;
-};
-
 // A replay read and checked, not yet flown.
 struct ClaimedFlight {
   FlightRecording flight;
@@ -54,7 +49,7 @@ struct ClaimedFlight {
 
 struct ReadReplays {
   std::vector<ClaimedFlight> flights;
-  std::optional<ReplayRefusal> refusal;
+  std::optional<Refusal> refusal;
   // What flying them all costs: the frames to run.
   long frames() const;
 };
@@ -66,7 +61,7 @@ ReadReplays readReplays(const nlohmann::json& replays, LeaderboardNames board,
                         std::span<const int> levelCodes, const ReplayLimits& limits);
 
 struct Verdict {
-  std::optional<ReplayRefusal> refusal;
+  std::optional<Refusal> refusal;
   Proof proof;               // when not refused
   int64_t provenPoints = 0;  // what the flights gave here, summed
 };

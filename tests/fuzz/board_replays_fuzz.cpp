@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LeaderboardNames::Mars, LeaderboardNames::Lander1}) {
     board::ReadReplays read = board::readReplays(body["replays"], board, levels, {});
     if (read.refusal) {
-      const board::ReplayRefusal& r = *read.refusal;
+      const board::Refusal& r = *read.refusal;
       if ((r.status != 400 && r.status != 413) || r.code.empty() || r.message.empty()) std::abort();
       continue;
     }
