@@ -44,7 +44,7 @@ std::vector<std::string> boardReplays(const SettingsStore& store, std::string_vi
         }
       } catch (const FlightFormatError&) {
         // A kept flight that cannot be read proves nothing; the recorder
-        // replaces it with the next best one.
+        // replaces it with the next flight of the level that finishes.
       }
     }
     if (!best.empty()) replays.push_back(std::move(best));
