@@ -15,7 +15,16 @@ Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : Vec2{}; }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
-  if (body_) body_->SetLinearVelocity(toB2(v));
+  if (!body_) return;
+  unpark();
+  body_->SetLinearVelocity(toB2(v));
+}
+
+void Rigidbody2D::unpark() {
+  // Set moving, a parked body travels again: Box2D must step it.
+  if (!parked_) return;
+  parked_ = false;
+  body_->SetEnabled(true);
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -23,7 +32,9 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-  if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  if (!body_) return;
+  unpark();
+  body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 void Rigidbody2D::addForce(Vec2 force) {

@@ -55,6 +55,7 @@ class Rigidbody2D : public EngineComponent {
  private:
   friend class PhysicsWorld;
   void rememberRotation(float degrees);
+  void unpark();
 
   b2Body* body_ = nullptr;
   // The rotation last set, in degrees, and the angle Box2D made of it. While
@@ -64,6 +65,10 @@ class Rigidbody2D : public EngineComponent {
   float setDegrees_ = 0;
   float setRadians_ = 0;
   bool hasSetRotation_ = false;
+  // A kinematic body left without a shape (a mine switched off) touches
+  // nothing and goes only where the game puts it: Box2D leaves it out of its
+  // steps until it has a shape again.
+  bool parked_ = false;
   Vec2 centerOfMass_;
   bool customCenter_ = false;
 };
@@ -86,6 +91,7 @@ class Collider2D : public EngineComponent {
   Rigidbody2D* attachedTo_ = nullptr;
   Vec2 builtScale_{1, 1};
   bool attached_ = false;
+  bool polygonal_ = false;  // a box or a polygon: its pieces can be resized in place
   // The convex pieces of the shape's points, and the points they were cut from.
   std::vector<Vec2> piecesOf_;
   std::vector<std::vector<Vec2>> pieces_;

@@ -39,11 +39,16 @@ void forEachPhysicsPart(GameObject& object, Component::PhysicsRole role, F&& cal
 }
 
 bool isSolidPolygon(const std::vector<b2Vec2>& pts) {
-  if (pts.size() < 3) return false;
-  thread_local std::vector<Vec2> flat;
-  flat.clear();
-  for (const auto& p : pts) flat.push_back({p.x, p.y});
-  if (polygonArea(flat) < 1e-5f) return false;
+  const size_t n = pts.size();
+  if (n < 3) return false;
+  // The area as polygonArea works it out, on Box2D's points as they are.
+  float area = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const b2Vec2& a = pts[i];
+    const b2Vec2& b = pts[i + 1 < n ? i + 1 : 0];
+    area += a.x * b.y - b.x * a.y;
+  }
+  if (std::fabs(area / 2) < 1e-5f) return false;
   for (size_t i = 0; i < pts.size(); ++i)
     for (size_t j = i + 1; j < pts.size(); ++j)
       if (b2DistanceSquared(pts[i], pts[j]) < b2_linearSlop * b2_linearSlop) return false;
@@ -96,8 +101,7 @@ void PhysicsWorld::placeBody(b2Body* body, GameObject& object) {
 bool PhysicsWorld::rescaleInPlace(Collider2D& collider) {
   // Only polygons, each piece still solid and as many as fixtures: then the
   // fixtures keep their contacts and only their points change.
-  if (!dynamic_cast<BoxCollider2D*>(&collider) && !dynamic_cast<PolygonCollider2D*>(&collider))
-    return false;
+  if (!collider.polygonal_) return false;
   if (collider.pieces_.empty() || collider.pieces_.size() != collider.fixtures_.size())
     return false;
   GameObject& o = collider.gameObject();
@@ -140,6 +144,7 @@ void PhysicsWorld::attachBody(Rigidbody2D& rb) {
   def.bullet = false;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);  // a body names its component
   rb.body_ = world_->CreateBody(&def);
+  rb.parked_ = false;
   rb.rememberRotation(o.rotation());
   bodies_.push_back(&rb);
 }
@@ -154,6 +159,8 @@ void PhysicsWorld::attach(GameObject& object) {
   for (auto* collider : object.getInChildren<Collider2D>()) {
     if (collider->attached_) continue;
     collider->attached_ = true;
+    collider->polygonal_ =
+        dynamic_cast<BoxCollider2D*>(collider) || dynamic_cast<PolygonCollider2D*>(collider);
     Rigidbody2D* owner = nullptr;
     for (GameObject* o = &collider->gameObject(); o && !owner; o = o->parent())
       owner = o->get<Rigidbody2D>();
@@ -196,6 +203,13 @@ void PhysicsWorld::buildFixtures(Collider2D& collider) {
   fd.restitution = collider.bounciness;
   fd.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
   auto add = [&](const b2Shape& shape) {
+    // A body parked for want of shapes takes part again, before its first
+    // shape: the broad phase then sees the same steps as for a body never
+    // left out.
+    if (Rigidbody2D* rb = collider.attachedTo_; rb && rb->parked_) {
+      rb->parked_ = false;
+      body->SetEnabled(true);
+    }
     fd.shape = &shape;
     collider.fixtures_.push_back(body->CreateFixture(&fd));
   };
@@ -253,8 +267,17 @@ void PhysicsWorld::destroyFixtures(Collider2D& collider) {
   if (collider.ownBody_) {
     world_->DestroyBody(collider.ownBody_);  // its fixture goes with it
     collider.ownBody_ = nullptr;
-  } else if (collider.attachedTo_ && collider.attachedTo_->body_) {
-    for (auto* f : collider.fixtures_) collider.attachedTo_->body_->DestroyFixture(f);
+  } else if (Rigidbody2D* rb = collider.attachedTo_; rb && rb->body_) {
+    b2Body* body = rb->body_;
+    for (auto* f : collider.fixtures_) body->DestroyFixture(f);
+    // Its last shape gone, a kinematic body at rest would only cost Box2D an
+    // island of its own every step; the game moves it by its pose alone.
+    if (!collider.fixtures_.empty() && !body->GetFixtureList() &&
+        body->GetType() == b2_kinematicBody && body->IsEnabled() &&
+        body->GetLinearVelocity() == b2Vec2_zero && body->GetAngularVelocity() == 0) {
+      body->SetEnabled(false);
+      rb->parked_ = true;
+    }
   }
   collider.fixtures_.clear();
 }
@@ -319,7 +342,7 @@ void PhysicsWorld::detach(GameObject& object) {
 
 void PhysicsWorld::resyncActive(Scene& scene) {
   for (auto* rb : bodies_) {
-    bool active = rb->gameObject().activeInHierarchy();
+    bool active = rb->gameObject().activeInHierarchy() && !rb->parked_;
     if (rb->body_->IsEnabled() != active) rb->body_->SetEnabled(active);
   }
   for (auto* c : colliders_) {
@@ -335,7 +358,8 @@ void PhysicsWorld::resyncActive(Scene& scene) {
 
 void PhysicsWorld::sync(Scene& scene) {
   if (scene.activeVersion() != seenActiveVersion_) resyncActive(scene);
-  for (GameObject* moved : scene.takeMovedObjects()) {
+  scene.takeMovedObjects(moved_);
+  for (GameObject* moved : moved_) {
     if (moved->destroyed()) continue;
     forEachPhysicsPart<Rigidbody2D>(*moved, Component::PhysicsRole::Body, [&](Rigidbody2D& rb) {
       if (!rb.body_) return;

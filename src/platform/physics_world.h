@@ -58,6 +58,7 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> bodies_;    // attached rigidbodies
   std::vector<Collider2D*> colliders_;  // attached colliders
   uint64_t seenActiveVersion_ = 0;
+  std::vector<GameObject*> moved_;  // the objects sync looks at, kept for their storage
 };
 
 }  // namespace orbitrek

@@ -79,11 +79,10 @@ void Scene::onMoved(GameObject& object) {
   moved_.push_back(&object);
 }
 
-std::vector<GameObject*> Scene::takeMovedObjects() {
-  std::vector<GameObject*> result;
-  result.swap(moved_);
-  for (auto* o : result) o->movedMark_ = false;
-  return result;
+void Scene::takeMovedObjects(std::vector<GameObject*>& out) {
+  out.clear();
+  out.swap(moved_);
+  for (auto* o : out) o->movedMark_ = false;
 }
 
 GameObject* Scene::findImpl(std::string_view nameOrPath, bool includeHidden) const {

@@ -71,7 +71,9 @@ class Scene {
   void runDueDestroys(double now);
   void destroyAll();  // the scene is being unloaded
   uint64_t activeVersion() const { return activeVersion_; }
-  std::vector<GameObject*> takeMovedObjects();
+  // The objects moved since the last call, into `out` (emptied first); the
+  // two lists trade their storage, so that neither allocates every step.
+  void takeMovedObjects(std::vector<GameObject*>& out);
   // Something that decides which colliders take part changed.
   void notifyActiveChanged() { ++activeVersion_; }
   size_t objectCount() const { return objectCount_; }

@@ -171,6 +171,45 @@ TEST_F(Contacts, ChildCollidersReportToTheRigidbodysObjectToo) {
   EXPECT_THAT(contactsOf("Leg"), ElementsAre("onDestroy"));
 }
 
+TEST_F(Contacts, AKinematicBodyWithItsShapesOffGoesOnMovingAndTouchesWhereItIs) {
+  // The gate's only collider is off while it travels to the crate, put there
+  // or sent there; switched on over the crate, it touches it at once.
+  struct Case {
+    const char* name;
+    std::function<void(Rigidbody2D&)> send;  // while off; after 50 steps it is stopped
+  };
+  const Case cases[] = {
+      {"put there",
+       [](Rigidbody2D& gate) {
+         gate.setPosition({0, 1});
+       }},
+      {"sent there",
+       [](Rigidbody2D& gate) {
+         gate.setVelocity({-8, 0});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load("GateOff");
+    frames(40);  // the crate is asleep on the ground
+    recorded().clear();
+    auto* gate = object("Gate").get<Rigidbody2D>();
+    auto* shape = object("Gate").get<Collider2D>();
+    shape->setEnabled(false);
+    frames(1);
+    c.send(*gate);
+    frames(50);
+    gate->setVelocity({0, 0});
+    EXPECT_NEAR(object("Gate").position().x, 0.0f, 0.01f);
+    EXPECT_TRUE(contactsOf("Crate").empty());
+    shape->setEnabled(true);
+    frames(1);
+    EXPECT_THAT(contactsOf("Crate"), ElementsAre("triggerEnter:Gate"));
+    EXPECT_THAT(contactsOf("Gate"), ElementsAre("triggerEnter:Crate"));
+    recorded().clear();
+  }
+}
+
 TEST_F(Contacts, AnObjectShownInAStepStartsBeforeItsFirstContact) {
   load("HiddenZone");
   recorderScript() = [](Recorder& r, const std::string& event) {
