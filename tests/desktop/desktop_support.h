@@ -135,6 +135,14 @@ struct SceneRig {
   }
 };
 
+// The colour of one pixel of a 32-bit surface.
+inline SDL_Color surfacePixel(const SDL_Surface* surface, int x, int y) {
+  Uint32 v = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+  SDL_Color c;
+  SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
 // A software renderer drawing into a surface in memory.
 struct Offscreen {
   SDL_Surface* surface = nullptr;
@@ -148,12 +156,7 @@ struct Offscreen {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
-  SDL_Color pixel(int x, int y) const {
-    Uint32 v = static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-    SDL_Color c;
-    SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-  }
+  SDL_Color pixel(int x, int y) const { return surfacePixel(surface, x, y); }
 };
 
 // A rig's scene drawn as the desktop game draws it, on a screen of its

@@ -11,25 +11,20 @@
 namespace orbitrek {
 namespace {
 
-SDL_Color pixelOf(SDL_Surface* s, int x, int y) {
-  Uint32 v = static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x];
-  SDL_Color c;
-  SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
-  return c;
-}
+using testing::surfacePixel;
 
 TEST(GameIcon, AnOpaqueTileWithTheLanderAndClearCorners) {
   for (int size : {16, 48, 256}) {
     SDL_Surface* icon = drawGameIcon(size);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->w, size);
-    EXPECT_EQ(pixelOf(icon, 0, 0).a, 0) << size;
-    EXPECT_EQ(pixelOf(icon, size - 1, size - 1).a, 0) << size;
+    EXPECT_EQ(surfacePixel(icon, 0, 0).a, 0) << size;
+    EXPECT_EQ(surfacePixel(icon, size - 1, size - 1).a, 0) << size;
     // The lander's grey body sits above the middle, on the dark tile.
     int light = 0, seeThrough = 0;
     for (int y = size / 5; y < size / 2; ++y)
       for (int x = size / 3; x < size * 2 / 3; ++x) {
-        SDL_Color c = pixelOf(icon, x, y);
+        SDL_Color c = surfacePixel(icon, x, y);
         seeThrough += c.a < 240;
         light += c.r + c.g + c.b > 300;
       }

@@ -35,12 +35,7 @@ struct Png {
   ~Png() { SDL_FreeSurface(surface); }
   int w() const { return surface->w; }
   int h() const { return surface->h; }
-  SDL_Color pixel(int x, int y) const {
-    Uint32 v = static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-    SDL_Color c;
-    SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-  }
+  SDL_Color pixel(int x, int y) const { return testing::surfacePixel(surface, x, y); }
 };
 
 // Where the check run put the lander and the hull bar, in pixels.
