@@ -48,20 +48,22 @@ void FlightRecorder::sceneBegins(Scene& scene) {
 
 void FlightRecorder::frameBegins(double realSeconds) {
   if (!flying_) return;
-  if (!player_ && (player_ = chosenLander(engine_.scene()))) {
-    FlightRecording& f = *flight_;
-    f.level = player_->level;
-    f.planet = player_->planet;
-    f.lander = player_->lander;
-    f.upgrades = {player_->levelHealth,
-                  player_->levelFuel,
-                  player_->levelPower,
-                  player_->levelSteuerung,
-                  player_->levelSchilde,
-                  player_->levelTurbos,
-                  engine_.store().getInt(keys::levelLeben(player_->lander))};
-  }
+  if (!player_ && (player_ = chosenLander(engine_.scene()))) noteLander(*player_);
   writer_->add(RecordedFrame::of(engine_.input(), realSeconds));
+}
+
+void FlightRecorder::noteLander(const Player& p) {
+  FlightRecording& f = *flight_;
+  f.level = p.level;
+  f.planet = p.planet;
+  f.lander = p.lander;
+  f.upgrades = {p.levelHealth,
+                p.levelFuel,
+                p.levelPower,
+                p.levelSteuerung,
+                p.levelSchilde,
+                p.levelTurbos,
+                engine_.store().getInt(keys::levelLeben(p.lander))};
 }
 
 FlightOutcome FlightRecorder::outcomeNow() const {

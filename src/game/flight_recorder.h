@@ -43,6 +43,9 @@ class FlightRecorder : public FrameWatcher {
     uint32_t seed;
     double clock;
   };
+  // The flight's level, planet, lander and upgrades, as the lander's
+  // start-up left them.
+  void noteLander(const Player& p);
   FlightOutcome outcomeNow() const;
   void keepIfBest();
 

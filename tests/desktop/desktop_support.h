@@ -88,7 +88,7 @@ inline GameOptions playerOptions(const ScratchDir& dir, const std::string& scene
 }
 
 // The check mode: `frames` frames of 0.02 s, then the last one saved to
-// shot.png in `dir`; its own scene choice, a store in memory.
+// shot.png in `dir`; the scene the game starts in, a store in memory.
 inline GameOptions checkModeOptions(const ScratchDir& dir, long frames) {
   GameOptions o = playerOptions(dir, "");
   o.screenshot = dir / "shot.png";
