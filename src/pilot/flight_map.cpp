@@ -137,6 +137,7 @@ FlightMap::FlightMap(const Scene& scene, const GameObject& lander, float upwardF
   height_ = static_cast<int>((hi[1] - lo[1] + 2) / kCell) + 1;
   clearance_.assign(static_cast<size_t>(width_) * height_, kFarFromSolid);
   harm_.assign(clearance_.size(), Harm::None);
+  sidewaysDrift_.assign(clearance_.size(), 0);
 
   for (Collider2D* c : colliders) {
     const GameObject& o = c->gameObject();
@@ -158,13 +159,20 @@ FlightMap::FlightMap(const Scene& scene, const GameObject& lander, float upwardF
     } else if (o.compareTag(tags::kGravity)) {
       // A drift the engines can fly against costs only time; one that
       // holds the lander down, lifts it past its weight or pushes it
-      // sideways harder than its steering is a place to keep out of.
+      // sideways harder than its steering is a place to keep out of. The
+      // steering has only the steps the main engine leaves it: a lander
+      // that needs most of them to hover steers with a fraction of its
+      // thrust (the drift is a share of that thrust).
       const Gravity* g = o.get<Gravity>();
       if (!g) continue;
       const float up = g->gravity * upwardForce;
-      const bool tooStrong =
-          up + upwardForce < 1.3f * weight || up > 0.7f * weight || std::fabs(g->forward) > 0.7f;
+      const float steering = std::max(0.0f, 1 - weight / std::max(upwardForce, 1e-3f));
+      const bool sideways = std::fabs(g->forward) > 0.9f * steering;
+      const bool tooStrong = up + upwardForce < 1.3f * weight || up > 0.7f * weight || sideways;
       if (tooStrong) addHarm(s.outline, s.closed, kLanderRadius + kHarmMargin, Harm::Drift);
+      if (sideways)
+        rasterize(s.outline, s.closed, kLanderRadius + kHarmMargin,
+                  [this](int i, float) { sidewaysDrift_[i] = 1; });
     }
   }
   for (Mine* mine : scene.root().getInChildren<Mine>()) addMine(mine->gameObject());

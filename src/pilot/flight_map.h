@@ -48,6 +48,9 @@ class FlightMap {
   float clearance(int i) const { return clearance_[i]; }
   bool open(int i) const { return clearance_[i] >= kLanderRadius; }
   Harm harm(int i) const { return harm_[i]; }
+  // The cell lies in a drift that pushes sideways harder than the lander
+  // can steer against.
+  bool sidewaysDrift(int i) const { return sidewaysDrift_[i] != 0; }
   // Opens the cells around a point whatever lies there: a coin hung close
   // to a wall must still be reachable.
   void openAround(Vec2 at, float radius);
@@ -66,6 +69,7 @@ class FlightMap {
   int height_ = 0;
   std::vector<float> clearance_;
   std::vector<Harm> harm_;
+  std::vector<unsigned char> sidewaysDrift_;
 };
 
 }  // namespace orbitrek

@@ -123,6 +123,7 @@ bool Pilot::replan(Player& player, Rigidbody2D& body) {
   fuelBurnt_ = 0;
   lastFuel_ = player.fuel;
   lastHealth_ = player.health;
+  held_ = {player.restCoin, player.fuel, player.health, player.schilder, player.turbos};
   next_ = 1;
   stepsSinceProgress_ = 0;
   bestDistance_ = 1e9f;
@@ -160,8 +161,51 @@ bool Pilot::checkHull(Player& player, Rigidbody2D& body) {
   return replan(player, body);
 }
 
+namespace {
+
+std::string_view tagOf(GoalKind kind) {
+  switch (kind) {
+    case GoalKind::Coin: return tags::kCoin;
+    case GoalKind::Fuel: return tags::kFuel;
+    case GoalKind::Repair: return tags::kHealth;
+    case GoalKind::Shield: return tags::kSchild;
+    case GoalKind::Turbo: return tags::kTurbo;
+    case GoalKind::Approach: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool Pilot::goalAt(size_t waypoint) const {
+  for (const Goal& g : plan_.goals)
+    if (g.waypoint == waypoint) return g.kind != GoalKind::Approach;
+  return false;
+}
+
+bool Pilot::checkPickups(Player& player, Rigidbody2D& body) {
+  const Holdings now{player.restCoin, player.fuel, player.health, player.schilder, player.turbos};
+  const bool taken = now.coinsLeft < held_.coinsLeft || now.fuel > held_.fuel + 1 ||
+                     now.health > held_.health || now.shields > held_.shields ||
+                     now.turbos > held_.turbos;
+  held_ = now;
+  if (!taken) return false;
+  // A goal further on whose pickup is gone (the one flown to now may be
+  // taken a little before its waypoint is reached).
+  for (const Goal& g : plan_.goals) {
+    if (g.waypoint <= next_ || g.kind == GoalKind::Approach) continue;
+    bool there = false;
+    for (const GameObject* o : engine_.scene().findAllWithTag(tagOf(g.kind))) {
+      const Collider2D* c = o->get<Collider2D>();
+      if ((!c || c->enabled()) && (o->position().xy() - g.at).length() < 0.05f) there = true;
+    }
+    if (!there) return replan(player, body);
+  }
+  return false;
+}
+
 void Pilot::followRoute(Player& player, Rigidbody2D& body) {
-  if (checkFuel(player, body) || checkHull(player, body)) return;
+  if (checkFuel(player, body) || checkHull(player, body) || checkPickups(player, body)) return;
   const std::vector<Waypoint>& w = plan_.waypoints;
   const Vec2 p = body.position();
   // Past the last waypoint: every coin in hand means the descent, coins
@@ -183,8 +227,9 @@ void Pilot::followRoute(Player& player, Rigidbody2D& body) {
   float t = 0;
   const Vec2 a = w[next_ - 1].at, b = w[next_].at;
   const Vec2 onLine = closestOnSegment(p, a, b, t);
-  // Passing the end of this leg along the line counts as reaching it.
-  if (t >= 1 && next_ + 1 < w.size()) {
+  // Passing the end of this leg along the line counts as reaching it,
+  // unless a pickup waits there: that takes touching.
+  if (t >= 1 && next_ + 1 < w.size() && !goalAt(next_)) {
     ++next_;
     return followRoute(player, body);
   }

@@ -52,6 +52,12 @@ class Pilot {
   // True when a hit left the hull worn and the rest is planned afresh by
   // way of a repair kit.
   bool checkHull(Player& player, Rigidbody2D& body);
+  // True when a pickup taken on the way was one the plan still means to
+  // fetch further on (a can beside a coin, say), and the rest is planned
+  // afresh without the detour.
+  bool checkPickups(Player& player, Rigidbody2D& body);
+  // A pickup is the goal at this waypoint.
+  bool goalAt(size_t waypoint) const;
   void followRoute(Player& player, Rigidbody2D& body);
   void land(Player& player, Rigidbody2D& body);
   // The fastest the lander flies steadily in the direction `along` (unit).
@@ -100,6 +106,15 @@ class Pilot {
   float lastFuel_ = 0;
   float fuelScale_ = 1;
   int lastHealth_ = 0;
+  // What the lander holds, to notice a pickup taken.
+  struct Holdings {
+    int coinsLeft = 0;
+    float fuel = 0;
+    int health = 0;
+    int shields = 0;
+    int turbos = 0;
+  };
+  Holdings held_;
 };
 
 }  // namespace orbitrek

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "flight/player.h"
 #include "pilot/flight_map.h"
 #include "platform/game_object.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
+#include "platform/time.h"
 #include "progress/tags.h"
 
 namespace orbitrek {
@@ -53,13 +55,16 @@ constexpr float kCruise = 1.5f;
 // Ways wind round walls, and the follower corrects its line: a straight
 // stretch between two stops is this much longer in the flying.
 constexpr float kWinding = 1.2f;
+// A leg of a way found round the walls winds only by the follower's
+// corrections.
+constexpr float kWindingOnAWay = 1.05f;
 constexpr float kFuelReserve = 15;
 constexpr float kFuelCan = 80;  // what a can puts in the tank
 // A hull below this share of its strength is mended at a repair kit first.
 constexpr float kWornHull = 0.6f;
-// A can is fetched only for at least this much more fuel than the way to
-// it takes.
-constexpr float kLeastCanGain = 10;
+// A can is fetched only when it leaves at least this much more fuel to
+// spare than the way without it.
+constexpr float kLeastCanGain = 1;
 // Speeds of the follower, in units a second, by the room around the way.
 constexpr float kSlowest = 0.7f;
 constexpr float kFastest = 2.6f;
@@ -133,6 +138,7 @@ struct SearchArrays {
   std::vector<float> price;
   std::vector<unsigned char> open;
   std::vector<float> estimate;
+  std::vector<unsigned char> laser;
 };
 
 SearchArrays& spareSearchArrays() {
@@ -140,16 +146,53 @@ SearchArrays& spareSearchArrays() {
   return spare;
 }
 
+// A laser takes this much hull every physics step the lander touches it.
+constexpr float kLaserHullPerStep = 2;
+// The lander's size across and up, with the thickness of a laser beam: the
+// way it flies while it touches one.
+constexpr Vec2 kLaserContact{0.6f + 0.12f, 0.5f + 0.12f};
+// A lander too slow to cross a laser in one direction within this share of
+// the time its hull lasts there pays this many times the laser's price for
+// crossing it that way: it goes round, or through it the way it is fast.
+constexpr float kLaserTimeShare = 0.5f;
+constexpr float kSlowLaserPrice = 5;
+
+// The directions in which this lander is too slow to cross a laser within
+// the share of the time its hull lasts there: steadily, the engine that
+// holds the height leaves it `spare` of the steps. A drop is always fast
+// enough: gravity helps.
+struct SlowLasers {
+  bool across = false;
+  bool up = false;
+  bool any() const { return across || up; }
+  // A straight way along `d` that crosses a laser crosses it too slowly.
+  bool slowAlong(Vec2 d) const {
+    return (across && std::fabs(d.x) > std::fabs(d.y)) || (up && d.y > std::fabs(d.x));
+  }
+};
+
+SlowLasers slowLasers(const LanderFacts& f) {
+  SlowLasers slow;
+  if (f.drag <= 0 || f.health <= 0) return slow;
+  const float up = f.powery / f.mass, side = f.powerx / f.mass, gravity = f.weight / f.mass;
+  const float spare = 1 - gravity / std::max(up, 1e-3f);
+  const float lasts = f.health / kLaserHullPerStep * Time::kFixedDeltaTime * kLaserTimeShare;
+  slow.across = kLaserContact.x * f.drag / std::max(spare * side, 1e-3f) > lasts;
+  slow.up = kLaserContact.y * f.drag / std::max(spare * up, 1e-3f) > lasts;
+  return slow;
+}
+
 class Search {
  public:
-  explicit Search(const FlightMap& map)
+  Search(const FlightMap& map, const LanderFacts& facts)
       : map_(map),
         arrays_(std::move(spareSearchArrays())),
         cost_(arrays_.cost),
         from_(arrays_.from),
         price_(arrays_.price),
         open_(arrays_.open),
-        estimate_(arrays_.estimate) {
+        estimate_(arrays_.estimate),
+        laser_(arrays_.laser) {
     const size_t cells = static_cast<size_t>(map.width()) * map.height();
     for (auto* v : {&cost_, &price_, &estimate_}) v->resize(cells);
     from_.resize(cells);
@@ -161,6 +204,19 @@ class Search {
       const int i = static_cast<int>(n);
       price_[n] = 1 + wallCost(map.clearance(i)) + harmCost(map.harm(i));
       open_[n] = map.open(i);
+    }
+    // A step across (k 0, 1), up (k 2) or diagonal (k 4 to 7) into a laser
+    // cell costs the more where the lander crosses too slowly that way.
+    const SlowLasers slow = slowLasers(facts);
+    slowLaser_ = slow.any();
+    for (int k = 0; k < 8; ++k) {
+      const bool slowHere = (slow.across && kDx[k] != 0) || (slow.up && kDy[k] > 0);
+      laserExtra_[k] = slowHere ? harmCost(Harm::Laser) * (kSlowLaserPrice - 1) : 0;
+    }
+    if (slowLaser_) {
+      laser_.resize(price_.size());
+      for (size_t n = 0; n < price_.size(); ++n)
+        laser_[n] = map.harm(static_cast<int>(n)) == Harm::Laser;
     }
   }
   ~Search() { spareSearchArrays() = std::move(arrays_); }
@@ -206,8 +262,6 @@ class Search {
     // is known without working it out again.
     estimate_[a] = estimate(a % w, a / w);
     open.push(entry(estimate_[a], a % w, a / w));
-    static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-    static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
     while (!open.empty()) {
       const uint64_t top = open.least();
       open.popLeast();
@@ -227,7 +281,8 @@ class Search {
         // No corner cutting past a closed cell.
         if (k >= 4 && (!open_[i + kDx[k]] || !open_[i + kDy[k] * w])) continue;
         const float step = k < 4 ? 1.0f : 1.41421356f;
-        const float c = here + step * price_[n];
+        const float price = slowLaser_ && laser_[n] ? price_[n] + laserExtra_[k] : price_[n];
+        const float c = here + step * price;
         if (c < cost_[n]) {
           cost_[n] = c;
           from_[n] = i;
@@ -244,6 +299,8 @@ class Search {
   }
 
  private:
+  static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+  static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
   const FlightMap& map_;
   SearchArrays arrays_;
   std::vector<float>& cost_;
@@ -251,6 +308,11 @@ class Search {
   std::vector<float>& price_;
   std::vector<unsigned char>& open_;
   std::vector<float>& estimate_;
+  // Laser cells, and what crossing one costs more by direction, for a
+  // lander too slow to cross some of them within its hull.
+  bool slowLaser_ = false;
+  std::vector<unsigned char>& laser_;
+  float laserExtra_[8] = {};
   std::vector<float> acrossSquared_;
   std::vector<float> upSquared_;
   OpenCells openCells_;
@@ -286,40 +348,165 @@ Vec2 liftOff(const FlightMap& map, Vec2 p) {
   return p;
 }
 
+// How far apart the stops are by the ways between them, not as the crow
+// flies: corridors and caves that open at one end only make a coin beside
+// another a long way off. Worked out on a grid three cells to a side, one
+// search from each stop over the whole of it (a search a pair would take
+// far longer); two of its cells join where an open cell of the one touches
+// an open cell of the other.
+class WayDistances {
+ public:
+  static constexpr int kScale = 3;
+
+  WayDistances(const FlightMap& map, const std::vector<Vec2>& points)
+      : map_(map),
+        width_((map.width() + kScale - 1) / kScale),
+        height_((map.height() + kScale - 1) / kScale),
+        n_(points.size()) {
+    const size_t cells = static_cast<size_t>(width_) * height_;
+    open_.assign(cells, 0);
+    joinRight_.assign(cells, 0);
+    joinUp_.assign(cells, 0);
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) {
+        const int c = y * width_ + x;
+        for (int dy = 0; dy < kScale; ++dy)
+          for (int dx = 0; dx < kScale; ++dx)
+            open_[c] |= fineOpen(x * kScale + dx, y * kScale + dy);
+        for (int k = 0; k < kScale; ++k) {
+          const int fx = x * kScale + kScale - 1, fy = y * kScale + k;
+          joinRight_[c] |= fineOpen(fx, fy) && fineOpen(fx + 1, fy);
+          const int ux = x * kScale + k, uy = y * kScale + kScale - 1;
+          joinUp_[c] |= fineOpen(ux, uy) && fineOpen(ux, uy + 1);
+        }
+      }
+    std::vector<int> at(n_);
+    for (size_t i = 0; i < n_; ++i) {
+      const int x = std::clamp(map.cellX(points[i].x) / kScale, 0, width_ - 1);
+      const int y = std::clamp(map.cellY(points[i].y) / kScale, 0, height_ - 1);
+      at[i] = y * width_ + x;
+    }
+    distances_.assign(n_ * n_, 0);
+    std::vector<float> cost(cells);
+    for (size_t i = 0; i < n_; ++i) {
+      flood(at[i], cost);
+      for (size_t j = 0; j < n_; ++j) {
+        const float straight = distance(points[i], points[j]);
+        const float way = cost[at[j]] * kScale * FlightMap::kCell;
+        // No way on the coarse grid (a passage narrower than its cells):
+        // the straight line.
+        distances_[i * n_ + j] = std::isfinite(way) ? std::max(way, straight) : straight;
+      }
+    }
+    // The same both ways.
+    for (size_t i = 0; i < n_; ++i)
+      for (size_t j = i + 1; j < n_; ++j) {
+        const float d = std::min(distances_[i * n_ + j], distances_[j * n_ + i]);
+        distances_[i * n_ + j] = distances_[j * n_ + i] = d;
+      }
+  }
+
+  float operator()(size_t i, size_t j) const { return distances_[i * n_ + j]; }
+
+ private:
+  bool fineOpen(int x, int y) const { return map_.inside(x, y) && map_.open(map_.index(x, y)); }
+
+  bool joined(int c, int dx, int dy) const {
+    const int x = c % width_, y = c / width_;
+    if (dx == 1) return x + 1 < width_ && joinRight_[c];
+    if (dx == -1) return x > 0 && joinRight_[c - 1];
+    if (dy == 1) return y + 1 < height_ && joinUp_[c];
+    return y > 0 && joinUp_[c - width_];
+  }
+
+  void flood(int from, std::vector<float>& cost) const {
+    std::fill(cost.begin(), cost.end(), std::numeric_limits<float>::infinity());
+    OpenCells open;
+    auto entry = [](float f, int c) {
+      return static_cast<uint64_t>(std::bit_cast<uint32_t>(f)) << 32 | static_cast<uint32_t>(c);
+    };
+    cost[from] = 0;
+    open.push(entry(0, from));
+    static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+    static constexpr int kDy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+    while (!open.empty()) {
+      const uint64_t top = open.least();
+      open.popLeast();
+      const int c = static_cast<int>(top & 0xffffffffu);
+      const float here = std::bit_cast<float>(static_cast<uint32_t>(top >> 32));
+      if (here > cost[c]) continue;
+      for (int k = 0; k < 8; ++k) {
+        int n;
+        if (k < 4) {
+          if (!joined(c, kDx[k], kDy[k])) continue;
+          n = c + kDy[k] * width_ + kDx[k];
+        } else {
+          // A diagonal step goes round by both of its sides.
+          if (!joined(c, kDx[k], 0) || !joined(c, 0, kDy[k])) continue;
+          const int side = c + kDx[k], up = c + kDy[k] * width_;
+          if (!joined(side, 0, kDy[k]) || !joined(up, kDx[k], 0)) continue;
+          n = c + kDy[k] * width_ + kDx[k];
+        }
+        if (!open_[n]) continue;
+        const float next = here + (k < 4 ? 1.0f : 1.41421356f);
+        if (next < cost[n]) {
+          cost[n] = next;
+          open.push(entry(next, n));
+        }
+      }
+    }
+  }
+
+  const FlightMap& map_;
+  int width_, height_;
+  size_t n_;
+  std::vector<unsigned char> open_, joinRight_, joinUp_;
+  std::vector<float> distances_;
+};
+
 // Nearest first from `from`, then better by reversing stretches (2-opt),
-// the last stop kept last.
-void orderStops(Vec2 from, std::vector<Stop>& stops) {
+// the last stop kept last; distances by the ways between them, or else
+// as the crow flies.
+void orderStops(const FlightMap& map, Vec2 from, std::vector<Stop>& stops, bool byWays) {
   if (stops.size() < 3) return;
-  std::vector<Stop> ordered;
-  const Stop last = stops.back();
-  std::vector<Stop> rest(stops.begin(), stops.end() - 1);
-  Vec2 at = from;
+  // Point 0 is `from`, point k + 1 the stop k.
+  std::vector<Vec2> points{from};
+  for (const Stop& s : stops) points.push_back(s.at);
+  std::optional<WayDistances> ways;
+  if (byWays) ways.emplace(map, points);
+  auto d = [&](size_t i, size_t j) {
+    return ways ? (*ways)(i, j) : distance(points[i], points[j]);
+  };
+  std::vector<size_t> ordered;
+  const size_t last = stops.size();
+  std::vector<size_t> rest;
+  for (size_t k = 1; k < last; ++k) rest.push_back(k);
+  size_t at = 0;
   while (!rest.empty()) {
-    auto next = std::min_element(rest.begin(), rest.end(), [&](const Stop& a, const Stop& b) {
-      return distance(at, a.at) < distance(at, b.at);
-    });
-    at = next->at;
+    auto next = std::min_element(rest.begin(), rest.end(),
+                                 [&](size_t a, size_t b) { return d(at, a) < d(at, b); });
+    at = *next;
     ordered.push_back(*next);
     rest.erase(next);
   }
   ordered.push_back(last);
-  auto pointAt = [&](int i) { return i < 0 ? from : ordered[i].at; };
+  auto pointAt = [&](int i) { return i < 0 ? size_t{0} : ordered[i]; };
   for (bool better = true; better;) {
     better = false;
     const int n = static_cast<int>(ordered.size()) - 1;  // the last stays
     for (int i = 0; i < n - 1; ++i)
       for (int j = i + 1; j < n; ++j) {
-        const float now =
-            distance(pointAt(i - 1), pointAt(i)) + distance(pointAt(j), pointAt(j + 1));
-        const float swapped =
-            distance(pointAt(i - 1), pointAt(j)) + distance(pointAt(i), pointAt(j + 1));
+        const float now = d(pointAt(i - 1), pointAt(i)) + d(pointAt(j), pointAt(j + 1));
+        const float swapped = d(pointAt(i - 1), pointAt(j)) + d(pointAt(i), pointAt(j + 1));
         if (swapped + 1e-3f < now) {
           std::reverse(ordered.begin() + i, ordered.begin() + j + 1);
           better = true;
         }
       }
   }
-  stops = ordered;
+  std::vector<Stop> result;
+  for (size_t k : ordered) result.push_back(stops[k - 1]);
+  stops = result;
 }
 
 // The fuel a flight from `a` to `b` takes. Each step fires one engine, so
@@ -327,8 +514,8 @@ void orderStops(Vec2 from, std::vector<Stop>& stops) {
 // and for the drag of the climb, the steering for the drag of the way
 // across; a lander that needs most of its steps to hold its height thrusts
 // in every step and is slow, one with thrust to spare cruises.
-float fuelFor(Vec2 a, Vec2 b, const LanderFacts& f) {
-  const Vec2 d = (b - a) * kWinding;
+float fuelFor(Vec2 a, Vec2 b, const LanderFacts& f, float winding = kWinding) {
+  const Vec2 d = (b - a) * winding;
   const float up = f.powery / f.mass, side = f.powerx / f.mass, gravity = f.weight / f.mass;
   const float across = f.drag * std::fabs(d.x) / std::max(side, 1e-3f);
   // A descent saves nothing: the lander holds its sink rate down.
@@ -347,13 +534,15 @@ float fuelFor(Vec2 a, Vec2 b, const LanderFacts& f) {
 
 // The fuel in the tank on arriving at each stop (and, last, at the end),
 // cans filling it up to its size.
-std::vector<float> fuelAtStops(Vec2 from, const LanderFacts& facts,
-                               const std::vector<Stop>& stops) {
+// `fuelOf(a, b)` is the fuel the way from one point to another takes.
+template <class FuelOf>
+std::vector<float> fuelAtStops(Vec2 from, const LanderFacts& facts, const std::vector<Stop>& stops,
+                               FuelOf&& fuelOf) {
   std::vector<float> fuel;
   float tank = facts.fuel;
   Vec2 at = from;
   for (const Stop& stop : stops) {
-    tank -= fuelFor(at, stop.at, facts);
+    tank -= fuelOf(at, stop.at);
     fuel.push_back(tank);
     if (stop.kind == GoalKind::Fuel)
       tank = std::min(tank + kFuelCan, std::max(facts.fuelMax, tank));
@@ -362,40 +551,47 @@ std::vector<float> fuelAtStops(Vec2 from, const LanderFacts& facts,
   return fuel;
 }
 
+// The least fuel over the reserve the tank holds on arriving at a stop
+// (a can itself may be reached on the last of the tank).
+template <class FuelOf>
+float fuelToSpare(Vec2 from, const LanderFacts& facts, const std::vector<Stop>& stops,
+                  FuelOf&& fuelOf) {
+  const std::vector<float> fuel = fuelAtStops(from, facts, stops, fuelOf);
+  float least = std::numeric_limits<float>::infinity();
+  for (size_t k = 0; k < stops.size(); ++k)
+    least = std::min(least, fuel[k] - (stops[k].kind == GoalKind::Fuel ? 0 : kFuelReserve));
+  return least;
+}
+
 // Fuel cans go in while the tank would run below the reserve on the way:
-// each where it gains the most fuel (what it puts into the tank, which it
-// fills no further than its size, less the way to it) before the first
-// stop the tank would not reach.
+// each one, before the first stop the tank would not reach, where it
+// leaves the most fuel to spare over the whole flight (a can fetched on an
+// almost empty tank fills it the most, but leaves the next can little to
+// fill).
+template <class FuelOf>
 void addFuelStops(Vec2 from, const LanderFacts& facts, std::vector<Stop>& stops,
-                  std::vector<Vec2> cans) {
+                  std::vector<Vec2> cans, FuelOf&& fuelOf) {
   while (!cans.empty()) {
-    const std::vector<float> fuel = fuelAtStops(from, facts, stops);
+    const std::vector<float> fuel = fuelAtStops(from, facts, stops, fuelOf);
     size_t shortAt = stops.size();
     for (size_t i = 0; i < stops.size() && shortAt == stops.size(); ++i)
-      if (fuel[i] < kFuelReserve) shortAt = i;
+      if (fuel[i] < (stops[i].kind == GoalKind::Fuel ? 0 : kFuelReserve)) shortAt = i;
     if (shortAt == stops.size()) return;
+    float bestSpare = fuelToSpare(from, facts, stops, fuelOf) + kLeastCanGain;
     size_t bestStop = 0;
     auto best = cans.end();
-    float bestGain = kLeastCanGain;
-    for (size_t j = 0; j <= shortAt; ++j) {
-      const Vec2 at = j == 0 ? from : stops[j - 1].at;
-      float tank = j == 0 ? facts.fuel : fuel[j - 1];
-      if (j > 0 && stops[j - 1].kind == GoalKind::Fuel)
-        tank = std::min(tank + kFuelCan, std::max(facts.fuelMax, tank));
-      const float direct = fuelFor(at, stops[j].at, facts);
+    std::vector<Stop> trial;
+    for (size_t j = 0; j <= shortAt; ++j)
       for (auto can = cans.begin(); can != cans.end(); ++can) {
-        const float toCan = fuelFor(at, *can, facts);
-        // Only a can within reach of what is left in the tank.
-        if (tank - toCan <= 0) continue;
-        const float filled = std::min(kFuelCan, std::max(0.0f, facts.fuelMax - (tank - toCan)));
-        const float gain = filled - (toCan + fuelFor(*can, stops[j].at, facts) - direct);
-        if (gain > bestGain) {
-          bestGain = gain;
+        trial = stops;
+        trial.insert(trial.begin() + static_cast<long>(j), {GoalKind::Fuel, *can});
+        const float spare = fuelToSpare(from, facts, trial, fuelOf);
+        if (spare > bestSpare) {
+          bestSpare = spare;
           bestStop = j;
           best = can;
         }
       }
-    }
     if (best == cans.end()) return;
     stops.insert(stops.begin() + static_cast<long>(bestStop), {GoalKind::Fuel, *best});
     cans.erase(best);
@@ -412,8 +608,18 @@ std::vector<Vec2> positionsWithTag(const Scene& scene, std::string_view tag) {
   return out;
 }
 
-bool segmentFits(const FlightMap& map, Vec2 a, Vec2 b, float leastClearance, Harm worstHarm) {
+bool segmentFits(const FlightMap& map, Vec2 a, Vec2 b, float leastClearance, Harm worstHarm,
+                 const SlowLasers& slow, float driftCells) {
   const float len = distance(a, b);
+  // A sideways drift too strong to fly against is left the short way the
+  // search found (up or down out of it), not crossed at a slant: the line
+  // may run through no more of it than the cells did.
+  float drift = 0;
+  const float sampleCells =
+      len / std::max(1, static_cast<int>(len / (FlightMap::kCell * 0.5f))) / FlightMap::kCell;
+  // A laser the way crosses too slowly stays crossed the way the search
+  // found, not by a short cut.
+  const bool noLaser = worstHarm == Harm::Laser && slow.slowAlong(b - a);
   const int samples = std::max(1, static_cast<int>(len / (FlightMap::kCell * 0.5f)));
   for (int s = 0; s <= samples; ++s) {
     const Vec2 p = a + (b - a) * (static_cast<float>(s) / samples);
@@ -421,6 +627,8 @@ bool segmentFits(const FlightMap& map, Vec2 a, Vec2 b, float leastClearance, Har
     if (!map.inside(cx, cy)) return false;
     const int i = map.index(cx, cy);
     if (map.clearance(i) + 1e-4f < leastClearance || map.harm(i) > worstHarm) return false;
+    if (noLaser && map.harm(i) == Harm::Laser) return false;
+    if (map.sidewaysDrift(i) && (drift += sampleCells) > driftCells + 1) return false;
   }
   return true;
 }
@@ -447,7 +655,8 @@ bool besideHarm(const FlightMap& map, Vec2 a, Vec2 b) {
 
 // Straightens a way of cells into few waypoints: a corner is dropped when
 // the straight line keeps as far from walls and harm as the cells did.
-void addWaypoints(const FlightMap& map, const std::vector<int>& cells, std::vector<Waypoint>& out) {
+void addWaypoints(const FlightMap& map, const std::vector<int>& cells, const SlowLasers& slow,
+                  std::vector<Waypoint>& out) {
   const int w = map.width();
   auto point = [&](int k) { return map.centre(cells[k] % w, cells[k] / w); };
   size_t i = 0;
@@ -457,10 +666,13 @@ void addWaypoints(const FlightMap& map, const std::vector<int>& cells, std::vect
     Harm worst = std::max(map.harm(cells[i]), map.harm(cells[i + 1]));
     float bestLeast = least;
     Harm bestWorst = worst;
+    float drift = map.sidewaysDrift(cells[i]) + map.sidewaysDrift(cells[i + 1]);
     for (size_t j = i + 2; j < cells.size() && j < i + 60; ++j) {
       least = std::min(least, map.clearance(cells[j]));
       worst = std::max(worst, map.harm(cells[j]));
-      if (segmentFits(map, point(i), point(j), std::min(least, map.clearance(cells[j])), worst)) {
+      drift += map.sidewaysDrift(cells[j]);
+      if (segmentFits(map, point(i), point(j), std::min(least, map.clearance(cells[j])), worst,
+                      slow, drift)) {
         best = j;
         bestLeast = least;
         bestWorst = worst;
@@ -555,42 +767,77 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
   stops.push_back({GoalKind::Approach, approach});
 
   const Vec2 lifted = liftOff(map, start);
-  orderStops(lifted, stops);
-  // A lander that barely hovers takes the turbos on the way, each where it
-  // adds the least way.
-  if (barelyHovers(facts))
-    for (Vec2 turbo : positionsWithTag(scene, tags::kTurbo)) {
-      size_t best = 0;
-      float least = std::numeric_limits<float>::infinity();
-      for (size_t k = 0; k + 1 < stops.size(); ++k) {
-        const Vec2 before = k == 0 ? lifted : stops[k - 1].at;
-        const float added =
-            distance(before, turbo) + distance(turbo, stops[k].at) - distance(before, stops[k].at);
-        if (added < least) least = added, best = k;
+  // The stops in the order they are flown, with the turbos a lander that
+  // barely hovers takes on the way and a repair kit first for a worn hull.
+  const std::vector<Stop> coinsAndTarget = stops;
+  auto ordered = [&](bool byWays) {
+    std::vector<Stop> order = coinsAndTarget;
+    orderStops(map, lifted, order, byWays);
+    // Each turbo where it adds the least way.
+    if (barelyHovers(facts))
+      for (Vec2 turbo : positionsWithTag(scene, tags::kTurbo)) {
+        size_t best = 0;
+        float least = std::numeric_limits<float>::infinity();
+        for (size_t k = 0; k + 1 < order.size(); ++k) {
+          const Vec2 before = k == 0 ? lifted : order[k - 1].at;
+          const float added = distance(before, turbo) + distance(turbo, order[k].at) -
+                              distance(before, order[k].at);
+          if (added < least) least = added, best = k;
+        }
+        order.insert(order.begin() + static_cast<long>(best), {GoalKind::Turbo, turbo});
       }
-      stops.insert(stops.begin() + static_cast<long>(best), {GoalKind::Turbo, turbo});
+    // The repair kit that adds the least way to the next stop.
+    if (hullWorn(facts)) {
+      const std::vector<Vec2> kits = positionsWithTag(scene, tags::kHealth);
+      if (!kits.empty()) {
+        const Vec2 next = order.front().at;
+        const Vec2 best = *std::min_element(kits.begin(), kits.end(), [&](Vec2 a, Vec2 b) {
+          return distance(lifted, a) + distance(a, next) < distance(lifted, b) + distance(b, next);
+        });
+        order.insert(order.begin(), {GoalKind::Repair, best});
+      }
     }
-  // A worn hull is mended first, at the repair kit that adds the least way
-  // to the next stop.
-  if (hullWorn(facts)) {
-    const std::vector<Vec2> kits = positionsWithTag(scene, tags::kHealth);
-    if (!kits.empty()) {
-      const Vec2 next = stops.front().at;
-      const Vec2 best = *std::min_element(kits.begin(), kits.end(), [&](Vec2 a, Vec2 b) {
-        return distance(lifted, a) + distance(a, next) < distance(lifted, b) + distance(b, next);
-      });
-      stops.insert(stops.begin(), {GoalKind::Repair, best});
-    }
-  }
+    return order;
+  };
+  stops = ordered(true);
 
   // The ways between the stops, each searched once; `mineStop` is the first
   // stop whose way crosses a mine's path.
-  Search search(map);
+  Search search(map, facts);
+  const SlowLasers slow = slowLasers(facts);
   std::map<std::pair<int, int>, std::vector<int>> ways;
   auto wayBetween = [&](int from, int to) -> const std::vector<int>& {
     auto [it, added] = ways.try_emplace({from, to});
     if (added) it->second = search.way(from, to);
     return it->second;
+  };
+  const int liftedCell = nearestOpen(map, lifted);
+  auto cellOf = [&](Vec2 p) {
+    if (distance(p, lifted) < 1e-4f) return liftedCell;
+    const int cx = map.cellX(p.x), cy = map.cellY(p.y);
+    return map.inside(cx, cy) ? map.index(cx, cy) : -1;
+  };
+  // The fuel of the way the search finds, leg by leg: a way round a wall
+  // or through a cave's one mouth takes far more than the straight line.
+  // Without a way, the straight line's.
+  std::map<std::pair<int, int>, float> fuelOfWays;
+  auto fuelOf = [&](Vec2 a, Vec2 b) {
+    const int from = cellOf(a), to = cellOf(b);
+    if (from < 0 || to < 0) return fuelFor(a, b, facts);
+    auto [it, added] = fuelOfWays.try_emplace({from, to}, 0.0f);
+    if (!added) return it->second;
+    const std::vector<int>& cells = wayBetween(from, to);
+    if (cells.empty()) return it->second = fuelFor(a, b, facts);
+    std::vector<Waypoint> legs;
+    addWaypoints(map, cells, slow, legs);
+    float fuel = 0;
+    Vec2 at = a;
+    for (size_t k = 0; k < legs.size(); ++k) {
+      const Vec2 next = k + 1 == legs.size() ? b : legs[k].at;
+      fuel += fuelFor(at, next, facts, kWindingOnAWay);
+      at = next;
+    }
+    return it->second = fuel;
   };
   auto flyThrough = [&](RoutePlan& out, size_t& mineStop) {
     out.waypoints.clear();
@@ -617,19 +864,27 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
         continue;
       }
       const size_t first = out.waypoints.size();
-      addWaypoints(map, cells, out.waypoints);
+      addWaypoints(map, cells, slow, out.waypoints);
       for (size_t w = first; w < out.waypoints.size(); ++w)
         if (out.waypoints[w].mine && mineStop == stops.size()) mineStop = k;
       // The goal itself, not the centre of its cell.
       Waypoint& last = out.waypoints.back();
       if (distance(last.at, stop.at) < FlightMap::kCell) last.at = stop.at;
-      burnt += fuelFor(fromPoint, stop.at, facts);
+      burnt += fuelOf(fromPoint, stop.at);
       out.goals.push_back({stop.kind, stop.at, out.waypoints.size() - 1, burnt});
       from = to;
       fromPoint = stop.at;
     }
   };
-  addFuelStops(lifted, facts, stops, positionsWithTag(scene, tags::kFuel));
+  const std::vector<Vec2> cans = positionsWithTag(scene, tags::kFuel);
+  addFuelStops(lifted, facts, stops, cans, fuelOf);
+  // Short of fuel in the order of the ways, the order of the straight
+  // lines may fit the cans better: the one with more to spare is flown.
+  if (const float spare = fuelToSpare(lifted, facts, stops, fuelOf); spare < 0) {
+    std::vector<Stop> other = ordered(false);
+    addFuelStops(lifted, facts, other, cans, fuelOf);
+    if (fuelToSpare(lifted, facts, other, fuelOf) > spare) stops = other;
+  }
   size_t mineStop = 0;
   flyThrough(plan, mineStop);
   // A way past a mine is flown shielded: with none in stock, the shield
@@ -649,7 +904,7 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
             return s.kind == GoalKind::Fuel && distance(s.at, can) < 1e-3f;
           }))
         cansLeft.push_back(can);
-    addFuelStops(lifted, facts, stops, cansLeft);
+    addFuelStops(lifted, facts, stops, cansLeft, fuelOf);
     flyThrough(plan, mineStop);
   }
   return plan;

@@ -93,8 +93,7 @@ struct NotYet {
   int lander;
 };
 constexpr NotYet kNotYetFlown[] = {
-    {"Level116", kPlanetPluto, 2},  {"Level218", kPlanetMars, 2},   {"Level206", kPlanetMerkur, 2},
-    {"Level208", kPlanetMerkur, 4}, {"Level215", kPlanetMerkur, 2},
+    {"Level116", kPlanetPluto, 2},
 };
 
 bool notYetFlown(const LevelFlight& l, int lander) {
