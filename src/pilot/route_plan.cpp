@@ -891,12 +891,20 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
   // pickup that adds the least way before it is fetched first.
   const std::vector<Vec2> shields = positionsWithTag(scene, tags::kSchild);
   if (mineStop < stops.size() && facts.shields == 0 && !shields.empty()) {
-    const Vec2 before = mineStop == 0 ? lifted : stops[mineStop - 1].at;
-    const Vec2 after = stops[mineStop].at;
-    const Vec2 best = *std::min_element(shields.begin(), shields.end(), [&](Vec2 a, Vec2 b) {
-      return distance(before, a) + distance(a, after) < distance(before, b) + distance(b, after);
-    });
-    stops.insert(stops.begin() + static_cast<long>(mineStop), {GoalKind::Shield, best});
+    // Anywhere on the way before that stop: a shield waits in stock until
+    // the first way past a mine. Where it adds the least fuel.
+    size_t bestStop = mineStop;
+    Vec2 best = shields.front();
+    float least = std::numeric_limits<float>::infinity();
+    for (size_t j = 0; j <= mineStop; ++j) {
+      const Vec2 before = j == 0 ? lifted : stops[j - 1].at;
+      const Vec2 after = stops[j].at;
+      for (Vec2 shield : shields) {
+        const float added = fuelOf(before, shield) + fuelOf(shield, after) - fuelOf(before, after);
+        if (added < least) least = added, bestStop = j, best = shield;
+      }
+    }
+    stops.insert(stops.begin() + static_cast<long>(bestStop), {GoalKind::Shield, best});
     // The way round by the shield takes fuel too.
     std::vector<Vec2> cansLeft;
     for (Vec2 can : positionsWithTag(scene, tags::kFuel))

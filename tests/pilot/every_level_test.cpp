@@ -84,24 +84,6 @@ Flight fly(const LevelFlight& l, int lander) {
   return f;
 }
 
-// Flights the pilot does not make yet, by scene, planet and lander: each is
-// flown and reported all the same, and one that succeeds is reported too,
-// so that it can leave this list.
-struct NotYet {
-  const char* scene;
-  int planet;
-  int lander;
-};
-constexpr NotYet kNotYetFlown[] = {
-    {"Level116", kPlanetPluto, 2},
-};
-
-bool notYetFlown(const LevelFlight& l, int lander) {
-  for (const NotYet& n : kNotYetFlown)
-    if (sceneOf(l) == n.scene && l.planet == n.planet && lander == n.lander) return true;
-  return false;
-}
-
 class EveryLevel : public testing::TestWithParam<LevelFlight> {};
 
 TEST_P(EveryLevel, PilotTakesEveryCoinAndLands) {
@@ -112,22 +94,14 @@ TEST_P(EveryLevel, PilotTakesEveryCoinAndLands) {
     const Flight f = fly(l, lander);
     const std::string who = sceneOf(l) + " on " + std::string(planetInfo(l.planet).germanName) +
                             ", lander " + std::to_string(lander);
-    const bool done =
-        f.landed && f.coinsLeft == 0 && (lander != 1 || ((f.inTime || !timed) && f.stars >= 3));
-    if (notYetFlown(l, lander)) {
-      std::printf(
-          "%s: %s\n", who.c_str(),
-          done ? "now flown: take it off kNotYetFlown" : ("not yet flown, " + f.failure).c_str());
-    } else {
-      SCOPED_TRACE(who);
-      EXPECT_TRUE(f.landed) << f.failure;
-      EXPECT_EQ(f.coinsLeft, 0) << f.failure;
-      if (lander == 1) {
-        if (timed) {
-          EXPECT_TRUE(f.inTime) << "coins not in time";
-        }
-        EXPECT_GE(f.stars, 3);
+    SCOPED_TRACE(who);
+    EXPECT_TRUE(f.landed) << f.failure;
+    EXPECT_EQ(f.coinsLeft, 0) << f.failure;
+    if (lander == 1) {
+      if (timed) {
+        EXPECT_TRUE(f.inTime) << "coins not in time";
       }
+      EXPECT_GE(f.stars, 3);
     }
     char part[120];
     std::snprintf(part, sizeof part, " L%d %s %.0f s %d* fuel %.0f", lander,
