@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "flight/scene_lookup.h"
-#include "flight/smooth_damp.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "progress/camera_distance.h"
@@ -101,7 +100,10 @@ void Camera2DFollow::update() {
 
   const float dx = followed.x - m_LastTargetPosition.x;
   if (std::fabs(dx) <= lookAheadMoveThreshold) {
-    m_LookAheadPos = moveTowards(m_LookAheadPos, Vec3{}, dt * lookAheadReturnSpeed);
+    // Back at no look-ahead (zeros of either sign), it stays there.
+    m_LookAheadPos = m_LookAheadPos == Vec3{}
+                         ? Vec3{}
+                         : moveTowards(m_LookAheadPos, Vec3{}, dt * lookAheadReturnSpeed);
   } else {
     m_LookAheadPos = Vec3{lookAheadFactor * (dx >= 0 ? 1.0f : -1.0f), 0, 0};
   }
@@ -109,7 +111,7 @@ void Camera2DFollow::update() {
   // Nothing but this follow moves the camera: it remembers where it put
   // itself rather than working that out through the scene tree each frame.
   const Vec3 at = cameraHasPhysics_ ? gameObject().position() : placedAt_;
-  placedAt_ = smoothDamp(at, aim, m_CurrentVelocity, damping, dt);
+  placedAt_ = follow_.step(at, aim, m_CurrentVelocity, damping, dt);
   keepInView(followed, dt);
   place(gameObject(), cameraHasPhysics_, placedAt_);
   m_LastTargetPosition = followed;
@@ -141,9 +143,16 @@ Vec2 Camera2DFollow::followReach() const {
   const float width = (vp.size() > 2 ? vp[2] : 1) * input.screenWidth();
   const float height = (vp.size() > 3 ? vp[3] : 1) * input.screenHeight();
   const float halfHeight = kamera->orthographicSize;
+  // The view changes only while the level zooms in, or with the window.
+  if (halfHeight == reach_.halfHeight && width == reach_.width && height == reach_.height)
+    return reach_.reach;
   const float halfWidth = height > 0 ? halfHeight * width / height : halfHeight;
-  return {std::max(0.0f, kKeptInside * halfWidth - kTargetMargin),
-          std::max(0.0f, kKeptInside * halfHeight - kTargetMargin)};
+  reach_ = {halfHeight,
+            width,
+            height,
+            {std::max(0.0f, kKeptInside * halfWidth - kTargetMargin),
+             std::max(0.0f, kKeptInside * halfHeight - kTargetMargin)}};
+  return reach_.reach;
 }
 
 void Camera2DFollow::keepInView(Vec3 followed, float dt) {

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "flight/smooth_damp.h"
 #include "platform/component.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
@@ -60,6 +61,13 @@ class Camera2DFollow : public Component {
   // Pulls the camera after a target that has outrun the smoothing.
   void keepInView(Vec3 followed, float dt);
 
+  SmoothDamper follow_;
+  // followReach's answer and the view it was worked out for.
+  struct Reach {
+    float halfHeight = -1, width = -1, height = -1;
+    Vec2 reach;
+  };
+  mutable Reach reach_;
   bool cameraHasPhysics_ = false;
   Vec3 placedAt_;                       // where this camera put itself last
   const GameObject* bodyOf_ = nullptr;  // the target whose body is known

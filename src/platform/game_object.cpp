@@ -92,7 +92,7 @@ void GameObject::markMoved() {
 
 void GameObject::setLocalPosition(Vec3 p) {
   localPosition_ = p;
-  forgetWorldPose();
+  forgetWorldPosition();
   markMoved();
 }
 
@@ -102,25 +102,61 @@ void GameObject::forgetWorldPose() {
   // does not: the whole subtree forgets, down to where nothing below knows
   // (the lander's flames, moved with it every step, are seldom asked).
   if (!poseKnownBelow_) return;
-  poseKnownBelow_ = false;
-  worldKnown_ = false;
+  poseKnownBelow_ = positionKnownBelow_ = false;
+  worldKnown_ = turnKnown_ = false;
   for (const auto& child : children_) child->forgetWorldPose();
+}
+
+void GameObject::forgetWorldPosition() {
+  if (!positionKnownBelow_) return;
+  positionKnownBelow_ = false;
+  worldKnown_ = false;
+  for (const auto& child : children_) child->forgetWorldPosition();
 }
 
 const GameObject::WorldPose& GameObject::worldPose() const {
   if (worldKnown_) return world_;
-  Vec2 p = transformPoint({0, 0});
+  // One walk up the tree: the point goes through every object below the
+  // scene's root, as in transformPoint, and depth, rotation and scale add up
+  // the root's too, each in the same order as a walk of its own would.
+  // A known rotation and scale are kept: only the position is worked out.
+  const bool turnKnown = turnKnown_;
+  Vec2 p{0, 0};
   float z = 0, r = 0;
   Vec2 s{1, 1};
-  for (const GameObject* o = this; o; o = o->parent_) {
+  const GameObject* root = &scene_->root();
+  const GameObject* o = this;
+  for (; o && o != root; o = o->parent_) {
+    if (o->localScale_.x != 1 || o->localScale_.y != 1)
+      p = {p.x * o->localScale_.x, p.y * o->localScale_.y};
+    if (o->localRotation_ != 0) {
+      const float c = o->rotationCos_, sn = o->rotationSin_;
+      p = {p.x * c - p.y * sn, p.x * sn + p.y * c};
+    }
+    p = {p.x + o->localPosition_.x, p.y + o->localPosition_.y};
     z += o->localPosition_.z;
-    r += o->localRotation_;
-    s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
+    if (!turnKnown) {
+      r += o->localRotation_;
+      s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
+    }
   }
-  world_ = {{p.x, p.y, z}, r, s};
-  worldKnown_ = true;
-  for (const GameObject* o = this; o && !o->poseKnownBelow_; o = o->parent_)
-    o->poseKnownBelow_ = true;
+  for (; o; o = o->parent_) {
+    z += o->localPosition_.z;
+    if (!turnKnown) {
+      r += o->localRotation_;
+      s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
+    }
+  }
+  world_.position = {p.x, p.y, z};
+  if (!turnKnown) {
+    world_.rotation = r;
+    world_.scale = s;
+  }
+  worldKnown_ = turnKnown_ = true;
+  // Whoever knows its position knows its turn: the position's mark above
+  // means both marks are there.
+  for (const GameObject* o = this; o && !o->positionKnownBelow_; o = o->parent_)
+    o->poseKnownBelow_ = o->positionKnownBelow_ = true;
   return world_;
 }
 
@@ -164,8 +200,9 @@ Vec2 GameObject::transformPoint(Vec2 local) const {
 
 Vec3 GameObject::position() const { return worldPose().position; }
 
-Vec2 GameObject::worldToParent(Vec2 world) const {
-  const GameObject* par = parent();
+Vec2 GameObject::worldToParent(Vec2 world) const { return worldToParent(world, parent()); }
+
+Vec2 GameObject::worldToParent(Vec2 world, const GameObject* par) {
   if (!par) return world;
   const WorldPose& parentPose = par->worldPose();
   const float turned = parentPose.rotation;
@@ -182,13 +219,13 @@ Vec2 GameObject::worldToParent(Vec2 world) const {
 
 void GameObject::setPosition(Vec3 p) {
   const GameObject* par = parent();
-  Vec2 local = worldToParent(p.xy());
-  float parentZ = par ? par->position().z : 0;
+  Vec2 local = worldToParent(p.xy(), par);
+  float parentZ = par ? par->worldPose().position.z : 0;
   setLocalPosition({local.x, local.y, p.z - parentZ});
 }
 
 float GameObject::rotation() const {
-  if (worldKnown_) return world_.rotation;
+  if (turnKnown_) return world_.rotation;
   // The sum worldPose() makes, without the rest of the pose: the background
   // is turned by nothing and asked its rotation after every move.
   float r = 0;
@@ -200,13 +237,13 @@ void GameObject::setRotation(float degrees) {
   setLocalRotation(degrees - (parent() ? parent()->rotation() : 0.0f));
 }
 
-Vec2 GameObject::lossyScale() const { return worldPose().scale; }
+Vec2 GameObject::lossyScale() const { return turnKnown_ ? world_.scale : worldPose().scale; }
 
 void GameObject::setPoseFromPhysics(Vec2 worldPosition, float worldRotation) {
   const GameObject* par = parent();
-  Vec2 local = worldToParent(worldPosition);
+  Vec2 local = worldToParent(worldPosition, par);
   localPosition_ = {local.x, local.y, localPosition_.z};
-  forgetWorldPose();
+  forgetWorldPosition();
   setLocalRotationOnly(worldRotation - (par ? par->rotation() : 0.0f));
 }
 

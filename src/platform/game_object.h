@@ -136,8 +136,11 @@ class GameObject {
   };
   const WorldPose& worldPose() const;
   void forgetWorldPose();
+  // Moved without turning or resizing: the subtree's rotations and scales stay known.
+  void forgetWorldPosition();
   // A world point in the space of this object's parent.
   Vec2 worldToParent(Vec2 world) const;
+  static Vec2 worldToParent(Vec2 world, const GameObject* parent);  // parent() known
 
   Scene* scene_;
   GameObject* parent_ = nullptr;
@@ -155,9 +158,15 @@ class GameObject {
   float rotationSin_ = 0;
   mutable WorldPose world_{};
   mutable bool worldKnown_ = false;
-  // This object or one below it may know its world pose; when false, none
-  // does. Set up the tree by worldPose(), cleared down it by forgetting.
+  // world_'s rotation and scale hold (always so while worldKnown_): a move
+  // leaves them, and the background, moved by both cameras, is asked its
+  // rotation after every move.
+  mutable bool turnKnown_ = false;
+  // This object or one below it may know its world pose (its position, for
+  // the second); when false, none does. Set up the tree by worldPose(),
+  // cleared down it by forgetting.
   mutable bool poseKnownBelow_ = false;
+  mutable bool positionKnownBelow_ = false;
   Vec2 localScale_{1, 1};
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
