@@ -94,6 +94,59 @@ float CanvasView::hintOpacity(const Rect& hint) const {
   return opacity;
 }
 
+namespace {
+
+// A HUD piece over a pickup or mine keeps this much of itself, so that the
+// coin or mine ahead shows through the shield button or the coin count.
+constexpr float kSeeThroughOpacity = 0.35f;
+// A drawn piece covering more of the screen than this is a dialog: it is
+// read, not flown past, and stays solid.
+constexpr float kDialogShare = 0.12f;
+
+bool drawsABody(const GameObject& o) {
+  return o.get<Image>() || o.get<Button>() || o.get<Toggle>() || o.get<Slider>() ||
+         o.get<ProgressBar>();
+}
+
+// Where and how big a label's text is drawn in its rectangle `r`.
+struct LabelPlace {
+  Rect area;
+  int pixels = 0;
+  bool bold = false;
+};
+
+LabelPlace labelPlaceOf(const DrawContext& dc, const GameObject& o, const Text& text, Rect r) {
+  float s = dc.uiScale();
+  LabelPlace place;
+  place.pixels = std::max(4, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * s)));
+  place.bold = text.fontSize >= 34 || o.get<Button>() != nullptr ||
+               (o.parent() && o.parent()->get<Button>());
+  place.area = r;
+  if (o.get<Toggle>()) {
+    float box = std::min(r.h, 34 * s);
+    place.area.x += box + 10 * s;
+    place.area.w -= box + 10 * s;
+  }
+  // A label a little narrower than its text still shows it on one line.
+  if (place.area.w < 8) place.area.w = 8;
+  return place;
+}
+
+}  // namespace
+
+float CanvasView::pieceOpacity(const Rect& piece) const {
+  // Faint over a pickup or mine, back to solid a few pixels away from it.
+  float opacity = 1;
+  for (const Rect& under : showThrough_) {
+    float margin = 6;
+    float gapX = std::max({under.x - (piece.x + piece.w), piece.x - (under.x + under.w), 0.0f});
+    float gapY = std::max({under.y - (piece.y + piece.h), piece.y - (under.y + under.h), 0.0f});
+    float t = std::clamp(std::max(gapX, gapY) / margin, 0.0f, 1.0f);
+    opacity = std::min(opacity, kSeeThroughOpacity + (1 - kSeeThroughOpacity) * t);
+  }
+  return opacity;
+}
+
 void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
   Rect r = screenRectOf(o, dc.width, dc.height);
   auto* image = o.get<Image>();
@@ -126,9 +179,9 @@ void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
         // A hint never covers the lander it talks about.
         float opacity = hintOpacity(r);
         if (opacity > 0) {
-          p.setOpacity(opacity);
+          p.setOpacity(opacity_ * opacity);
           drawArtInRect(dc, art, r, tint);
-          p.setOpacity(1);
+          p.setOpacity(opacity_);
         }
       } else {
         drawArtInRect(dc, art, r, tint);
@@ -193,18 +246,9 @@ void CanvasView::drawObject(DrawContext& dc, GameObject& o) {
   }
 
   if (text && !text->text.empty()) {
-    int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * s)));
-    bool bold =
-        text->fontSize >= 34 || button != nullptr || (o.parent() && o.parent()->get<Button>());
-    Rect area = r;
-    if (toggle) {
-      float box = std::min(r.h, 34 * s);
-      area.x += box + 10 * s;
-      area.w -= box + 10 * s;
-    }
-    // A label a little narrower than its text still shows it on one line.
-    if (area.w < 8) area.w = 8;
-    ui::label(dc, text->text, area, px, toRgba(text->color), alignOf(text->align), bold);
+    LabelPlace place = labelPlaceOf(dc, o, *text, r);
+    ui::label(dc, text->text, place.area, place.pixels, toRgba(text->color), alignOf(text->align),
+              place.bold);
     ++drawn_;
   }
 }
@@ -221,9 +265,10 @@ void CanvasView::drawFocusRing(DrawContext& dc, const GameObject& o) {
 }
 
 void CanvasView::draw(DrawContext& dc, Scene& scene, const GameObject* focus,
-                      std::span<const Rect> keepClear) {
+                      std::span<const Rect> keepClear, std::span<const Rect> showThrough) {
   drawn_ = 0;
   keepClear_ = keepClear;
+  showThrough_ = showThrough;
   std::vector<GameObject*> canvases;
   auto find = [&](auto&& self, GameObject& o) -> void {
     for (size_t i = 0; i < o.childCount(); ++i) {
@@ -239,18 +284,46 @@ void CanvasView::draw(DrawContext& dc, Scene& scene, const GameObject* focus,
   std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
     return a->get<Canvas>()->sortOrder < b->get<Canvas>()->sortOrder;
   });
-  auto walk = [&](auto&& self, GameObject& o) -> void {
+  // A piece decides for itself and what it holds: faint over a pickup or
+  // mine, or solid for good as a dialog. A piece drawn faint holds its
+  // children faint; one drawn solid lets each child decide again.
+  const float dialogArea = kDialogShare * dc.width * dc.height;
+  auto walk = [&](auto&& self, GameObject& o, float opacity, bool solid) -> void {
     for (size_t i = 0; i < o.childCount(); ++i) {
       GameObject* c = o.child(i);
       if (!c->activeSelf() || c->destroyed()) continue;
+      float own = opacity;
+      bool held = solid;
+      const auto* text = c->get<Text>();
+      bool body = drawsABody(*c), letters = text && !text->text.empty();
+      if (!solid && opacity >= 1 && !showThrough_.empty() && (body || letters)) {
+        Rect r = screenRectOf(*c, dc.width, dc.height);
+        if (body && r.w * r.h > dialogArea) {
+          held = true;
+        } else if (body) {
+          own = pieceOpacity(r);
+        } else {
+          // A label's rectangle is often far wider than its text.
+          LabelPlace place = labelPlaceOf(dc, *c, *text, r);
+          Rect ink = ui::labelBounds(dc, text->text, place.area, place.pixels, toRgba(text->color),
+                                     alignOf(text->align), place.bold);
+          if (ink.w > 0) own = pieceOpacity(ink);
+        }
+      }
+      opacity_ = own;
+      dc.painter.setOpacity(own);
       drawObject(dc, *c);
-      self(self, *c);
+      self(self, *c, own, held);
     }
   };
   for (GameObject* canvas : canvases) {
+    opacity_ = 1;
+    dc.painter.setOpacity(1);
     if (canvas->get<Image>() || canvas->get<Text>()) drawObject(dc, *canvas);
-    walk(walk, *canvas);
+    walk(walk, *canvas, 1.0f, false);
   }
+  opacity_ = 1;
+  dc.painter.setOpacity(1);
   if (focus && focus->activeInHierarchy() && isOnCanvas(*focus)) drawFocusRing(dc, *focus);
   dc.painter.setTransform({});
   dc.painter.flush();

@@ -17,17 +17,23 @@ class CanvasView {
  public:
   // `focus`, when given, is the control the keyboard or pad would press: it
   // gets a ring. Hints (arrows and fingers) fade away where they would
-  // cover one of the `keepClear` rectangles (the lander on screen).
+  // cover one of the `keepClear` rectangles (the lander on screen). A HUD
+  // piece over one of the `showThrough` rectangles (pickups and mines) is
+  // drawn faint so that what lies behind it can be seen; a dialog, and
+  // what it holds, stays solid.
   void draw(DrawContext& dc, Scene& scene, const GameObject* focus = nullptr,
-            std::span<const Rect> keepClear = {});
+            std::span<const Rect> keepClear = {}, std::span<const Rect> showThrough = {});
   int elementsDrawn() const { return drawn_; }
 
  private:
   void drawObject(DrawContext& dc, GameObject& object);
   void drawFocusRing(DrawContext& dc, const GameObject& object);
   float hintOpacity(const Rect& hint) const;
+  float pieceOpacity(const Rect& piece) const;
   int drawn_ = 0;
   std::span<const Rect> keepClear_;
+  std::span<const Rect> showThrough_;
+  float opacity_ = 1;  // of the piece being drawn
 };
 
 }  // namespace orbitrek

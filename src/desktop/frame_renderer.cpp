@@ -28,7 +28,8 @@ void FrameRenderer::draw(Engine& engine, float time, const std::vector<Vec2>& po
     Scene& scene = engine.scene();
     world_.draw(dc, scene, planetOfScene(scene.name(), engine.store().getInt(keys::kPlanet)));
     painter.flush();
-    canvas_.draw(dc, scene, showFocus_ ? engine.focus() : nullptr, world_.landerOnScreen());
+    canvas_.draw(dc, scene, showFocus_ ? engine.focus() : nullptr, world_.landerOnScreen(),
+                 world_.pickupsAndMinesOnScreen());
   }
   if (overlays) overlays->draw(dc);
   painter.flush();

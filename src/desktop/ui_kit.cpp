@@ -66,25 +66,45 @@ void button(DrawContext& dc, const Rect& r, Rgba color, bool enabled, bool press
                       Rgba{255, 255, 255, static_cast<uint8_t>(enabled ? 70 : 30)});
 }
 
-void label(DrawContext& dc, const std::string& text, const Rect& r, int pixelSize, Rgba color,
-           Align align, bool bold) {
-  if (text.empty() || color.a == 0 || pixelSize < 3) return;
+namespace {
+
+// The text's picture and where it goes inside r; no texture: nothing to draw.
+TextImage placeLabel(DrawContext& dc, const std::string& text, const Rect& r, int pixelSize,
+                     Rgba color, Align align, bool bold, SDL_FRect& at) {
+  if (text.empty() || color.a == 0 || pixelSize < 3) return {};
   int wrap = std::max(1, static_cast<int>(std::floor(r.w)));
   int a = align == Align::Left ? 0 : align == Align::Center ? 1 : 2;
   bool light = color.r + color.g + color.b > 380;
   TextImage image = dc.text.get(text, pixelSize, bold, wrap, a,
                                 SDL_Color{color.r, color.g, color.b, color.a}, light);
-  if (!image.texture) return;
+  if (!image.texture) return image;
   float x = r.x;
   if (align == Align::Center)
     x = r.x + (r.w - static_cast<float>(image.width)) / 2;
   else if (align == Align::Right)
     x = r.x + r.w - static_cast<float>(image.width);
   float y = r.y + (r.h - static_cast<float>(image.height)) / 2;
+  at = SDL_FRect{std::round(x), std::round(y), static_cast<float>(image.width),
+                 static_cast<float>(image.height)};
+  return image;
+}
+
+}  // namespace
+
+void label(DrawContext& dc, const std::string& text, const Rect& r, int pixelSize, Rgba color,
+           Align align, bool bold) {
+  SDL_FRect dst{};
+  TextImage image = placeLabel(dc, text, r, pixelSize, color, align, bold, dst);
+  if (!image.texture) return;
   SDL_Rect src{0, 0, image.width, image.height};
-  SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(image.width),
-                static_cast<float>(image.height)};
   dc.painter.drawTexture(image.texture, src, dst, Rgba{255, 255, 255, 255});
+}
+
+Rect labelBounds(DrawContext& dc, const std::string& text, const Rect& r, int pixelSize, Rgba color,
+                 Align align, bool bold) {
+  SDL_FRect at{};
+  if (!placeLabel(dc, text, r, pixelSize, color, align, bold, at).texture) return {};
+  return Rect{at.x, at.y, at.w, at.h};
 }
 
 void bar(DrawContext& dc, const Rect& r, float fraction, Rgba color) {

@@ -30,6 +30,9 @@ void button(DrawContext& dc, const Rect& r, Rgba color, bool enabled, bool press
 // Text inside r, wrapped at its width, centred vertically. `pixelSize` in pixels.
 void label(DrawContext& dc, const std::string& text, const Rect& r, int pixelSize, Rgba color,
            Align align = Align::Center, bool bold = false);
+// Where label() would put the letters of that text: an empty box for none.
+Rect labelBounds(DrawContext& dc, const std::string& text, const Rect& r, int pixelSize, Rgba color,
+                 Align align = Align::Center, bool bold = false);
 // A bar from 0 to 1.
 void bar(DrawContext& dc, const Rect& r, float fraction, Rgba color);
 

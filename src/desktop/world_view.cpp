@@ -97,6 +97,19 @@ Affine objectToWorld(const GameObject& o) {
       .then(Affine::translate(p.xy()));
 }
 
+// What the player flies to or around, small enough to hide under a HUD piece.
+bool isPickupOrMine(Art a) {
+  switch (a) {
+    case Art::Coin:
+    case Art::Fuel:
+    case Art::Repair:
+    case Art::ShieldPickup:
+    case Art::TurboPickup:
+    case Art::Mine: return true;
+    default: return false;
+  }
+}
+
 bool isTerrainArt(Art a) { return a == Art::Terrain || a == Art::Ice; }
 // Ice keeps its own look; any other solid outline is the planet's ground.
 Art terrainArt(Art a) { return a == Art::Ice ? Art::Ice : Art::Terrain; }
@@ -439,12 +452,13 @@ void WorldView::drawCamera(DrawContext& dc, const Camera& camera, bool main, int
       p.ring(at, 7, 1.5f, Rgba{255, 230, 150, 200});
       p.setAdditive(false);
     }
-    if (main && isLanderArt(item.art)) {
+    if (main && (isLanderArt(item.art) || isPickupOrMine(item.art))) {
       Vec2 at = worldToScreen.apply(o.position().xy());
       Vec2 s = o.lossyScale();
       float half =
           0.5f * std::max(std::fabs(item.size.x * s.x), std::fabs(item.size.y * s.y)) * scale;
-      landerOnScreen_.push_back(Rect{at.x - half, at.y - half, 2 * half, 2 * half});
+      (isLanderArt(item.art) ? landerOnScreen_ : pickupsAndMines_)
+          .push_back(Rect{at.x - half, at.y - half, 2 * half, 2 * half});
     }
   }
   p.setTransform(worldToScreen);
@@ -537,6 +551,7 @@ void WorldView::drawCachedSky(DrawContext& dc, const SDL_Rect& area, int planet,
 void WorldView::draw(DrawContext& dc, Scene& scene, int planet) {
   stats_ = {};
   landerOnScreen_.clear();
+  pickupsAndMines_.clear();
   // A new scene may sit where the old one was: count loads, not addresses.
   size_t generation = scene.engine().loads().size();
   if (&scene != cachedScene_ || generation != cachedGeneration_) {

@@ -46,6 +46,9 @@ class WorldView {
   // Where the main view drew the lander in the last draw, in screen pixels
   // (a box around it however it is turned): the canvas keeps its hints off it.
   const std::vector<Rect>& landerOnScreen() const { return landerOnScreen_; }
+  // Where the main view drew the pickups and mines in the last draw, in
+  // screen pixels: a HUD piece over one of them lets it show through.
+  const std::vector<Rect>& pickupsAndMinesOnScreen() const { return pickupsAndMines_; }
   const EffectsView& effects() const { return effects_; }
 
  private:
@@ -98,6 +101,7 @@ class WorldView {
   size_t cachedGeneration_ = 0;
   Stats stats_;
   std::vector<Rect> landerOnScreen_;
+  std::vector<Rect> pickupsAndMines_;
   EffectsView effects_;
   std::optional<GhostPose> ghost_;
   double now_ = 0;  // the game clock of this draw
