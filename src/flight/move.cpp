@@ -65,12 +65,12 @@ void Move::fixedUpdate() {
     p.isSchildaktiv -= 1;
     if (p.isSchildaktiv < 1) setActive(parts_.shieldEffect, false);
   }
-  setText(p.schildLabel(), std::to_string(p.schilder));
+  setNumber(p.schildLabel(), p.schilder);
   if (p.isTurbo > 0) {
     p.isTurbo -= 1;
     if (p.isTurbo < 1) setActive(parts_.turboEffect, false);
   }
-  setText(p.turboLabel(), std::to_string(p.turbos));
+  setNumber(p.turboLabel(), p.turbos);
 
   if (p.schadenAktiv > 0) {
     p.schadenAktiv += 1;

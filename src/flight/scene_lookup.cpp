@@ -1,5 +1,7 @@
 #include "flight/scene_lookup.h"
 
+#include <charconv>
+
 #include "platform/engine.h"
 #include "platform/texts.h"
 
@@ -44,6 +46,14 @@ void setText(GameObject* object, const std::string& text) { setText(labelOf(obje
 
 void setText(Text* label, const std::string& text) {
   if (label && (label->text != text || !label->key.empty())) label->write(text);
+}
+
+void setNumber(Text* label, int number) {
+  if (!label) return;
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  const std::string_view text(digits, static_cast<size_t>(end - digits));
+  if (label->text != text || !label->key.empty()) label->write(std::string(text));
 }
 
 void setTextKey(GameObject* object, std::string_view key, const Texts& texts) {

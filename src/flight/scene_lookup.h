@@ -40,6 +40,9 @@ Text* labelOf(GameObject* object);
 // Each does nothing on a missing object.
 void setText(GameObject* object, const std::string& text);
 void setText(Text* label, const std::string& text);
+// The same with a whole number, written only when it reads differently:
+// the HUD's counts are set every step and seldom change.
+void setNumber(Text* label, int number);
 void setActive(GameObject* object, bool active);
 // Gives the label a text by key: it shows that text now and follows the
 // player's controls when they change.

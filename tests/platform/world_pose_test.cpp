@@ -47,13 +47,37 @@ TEST_F(WorldPoses, FollowEveryMoveTurnAndResizeAbove) {
   };
   const Step steps[] = {
       {"all asked", [] {}, [&] { finger.position(); }},
-      {"arm moved", [&] { arm.setPosition(Vec3{-4, 1, 2}); }, [&] { hand.rotation(); }},
+      {"arm moved",
+       [&] {
+         arm.setPosition(Vec3{-4, 1, 2});
+       },
+       [&] { hand.rotation(); }},
       {"arm turned", [&] { arm.setLocalRotation(75); }, [&] { finger.rotation(); }},
-      {"hand moved", [&] { hand.setLocalPosition({1, 1, 0}); }, [&] { hand.lossyScale(); }},
-      {"hand resized", [&] { hand.setLocalScale({0.5f, 3}); }, [&] { finger.position(); }},
-      {"arm moved again", [&] { arm.setLocalPosition({2, 2, 2}); }, [&] { finger.rotation(); }},
-      {"finger put", [&] { finger.setPosition(Vec3{0, 0, 0}); }, [&] { arm.position(); }},
-      {"arm resized", [&] { arm.setLocalScale({-1, 1}); }, [&] { hand.position(); }},
+      {"hand moved",
+       [&] {
+         hand.setLocalPosition({1, 1, 0});
+       },
+       [&] { hand.lossyScale(); }},
+      {"hand resized",
+       [&] {
+         hand.setLocalScale({0.5f, 3});
+       },
+       [&] { finger.position(); }},
+      {"arm moved again",
+       [&] {
+         arm.setLocalPosition({2, 2, 2});
+       },
+       [&] { finger.rotation(); }},
+      {"finger put",
+       [&] {
+         finger.setPosition(Vec3{0, 0, 0});
+       },
+       [&] { arm.position(); }},
+      {"arm resized",
+       [&] {
+         arm.setLocalScale({-1, 1});
+       },
+       [&] { hand.position(); }},
       {"finger turned", [&] { finger.setRotation(5); }, [&] { finger.lossyScale(); }},
   };
   for (const Step& s : steps) {

@@ -30,6 +30,8 @@ class MainThreadQueue {
   size_t drain(const ErrorHandler& onError = nullptr);
 
   size_t pending() const;
+  // Nothing queued, as a drain would see it; takes no lock.
+  bool idle() const { return queued_.load(std::memory_order_acquire) == 0; }
 
  private:
   mutable std::mutex mutex_;

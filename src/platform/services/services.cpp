@@ -91,6 +91,7 @@ void Services::findFrameDriven() {
 
 void Services::advanceFrame() {
   for (FrameDriven* service : frameDriven_) service->advanceFrame();
+  if (queue_.idle()) return;  // nearly every frame: no handler to make
   // The game logic raises no errors of its own; a callback that throws all
   // the same is logged, and the callbacks after it still run.
   queue_.drain([this](std::exception_ptr error) {

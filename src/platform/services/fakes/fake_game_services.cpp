@@ -42,6 +42,7 @@ void FakeGameServices::showLeaderboard(std::string_view board) {
 }
 
 void FakeGameServices::advanceFrame() {
+  if (answers_.empty()) return;
   auto due = std::move(answers_);
   answers_.clear();
   for (auto& answer : due) answer();
