@@ -1,7 +1,8 @@
 // What the pilot's planning costs: the whole plan of a level (map, order of
-// the coins, the ways between them) from the scene as it starts, for every
-// level scene of every planet, lander 1. The goal: 50 ms or less for any
-// level on one core; the program prints the slowest after the table.
+// the coins, the ways between them, the fuel cans a weak lander needs) from
+// the scene as it starts, for every level scene of every planet and every
+// lander. The goal: 50 ms or less for any level on one core; the program
+// prints the slowest after the table.
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_goals.h"
 #include "flight/player.h"
 #include "pilot/route_plan.h"
 #include "platform/physics.h"
@@ -23,12 +25,13 @@ using namespace orbitrek;
 struct LevelScene {
   int planet;
   int code;
+  int lander;
 };
 
 std::unique_ptr<SimRunner> startLevel(const LevelScene& l) {
   SimOptions o;
   o.scene = "Level" + std::to_string(l.code);
-  o.initialStore.ints = {{"Planet", l.planet}, {"Level", l.code}, {"Lander", 1}};
+  o.initialStore.ints = {{"Planet", l.planet}, {"Level", l.code}, {"Lander", l.lander}};
   auto sim = std::make_unique<SimRunner>(o);
   sim->run(1);
   return sim;
@@ -54,7 +57,8 @@ void BM_PlanLevel(benchmark::State& state, LevelScene level) {
   if (worst > slowestMs) {
     slowestMs = worst;
     slowestLevel = "Level" + std::to_string(level.code) + " (" +
-                   std::string(planetInfo(level.planet).germanName) + ")";
+                   std::string(planetInfo(level.planet).germanName) + ", lander " +
+                   std::to_string(level.lander) + ")";
   }
 }
 
@@ -66,14 +70,19 @@ int main(int argc, char** argv) {
     for (int number = 1; number <= 18; ++number) {
       const int code = number + planetFactor(planet);
       if (!content.hasScene("Level" + std::to_string(code))) continue;
-      const std::string name =
-          "PlanLevel/" + std::string(planetInfo(planet).germanName) + "/" + std::to_string(code);
-      benchmark::RegisterBenchmark(name.c_str(), BM_PlanLevel, LevelScene{planet, code})
-          ->Unit(benchmark::kMillisecond);
+      for (int lander = 1; lander <= 4; ++lander) {
+        const std::string name = "PlanLevel/" + std::string(planetInfo(planet).germanName) + "/" +
+                                 std::to_string(code) + "/L" + std::to_string(lander);
+        benchmark::RegisterBenchmark(name.c_str(), BM_PlanLevel, LevelScene{planet, code, lander})
+            ->Unit(benchmark::kMillisecond);
+      }
     }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf("slowest plan: %.1f ms (%s); goal 50 ms\n", slowestMs, slowestLevel.c_str());
+  orbitrek::bench::recordGoal("pilot plan of a level, slowest (" + slowestLevel + ")",
+                              orbitrek::bench::figure(slowestMs, "%.1f ms"), slowestMs <= 50,
+                              "at most 50 ms");
   return slowestMs <= 50 ? 0 : 1;
 }
