@@ -152,22 +152,26 @@ constexpr float kLaserHullPerStep = 2;
 // way it flies while it touches one.
 constexpr Vec2 kLaserContact{0.6f + 0.12f, 0.5f + 0.12f};
 // A lander too slow to cross a laser in one direction within this share of
-// the time its hull lasts there pays this many times the laser's price for
-// crossing it that way: it goes round, or through it the way it is fast.
+// the time its hull lasts there pays more for crossing it that way, by
+// how much too slow it is: this many times the laser's price when it takes
+// the whole share, more when it takes longer. It goes round, or through
+// the beam the way it is quickest.
 constexpr float kLaserTimeShare = 0.5f;
 constexpr float kSlowLaserPrice = 5;
 
 // The directions in which this lander is too slow to cross a laser within
-// the share of the time its hull lasts there: steadily, the engine that
-// holds the height leaves it `spare` of the steps. A drop is always fast
-// enough: gravity helps.
+// the share of the time its hull lasts there, and how many times that
+// share it takes: steadily, the engine that holds the height leaves it
+// `spare` of the steps. A drop is always fast enough: gravity helps.
 struct SlowLasers {
-  bool across = false;
-  bool up = false;
-  bool any() const { return across || up; }
-  // A straight way along `d` that crosses a laser crosses it too slowly.
+  float across = 0;  // 0 when quick enough, else the times over
+  float up = 0;
+  bool any() const { return across > 0 || up > 0; }
+  // A straight way along `d` that crosses a laser crosses it too slowly:
+  // it leans more than half as far the slow way as the other.
   bool slowAlong(Vec2 d) const {
-    return (across && std::fabs(d.x) > std::fabs(d.y)) || (up && d.y > std::fabs(d.x));
+    return (across > 0 && std::fabs(d.x) > 0.5f * std::fabs(d.y)) ||
+           (up > 0 && d.y > 0.5f * std::fabs(d.x));
   }
 };
 
@@ -177,8 +181,10 @@ SlowLasers slowLasers(const LanderFacts& f) {
   const float up = f.powery / f.mass, side = f.powerx / f.mass, gravity = f.weight / f.mass;
   const float spare = 1 - gravity / std::max(up, 1e-3f);
   const float lasts = f.health / kLaserHullPerStep * Time::kFixedDeltaTime * kLaserTimeShare;
-  slow.across = kLaserContact.x * f.drag / std::max(spare * side, 1e-3f) > lasts;
-  slow.up = kLaserContact.y * f.drag / std::max(spare * up, 1e-3f) > lasts;
+  const float across = kLaserContact.x * f.drag / std::max(spare * side, 1e-3f) / lasts;
+  const float climb = kLaserContact.y * f.drag / std::max(spare * up, 1e-3f) / lasts;
+  slow.across = across > 1 ? std::min(across, 100.0f) : 0;
+  slow.up = climb > 1 ? std::min(climb, 100.0f) : 0;
   return slow;
 }
 
@@ -210,8 +216,9 @@ class Search {
     const SlowLasers slow = slowLasers(facts);
     slowLaser_ = slow.any();
     for (int k = 0; k < 8; ++k) {
-      const bool slowHere = (slow.across && kDx[k] != 0) || (slow.up && kDy[k] > 0);
-      laserExtra_[k] = slowHere ? harmCost(Harm::Laser) * (kSlowLaserPrice - 1) : 0;
+      // A diagonal is as slow as the slower of its two ways.
+      const float over = std::max(kDx[k] != 0 ? slow.across : 0, kDy[k] > 0 ? slow.up : 0);
+      laserExtra_[k] = over > 0 ? harmCost(Harm::Laser) * (kSlowLaserPrice * over - 1) : 0;
     }
     if (slowLaser_) {
       laser_.resize(price_.size());
