@@ -132,6 +132,38 @@ LabelPlace labelPlaceOf(const DrawContext& dc, const GameObject& o, const Text& 
   return place;
 }
 
+// Where a label's letters are drawn inside its rectangle `r`: a line of
+// text is measured, wrapped text takes the box it is drawn in.
+Rect lettersOf(DrawContext& dc, const GameObject& o, const Text& text, const Rect& r) {
+  LabelPlace place = labelPlaceOf(dc, o, text, r);
+  Rect box = ui::labelBounds(dc, text.text, place.area, place.pixels, toRgba(text.color),
+                             alignOf(text.align), place.bold);
+  float line = static_cast<float>(dc.text.lineWidth(text.text, place.pixels, place.bold));
+  if (box.w <= 0 || line <= 0 || line > box.w || text.text.find('\n') != std::string::npos)
+    return box;
+  ui::Align align = alignOf(text.align);
+  if (align == ui::Align::Center)
+    box.x += (box.w - line) / 2;
+  else if (align == ui::Align::Right)
+    box.x += box.w - line;
+  box.w = line;
+  return box;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// A dark backing behind letters that stand on the level's world, so that
+// white and yellow text reads over Pluto's ice and Mars' bright sky too.
+void backLetters(Painter& p, const Rect& letters, float pixels) {
+  float padX = 0.35f * pixels, padY = 0.08f * pixels;
+  Vec2 lo{letters.x - padX, letters.y - padY};
+  Vec2 hi{letters.x + letters.w + padX, letters.y + letters.h + padY};
+  p.setTransform({});
+  p.fillRoundedRect(lo, hi, (hi.y - lo.y) / 2, Rgba{8, 12, 28, 150});
+}
+
 }  // namespace
 
 float CanvasView::pieceOpacity(const Rect& piece) const {
@@ -265,10 +297,12 @@ void CanvasView::drawFocusRing(DrawContext& dc, const GameObject& o) {
 }
 
 void CanvasView::draw(DrawContext& dc, Scene& scene, const GameObject* focus,
-                      std::span<const Rect> keepClear, std::span<const Rect> showThrough) {
+                      std::span<const Rect> keepClear, std::span<const Rect> showThrough,
+                      bool overWorld) {
   drawn_ = 0;
   keepClear_ = keepClear;
   showThrough_ = showThrough;
+  bodies_.clear();
   std::vector<GameObject*> canvases;
   auto find = [&](auto&& self, GameObject& o) -> void {
     for (size_t i = 0; i < o.childCount(); ++i) {
@@ -296,22 +330,28 @@ void CanvasView::draw(DrawContext& dc, Scene& scene, const GameObject* focus,
       bool held = solid;
       const auto* text = c->get<Text>();
       bool body = drawsABody(*c), letters = text && !text->text.empty();
+      Rect r = (body || letters) ? screenRectOf(*c, dc.width, dc.height) : Rect{};
+      // A label's rectangle is often far wider than its text.
+      Rect ink = letters && !body && (overWorld || !showThrough_.empty())
+                     ? lettersOf(dc, *c, *text, r)
+                     : Rect{};
       if (!solid && opacity >= 1 && !showThrough_.empty() && (body || letters)) {
-        Rect r = screenRectOf(*c, dc.width, dc.height);
-        if (body && r.w * r.h > dialogArea) {
+        if (body && r.w * r.h > dialogArea)
           held = true;
-        } else if (body) {
+        else if (body)
           own = pieceOpacity(r);
-        } else {
-          // A label's rectangle is often far wider than its text.
-          LabelPlace place = labelPlaceOf(dc, *c, *text, r);
-          Rect ink = ui::labelBounds(dc, text->text, place.area, place.pixels, toRgba(text->color),
-                                     alignOf(text->align), place.bold);
-          if (ink.w > 0) own = pieceOpacity(ink);
-        }
+        else if (ink.w > 0)
+          own = pieceOpacity(ink);
       }
       opacity_ = own;
       dc.painter.setOpacity(own);
+      if (body) bodies_.push_back(r);
+      // A label on or at a panel, button or image drawn before it has that
+      // behind it; one clear of them all stands on the world.
+      if (overWorld && ink.w > 0 &&
+          std::none_of(bodies_.begin(), bodies_.end(),
+                       [&](const Rect& b) { return overlap(ink, b); }))
+        backLetters(dc.painter, ink, static_cast<float>(text->fontSize) * dc.uiScale());
       drawObject(dc, *c);
       self(self, *c, own, held);
     }
@@ -319,6 +359,7 @@ void CanvasView::draw(DrawContext& dc, Scene& scene, const GameObject* focus,
   for (GameObject* canvas : canvases) {
     opacity_ = 1;
     dc.painter.setOpacity(1);
+    if (drawsABody(*canvas)) bodies_.push_back(screenRectOf(*canvas, dc.width, dc.height));
     if (canvas->get<Image>() || canvas->get<Text>()) drawObject(dc, *canvas);
     walk(walk, *canvas, 1.0f, false);
   }

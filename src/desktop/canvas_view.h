@@ -20,9 +20,12 @@ class CanvasView {
   // cover one of the `keepClear` rectangles (the lander on screen). A HUD
   // piece over one of the `showThrough` rectangles (pickups and mines) is
   // drawn faint so that what lies behind it can be seen; a dialog, and
-  // what it holds, stays solid.
+  // what it holds, stays solid. `overWorld`: the canvas lies over a level's
+  // world, and a label standing on the world itself (not on a panel, a
+  // button or an image) gets a dark backing behind its letters.
   void draw(DrawContext& dc, Scene& scene, const GameObject* focus = nullptr,
-            std::span<const Rect> keepClear = {}, std::span<const Rect> showThrough = {});
+            std::span<const Rect> keepClear = {}, std::span<const Rect> showThrough = {},
+            bool overWorld = false);
   int elementsDrawn() const { return drawn_; }
 
  private:
@@ -33,7 +36,8 @@ class CanvasView {
   int drawn_ = 0;
   std::span<const Rect> keepClear_;
   std::span<const Rect> showThrough_;
-  float opacity_ = 1;  // of the piece being drawn
+  float opacity_ = 1;         // of the piece being drawn
+  std::vector<Rect> bodies_;  // drawn so far in this draw, for the labels on them
 };
 
 }  // namespace orbitrek

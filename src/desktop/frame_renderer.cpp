@@ -28,8 +28,9 @@ void FrameRenderer::draw(Engine& engine, float time, const std::vector<Vec2>& po
     Scene& scene = engine.scene();
     world_.draw(dc, scene, planetOfScene(scene.name(), engine.store().getInt(keys::kPlanet)));
     painter.flush();
+    // A level's follow camera keeps its lander in view; a menu has none.
     canvas_.draw(dc, scene, showFocus_ ? engine.focus() : nullptr, world_.landerOnScreen(),
-                 world_.pickupsAndMinesOnScreen());
+                 world_.pickupsAndMinesOnScreen(), !world_.landerOnScreen().empty());
   }
   if (overlays) overlays->draw(dc);
   painter.flush();

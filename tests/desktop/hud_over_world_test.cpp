@@ -1,7 +1,10 @@
-// A HUD piece lets a coin or a mine behind it show through: the lander
-// mostly flies to the right, where the shield and turbo buttons stand, and
-// what lies ahead must not hide under them. A dialog stays solid.
+// The level's HUD over its world. A HUD piece lets a coin or a mine behind
+// it show through: the lander mostly flies to the right, where the shield
+// and turbo buttons stand, and what lies ahead must not hide under them; a
+// dialog stays solid. A label standing on the world itself reads over
+// bright ground: its letters have a dark backing.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "desktop/desktop_support.h"
@@ -16,7 +19,7 @@ namespace {
 using testing::SceneRig;
 using testing::SceneView;
 
-class HudSeeThrough : public testing::VideoTest {};
+class HudOverWorld : public testing::VideoTest {};
 
 Vec2 centreOf(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
@@ -27,7 +30,7 @@ Rect drawnAt(const SceneView& view) {
   return drawn.empty() ? Rect{} : drawn.front();
 }
 
-TEST_F(HudSeeThrough, APickupOrMineUnderAHudPieceShowsAndADialogStaysSolid) {
+TEST_F(HudOverWorld, APickupOrMineUnderAHudPieceShowsAndADialogStaysSolid) {
   struct Case {
     std::string_view tag;
     const char* piece;
@@ -88,6 +91,48 @@ TEST_F(HudSeeThrough, APickupOrMineUnderAHudPieceShowsAndADialogStaysSolid) {
     else
       EXPECT_LT(differ, all / 10) << "the dialog lets " << differ << " of " << all
                                   << " pixels show what lies behind";
+  }
+}
+
+TEST_F(HudOverWorld, LabelsOnTheWorldHaveADarkBackingBehindTheirLetters) {
+  struct Case {
+    const char* scene;
+    int planet;
+    int code;
+    const char* label;
+  };
+  // Mars' butterscotch sky lies behind the level's title and the count of
+  // the coins collected.
+  const Case cases[] = {{"Level201", kPlanetMars, 201, "PanelOberflaeche/TextLevel"},
+                        {"Level201", kPlanetMars, 201, "PanelOberflaeche/Punkte"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + " in " + c.scene);
+    SceneRig rig(testing::builtInContent(), c.scene);
+    ASSERT_TRUE(rig.startAsLevel(c.planet, c.code));
+    SceneView view(rig, 1280, 720);
+    view.runAndDraw();
+    GameObject* label = rig.engine->scene().findIncludingHidden(c.label);
+    ASSERT_NE(label, nullptr);
+    const Rect r = screenRectOf(*label, 1280, 720);
+    // The letters: the white pixels of the label's box.
+    auto white = [](SDL_Color p) { return testing::luminance(p) > 230; };
+    int x0 = 1280, x1 = -1, y0 = 720, y1 = -1;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
+        if (white(view.pixel(x, y)))
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    ASSERT_GE(x1, x0) << "no letters drawn";
+    // Around and between them, within a few pixels: dark, not the sky.
+    const int pad = 3;
+    int dark = 0, ground = 0;
+    for (int y = y0 - pad; y <= y1 + pad; ++y)
+      for (int x = x0 - pad; x <= x1 + pad; ++x) {
+        SDL_Color p = view.pixel(x, y);
+        if (white(p)) continue;
+        ++ground;
+        if (testing::luminance(p) < 110) ++dark;
+      }
+    EXPECT_GT(dark, ground * 3 / 4) << dark << " of " << ground << " pixels around the letters";
   }
 }
 
