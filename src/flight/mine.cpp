@@ -109,16 +109,19 @@ void Mine::fixedUpdate() {
     o.setLocalScale(newscale_);
   }
 
-  if (xMove != 0) {
-    drift(newPos_.x, startPos_.x, xMove, s);
-    moveTo(newPos_);
+  const bool drifts = xMove != 0 || yMove != 0;
+  if (xMove != 0) drift(newPos_.x, startPos_.x, xMove, s);
+  if (yMove != 0) drift(newPos_.y, startPos_.y, yMove, s);
+  // A body that drifts and turns gets its new pose in one go: Box2D then
+  // moves its shapes once a step, not once for the place and again for the
+  // turn.
+  if (drifts && rotate != 0 && body_) {
+    body_->setPose(newPos_, o.rotation() + rotate);
+    body_->wakeUp();
+  } else {
+    if (drifts) moveTo(newPos_);
+    if (rotate != 0) turnBy(rotate);
   }
-  if (yMove != 0) {
-    drift(newPos_.y, startPos_.y, yMove, s);
-    moveTo(newPos_);
-  }
-
-  if (rotate != 0) turnBy(rotate);
 
   if (blinks_) blink();
 }

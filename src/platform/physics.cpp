@@ -84,6 +84,15 @@ void Rigidbody2D::setRotation(float degrees) {
   gameObject().setPoseFromPhysics(position(), degrees);
 }
 
+void Rigidbody2D::setPose(Vec2 p, float degrees) {
+  if (body_) {
+    body_->SetTransform(toB2(p), degrees * kDegToRad);
+    body_->SetAwake(true);
+    rememberRotation(degrees);
+  }
+  gameObject().setPoseFromPhysics(p, degrees);
+}
+
 Vec2 Rigidbody2D::centerOfMass() const {
   return body_ ? fromB2(body_->GetLocalCenter()) : centerOfMass_;
 }

@@ -39,6 +39,8 @@ class Rigidbody2D : public EngineComponent {
   void setPosition(Vec2 p);
   float rotation() const;  // degrees, not wrapped
   void setRotation(float degrees);
+  // setPosition and setRotation at once, as Box2D is best told.
+  void setPose(Vec2 p, float degrees);
   Vec2 centerOfMass() const;  // local to the body
   void setCenterOfMass(Vec2 local);
   Vec2 worldCenterOfMass() const;

@@ -3,6 +3,7 @@
 
 #include "flight/mine.h"
 
+#include <box2d/box2d.h>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,10 @@ TEST(MineDrift, RunsOneWayAndJumpsBackToThePlacedPoint) {
       {"DriftY3", 1, {0, 1.1f}},
       {"DriftY3", 20, {0, 0}},
       {"DriftY3", 25, {0, 0.5f}},
+      // Both ways at once, turning as it goes.
+      {"DriftSpin", 1, {0.1f, -0.1f}},
+      {"DriftSpin", 29, {2.9f, -2.9f}},
+      {"DriftSpin", 30, {0, 0}},
       // A mine placed without a body of its own moves by its transform alike.
       {"BareDriftX3", 1, {1.1f, 0}},
       {"BareDriftX3", 20, {0, 0}},
@@ -167,6 +172,23 @@ TEST(MineSpin, TurnsByRotateEveryStepWithoutWrapping) {
   EXPECT_NEAR(world.object("Spin").rotation(), 60, 1e-3);
   world.step(90);
   EXPECT_NEAR(world.object("Spin").rotation(), 510, 1e-2);
+}
+
+TEST(MineSpin, ADriftingSpinningMinesBodyStaysOnItsObject) {
+  // Its shapes are where the lander meets them: the body must carry the
+  // drift and the turn of every step, not one of them.
+  LevelObjectsWorld world("mine_steps");
+  ASSERT_TRUE(world.loaded());
+  auto& body = world.component<Rigidbody2D>("DriftSpin");
+  for (int steps : {1, 7, 30}) {
+    SCOPED_TRACE(std::to_string(steps) + " steps more");
+    world.step(steps);
+    const GameObject& mine = world.object("DriftSpin");
+    EXPECT_NEAR(body.position().x, mine.position().x, kTolerance);
+    EXPECT_NEAR(body.position().y, mine.position().y, kTolerance);
+    EXPECT_NEAR(body.body()->GetAngle() * kRadToDeg, mine.rotation(), 1e-3);
+  }
+  EXPECT_NEAR(world.object("DriftSpin").rotation(), 5 * 38, 1e-2);
 }
 
 bool spriteShown(LevelObjectsWorld& world, const std::string& mine) {
