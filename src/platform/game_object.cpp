@@ -198,11 +198,9 @@ Vec2 GameObject::transformPoint(Vec2 local) const {
   return p;
 }
 
-Vec3 GameObject::position() const { return worldPose().position; }
-
 Vec2 GameObject::worldToParent(Vec2 world) const { return worldToParent(world, parent()); }
 
-Vec2 GameObject::worldToParent(Vec2 world, const GameObject* par) {
+inline Vec2 GameObject::worldToParent(Vec2 world, const GameObject* par) {
   if (!par) return world;
   const WorldPose& parentPose = par->worldPose();
   const float turned = parentPose.rotation;
@@ -224,8 +222,7 @@ void GameObject::setPosition(Vec3 p) {
   setLocalPosition({local.x, local.y, p.z - parentZ});
 }
 
-float GameObject::rotation() const {
-  if (turnKnown_) return world_.rotation;
+float GameObject::rotationUp() const {
   // The sum worldPose() makes, without the rest of the pose: the background
   // is turned by nothing and asked its rotation after every move.
   float r = 0;
@@ -236,8 +233,6 @@ float GameObject::rotation() const {
 void GameObject::setRotation(float degrees) {
   setLocalRotation(degrees - (parent() ? parent()->rotation() : 0.0f));
 }
-
-Vec2 GameObject::lossyScale() const { return turnKnown_ ? world_.scale : worldPose().scale; }
 
 void GameObject::setPoseFromPhysics(Vec2 worldPosition, float worldRotation) {
   const GameObject* par = parent();

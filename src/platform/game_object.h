@@ -55,12 +55,13 @@ class GameObject {
   void setLocalRotation(float degrees);
   Vec2 localScale() const { return localScale_; }
   void setLocalScale(Vec2 s);
-  Vec3 position() const;
+  // Inline: a remembered pose (the usual answer) costs no call.
+  Vec3 position() const { return worldKnown_ ? world_.position : worldPose().position; }
   void setPosition(Vec3 p);
   void setPosition(Vec2 p) { setPosition(Vec3{p.x, p.y, localPosition_.z}); }
-  float rotation() const;
+  float rotation() const { return turnKnown_ ? world_.rotation : rotationUp(); }
   void setRotation(float degrees);
-  Vec2 lossyScale() const;
+  Vec2 lossyScale() const { return turnKnown_ ? world_.scale : worldPose().scale; }
   // Maps a point from this object's space to the world.
   Vec2 transformPoint(Vec2 local) const;
   // The physics engine moves an object to its body's pose this way, without
@@ -141,6 +142,7 @@ class GameObject {
   // A world point in the space of this object's parent.
   Vec2 worldToParent(Vec2 world) const;
   static Vec2 worldToParent(Vec2 world, const GameObject* parent);  // parent() known
+  float rotationUp() const;  // the world rotation summed up the tree
 
   Scene* scene_;
   GameObject* parent_ = nullptr;
