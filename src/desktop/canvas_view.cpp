@@ -102,6 +102,8 @@ constexpr float kSeeThroughOpacity = 0.35f;
 // A drawn piece covering more of the screen than this is a dialog: it is
 // read, not flown past, and stays solid.
 constexpr float kDialogShare = 0.12f;
+// What lies behind a dialog over a level is darkened by this veil.
+constexpr Rgba kBehindDialog{4, 6, 16, 120};
 
 bool drawsABody(const GameObject& o) {
   return o.get<Image>() || o.get<Button>() || o.get<Toggle>() || o.get<Slider>() ||
@@ -335,16 +337,23 @@ void CanvasView::draw(DrawContext& dc, Scene& scene, const GameObject* focus,
       Rect ink = letters && !body && (overWorld || !showThrough_.empty())
                      ? lettersOf(dc, *c, *text, r)
                      : Rect{};
-      if (!solid && opacity >= 1 && !showThrough_.empty() && (body || letters)) {
-        if (body && r.w * r.h > dialogArea)
-          held = true;
-        else if (body)
+      bool dialog = !solid && body && r.w * r.h > dialogArea;
+      if (dialog) {
+        held = true;
+      } else if (!solid && opacity >= 1 && !showThrough_.empty()) {
+        if (body)
           own = pieceOpacity(r);
         else if (ink.w > 0)
           own = pieceOpacity(ink);
       }
       opacity_ = own;
       dc.painter.setOpacity(own);
+      if (dialog && overWorld) {
+        // The level and its HUD step back behind a dialog, so that what
+        // peeks out around it reads as background, not as cut-off text.
+        dc.painter.setTransform({});
+        dc.painter.fillRect({0, 0}, {dc.width, dc.height}, kBehindDialog);
+      }
       if (body) bodies_.push_back(r);
       // A label on or at a panel, button or image drawn before it has that
       // behind it; one clear of them all stands on the world.

@@ -1,8 +1,9 @@
 // The level's HUD over its world. A HUD piece lets a coin or a mine behind
 // it show through: the lander mostly flies to the right, where the shield
 // and turbo buttons stand, and what lies ahead must not hide under them; a
-// dialog stays solid. A label standing on the world itself reads over
-// bright ground: its letters have a dark backing.
+// dialog stays solid and darkens what lies behind it. A label standing on
+// the world itself reads over bright ground: its letters have a dark
+// backing.
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -92,6 +93,36 @@ TEST_F(HudOverWorld, APickupOrMineUnderAHudPieceShowsAndADialogStaysSolid) {
       EXPECT_LT(differ, all / 10) << "the dialog lets " << differ << " of " << all
                                   << " pixels show what lies behind";
   }
+}
+
+// The brightest pixel of an object's rectangle, 0 to 255.
+int brightest(const SceneView& view, const GameObject& o) {
+  const Rect r = screenRectOf(o, 1280, 720);
+  int most = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
+      most = std::max(most, testing::luminance(view.pixel(x, y)));
+  return most;
+}
+
+TEST_F(HudOverWorld, ADialogDarkensTheLevelAndItsHudBehindIt) {
+  // The level-end panel leaves the title and the HUD's right column in
+  // sight around it: they step back instead of reading as cut-off text.
+  SceneRig rig(testing::desktopFixtures(), "UnderTheHud");
+  ASSERT_TRUE(rig.startAsLevel(kPlanetEarth, 901));
+  Scene& scene = rig.engine->scene();
+  GameObject* title = scene.findIncludingHidden("PanelOberflaeche/TextLevel");
+  GameObject* panel = scene.findIncludingHidden("PanelOberflaeche/PanelHighscore");
+  GameObject* heading =
+      scene.findIncludingHidden("PanelOberflaeche/PanelHighscore/PanelLinks/TextTitel");
+  ASSERT_TRUE(title && panel && heading);
+  SceneView view(rig, 1280, 720);
+  view.runAndDraw();
+  EXPECT_GT(brightest(view, *title), 230) << "the title's white letters";
+  panel->setActive(true);
+  view.draw();
+  EXPECT_LT(brightest(view, *title), 170) << "the title behind the panel is as bright as before";
+  EXPECT_GT(brightest(view, *heading), 230) << "the panel's own heading is darkened too";
 }
 
 TEST_F(HudOverWorld, LabelsOnTheWorldHaveADarkBackingBehindTheirLetters) {
