@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <optional>
 
 #include "flight/player.h"
 #include "pilot/flight_map.h"
@@ -65,6 +64,9 @@ constexpr float kWornHull = 0.6f;
 // A can is fetched only when it leaves at least this much more fuel to
 // spare than the way without it.
 constexpr float kLeastCanGain = 1;
+// Of all the places a can (or a shield) might go in, this many of the best
+// guessed are weighed by the ways searched to and from it.
+constexpr size_t kCanPlacesSearched = 4;
 // Speeds of the follower, in units a second, by the room around the way.
 constexpr float kSlowest = 0.7f;
 constexpr float kFastest = 2.6f;
@@ -472,18 +474,14 @@ class WayDistances {
 };
 
 // Nearest first from `from`, then better by reversing stretches (2-opt),
-// the last stop kept last; distances by the ways between them, or else
-// as the crow flies.
-void orderStops(const FlightMap& map, Vec2 from, std::vector<Stop>& stops, bool byWays) {
+// the last stop kept last, by `distanceOf(a, b)`.
+template <class Distance>
+void orderStops(Vec2 from, std::vector<Stop>& stops, Distance&& distanceOf) {
   if (stops.size() < 3) return;
   // Point 0 is `from`, point k + 1 the stop k.
   std::vector<Vec2> points{from};
   for (const Stop& s : stops) points.push_back(s.at);
-  std::optional<WayDistances> ways;
-  if (byWays) ways.emplace(map, points);
-  auto d = [&](size_t i, size_t j) {
-    return ways ? (*ways)(i, j) : distance(points[i], points[j]);
-  };
+  auto d = [&](size_t i, size_t j) { return distanceOf(points[i], points[j]); };
   std::vector<size_t> ordered;
   const size_t last = stops.size();
   std::vector<size_t> rest;
@@ -574,34 +572,45 @@ float fuelToSpare(Vec2 from, const LanderFacts& facts, const std::vector<Stop>& 
 // each one, before the first stop the tank would not reach, where it
 // leaves the most fuel to spare over the whole flight (a can fetched on an
 // almost empty tank fills it the most, but leaves the next can little to
-// fill).
-template <class FuelOf>
+// fill). Every place is weighed by `fuelGuess`, the few best of them by
+// `fuelOf`, the fuel of the ways searched.
+template <class FuelOf, class FuelGuess>
 void addFuelStops(Vec2 from, const LanderFacts& facts, std::vector<Stop>& stops,
-                  std::vector<Vec2> cans, FuelOf&& fuelOf) {
+                  std::vector<Vec2> cans, FuelOf&& fuelOf, FuelGuess&& fuelGuess) {
+  struct Place {
+    float spare;
+    size_t stop;
+    size_t can;
+  };
+  std::vector<Place> places;
+  std::vector<Stop> trial;
+  auto withCan = [&](size_t j, size_t can) -> const std::vector<Stop>& {
+    trial = stops;
+    trial.insert(trial.begin() + static_cast<long>(j), {GoalKind::Fuel, cans[can]});
+    return trial;
+  };
   while (!cans.empty()) {
     const std::vector<float> fuel = fuelAtStops(from, facts, stops, fuelOf);
     size_t shortAt = stops.size();
     for (size_t i = 0; i < stops.size() && shortAt == stops.size(); ++i)
       if (fuel[i] < (stops[i].kind == GoalKind::Fuel ? 0 : kFuelReserve)) shortAt = i;
     if (shortAt == stops.size()) return;
-    float bestSpare = fuelToSpare(from, facts, stops, fuelOf) + kLeastCanGain;
-    size_t bestStop = 0;
-    auto best = cans.end();
-    std::vector<Stop> trial;
+    places.clear();
     for (size_t j = 0; j <= shortAt; ++j)
-      for (auto can = cans.begin(); can != cans.end(); ++can) {
-        trial = stops;
-        trial.insert(trial.begin() + static_cast<long>(j), {GoalKind::Fuel, *can});
-        const float spare = fuelToSpare(from, facts, trial, fuelOf);
-        if (spare > bestSpare) {
-          bestSpare = spare;
-          bestStop = j;
-          best = can;
-        }
-      }
-    if (best == cans.end()) return;
-    stops.insert(stops.begin() + static_cast<long>(bestStop), {GoalKind::Fuel, *best});
-    cans.erase(best);
+      for (size_t can = 0; can < cans.size(); ++can)
+        places.push_back({fuelToSpare(from, facts, withCan(j, can), fuelGuess), j, can});
+    const size_t weighed = std::min(places.size(), kCanPlacesSearched);
+    std::partial_sort(places.begin(), places.begin() + static_cast<long>(weighed), places.end(),
+                      [](const Place& a, const Place& b) { return a.spare > b.spare; });
+    float bestSpare = fuelToSpare(from, facts, stops, fuelOf) + kLeastCanGain;
+    const Place* best = nullptr;
+    for (size_t k = 0; k < weighed; ++k) {
+      const float spare = fuelToSpare(from, facts, withCan(places[k].stop, places[k].can), fuelOf);
+      if (spare > bestSpare) bestSpare = spare, best = &places[k];
+    }
+    if (!best) return;
+    stops.insert(stops.begin() + static_cast<long>(best->stop), {GoalKind::Fuel, cans[best->can]});
+    cans.erase(cans.begin() + static_cast<long>(best->can));
   }
 }
 
@@ -774,12 +783,37 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
   stops.push_back({GoalKind::Approach, approach});
 
   const Vec2 lifted = liftOff(map, start);
+  // How far apart the places the plan may take in are by the ways between
+  // them: where the lander starts, the coins and the target, every pickup.
+  std::vector<Vec2> places{lifted};
+  for (const Stop& stop : stops) places.push_back(stop.at);
+  for (std::string_view tag : {tags::kFuel, tags::kSchild, tags::kTurbo, tags::kHealth})
+    for (Vec2 p : positionsWithTag(scene, tag)) places.push_back(p);
+  const WayDistances apart(map, places);
+  auto wayLength = [&](Vec2 a, Vec2 b) {
+    size_t i = places.size(), j = places.size();
+    for (size_t k = 0; k < places.size(); ++k) {
+      if (distance(places[k], a) < 1e-4f) i = k;
+      if (distance(places[k], b) < 1e-4f) j = k;
+    }
+    return i < places.size() && j < places.size() ? apart(i, j) : distance(a, b);
+  };
+  // The fuel a way takes, guessed from the straight line as much longer as
+  // the way is: cheap enough to weigh every place a can might go in.
+  auto fuelGuess = [&](Vec2 a, Vec2 b) {
+    const float straight = distance(a, b);
+    const float longer = straight > 1e-3f ? std::max(1.0f, wayLength(a, b) / straight) : 1;
+    return fuelFor(a, b, facts, kWindingOnAWay * longer);
+  };
   // The stops in the order they are flown, with the turbos a lander that
   // barely hovers takes on the way and a repair kit first for a worn hull.
   const std::vector<Stop> coinsAndTarget = stops;
   auto ordered = [&](bool byWays) {
     std::vector<Stop> order = coinsAndTarget;
-    orderStops(map, lifted, order, byWays);
+    if (byWays)
+      orderStops(lifted, order, wayLength);
+    else
+      orderStops(lifted, order, distance);
     // Each turbo where it adds the least way.
     if (barelyHovers(facts))
       for (Vec2 turbo : positionsWithTag(scene, tags::kTurbo)) {
@@ -884,12 +918,12 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
     }
   };
   const std::vector<Vec2> cans = positionsWithTag(scene, tags::kFuel);
-  addFuelStops(lifted, facts, stops, cans, fuelOf);
+  addFuelStops(lifted, facts, stops, cans, fuelOf, fuelGuess);
   // Short of fuel in the order of the ways, the order of the straight
   // lines may fit the cans better: the one with more to spare is flown.
   if (const float spare = fuelToSpare(lifted, facts, stops, fuelOf); spare < 0) {
     std::vector<Stop> other = ordered(false);
-    addFuelStops(lifted, facts, other, cans, fuelOf);
+    addFuelStops(lifted, facts, other, cans, fuelOf, fuelGuess);
     if (fuelToSpare(lifted, facts, other, fuelOf) > spare) stops = other;
   }
   size_t mineStop = 0;
@@ -899,18 +933,30 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
   const std::vector<Vec2> shields = positionsWithTag(scene, tags::kSchild);
   if (mineStop < stops.size() && facts.shields == 0 && !shields.empty()) {
     // Anywhere on the way before that stop: a shield waits in stock until
-    // the first way past a mine. Where it adds the least fuel.
-    size_t bestStop = mineStop;
-    Vec2 best = shields.front();
-    float least = std::numeric_limits<float>::infinity();
-    for (size_t j = 0; j <= mineStop; ++j) {
+    // the first way past a mine. Where it adds the least fuel: every place
+    // guessed, the best few by the ways searched.
+    struct Place {
+      float added;
+      size_t stop;
+      Vec2 shield;
+    };
+    auto added = [&](auto&& fuel, size_t j, Vec2 shield) {
       const Vec2 before = j == 0 ? lifted : stops[j - 1].at;
       const Vec2 after = stops[j].at;
-      for (Vec2 shield : shields) {
-        const float added = fuelOf(before, shield) + fuelOf(shield, after) - fuelOf(before, after);
-        if (added < least) least = added, bestStop = j, best = shield;
-      }
-    }
+      return fuel(before, shield) + fuel(shield, after) - fuel(before, after);
+    };
+    std::vector<Place> places;
+    for (size_t j = 0; j <= mineStop; ++j)
+      for (Vec2 shield : shields) places.push_back({added(fuelGuess, j, shield), j, shield});
+    const size_t weighed = std::min(places.size(), kCanPlacesSearched);
+    std::partial_sort(places.begin(), places.begin() + static_cast<long>(weighed), places.end(),
+                      [](const Place& a, const Place& b) { return a.added < b.added; });
+    size_t bestStop = places.front().stop;
+    Vec2 best = places.front().shield;
+    float least = std::numeric_limits<float>::infinity();
+    for (size_t k = 0; k < weighed; ++k)
+      if (const float fuel = added(fuelOf, places[k].stop, places[k].shield); fuel < least)
+        least = fuel, bestStop = places[k].stop, best = places[k].shield;
     stops.insert(stops.begin() + static_cast<long>(bestStop), {GoalKind::Shield, best});
     // The way round by the shield takes fuel too.
     std::vector<Vec2> cansLeft;
@@ -919,7 +965,7 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
             return s.kind == GoalKind::Fuel && distance(s.at, can) < 1e-3f;
           }))
         cansLeft.push_back(can);
-    addFuelStops(lifted, facts, stops, cansLeft, fuelOf);
+    addFuelStops(lifted, facts, stops, cansLeft, fuelOf, fuelGuess);
     flyThrough(plan, mineStop);
   }
   return plan;
