@@ -9,7 +9,7 @@ float Input::otherAxis(std::string_view name) const {
   return it == axes_.end() ? 0.0f : it->second;
 }
 
-bool Input::keyDown(Key key) const {
+bool Input::keyDownAmong(Key key) const {
   return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
 }
 

@@ -34,8 +34,9 @@ class Input {
     if (name == "Horizontal") return horizontal_;
     return otherAxis(name);
   }
-  // True only in the frame the key went down.
-  bool keyDown(Key key) const;
+  // True only in the frame the key went down. Asked several times a step,
+  // nearly always with no key down: that answer costs no call.
+  bool keyDown(Key key) const { return !keysDown_.empty() && keyDownAmong(key); }
   bool anyKeyDown() const { return !keysDown_.empty(); }
 
   // --- written by the program that samples the input ---
@@ -57,6 +58,7 @@ class Input {
   void endFrame();
 
  private:
+  bool keyDownAmong(Key key) const;
   std::vector<Touch> touches_;
   std::vector<Vec2> releases_;
   std::vector<NavigationMove> navigation_;
