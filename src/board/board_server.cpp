@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sys/socket.h>
+#include <thread>
 
 #include "board/board_rules.h"
 #include "board/player_token.h"
@@ -118,9 +119,36 @@ int BoardServer::bind(const std::string& host, int port) {
   return bound;
 }
 
-bool BoardServer::run() { return http_->listen_after_bind(); }
+bool BoardServer::run() {
+  // The library's stop only stops a server that already listens: one asked
+  // for in the moment between bind() and the listening loop would be lost,
+  // and the server would run on. A watcher waits for the stop and hands it
+  // on once the loop is running.
+  std::thread watcher([this] {
+    std::unique_lock lock(stopMutex_);
+    stopChanged_.wait(lock, [this] { return stopAsked_ || finished_; });
+    while (!finished_ && !http_->is_running())
+      stopChanged_.wait_for(lock, std::chrono::milliseconds(5));
+    if (!finished_) http_->stop();
+  });
+  const bool ran = http_->listen_after_bind();
+  {
+    std::lock_guard lock(stopMutex_);
+    finished_ = true;
+  }
+  stopChanged_.notify_all();
+  watcher.join();
+  std::lock_guard lock(stopMutex_);
+  return ran || stopAsked_;
+}
 
-void BoardServer::stop() { http_->stop(); }
+void BoardServer::stop() {
+  {
+    std::lock_guard lock(stopMutex_);
+    stopAsked_ = true;
+  }
+  stopChanged_.notify_all();
+}
 
 void BoardServer::routes() {
   httplib::Server& http = *http_;

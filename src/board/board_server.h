@@ -26,6 +26,7 @@
 // Names are kept and answered exactly as given; JSON carries them, so no
 // client ever has to read them as anything but text.
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,7 +71,8 @@ class BoardServer {
   int bind(const std::string& host, int port);
   // Answers requests until stop(); false when it could not run.
   bool run();
-  // Safe from any thread, also before run() has started.
+  // Safe from any thread, also before run() has started: the server then
+  // ends as soon as it runs. Not for a signal handler (it takes a lock).
   void stop();
 
  private:
@@ -82,6 +84,11 @@ class BoardServer {
   RateLimiter replayFrames_;
   std::mutex flyersMutex_;
   int flyersBusy_ = 0;
+  // A stop asked for, and whether run() has returned (see run()).
+  std::mutex stopMutex_;
+  std::condition_variable stopChanged_;
+  bool stopAsked_ = false;
+  bool finished_ = false;
   std::unique_ptr<httplib::Server> http_;
 };
 

@@ -1,8 +1,11 @@
 // orbitrek-board: the shared leaderboards' server.
 
+#include <pthread.h>
+
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "board/board_options.h"
 #include "board/board_server.h"
@@ -11,10 +14,16 @@
 
 namespace {
 
-orbitrek::board::BoardServer* running = nullptr;
-
-void onSignal(int) {
-  if (running) running->stop();
+// SIGINT and SIGTERM end the server. They are blocked in every thread and
+// taken by one thread of their own, which stops the server as any thread
+// may: nothing runs inside a signal handler. Blocked before the server
+// starts its threads, which inherit the mask.
+sigset_t stopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  return set;
 }
 
 }  // namespace
@@ -59,14 +68,20 @@ int main(int argc, char** argv) {
                 << "\n";
       return 1;
     }
-    running = &server;
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    const sigset_t signals = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread stopper([&server, signals] {
+      int signal = 0;
+      sigwait(&signals, &signal);
+      server.stop();
+    });
     // The first line says where it listens; tests and scripts read the port from it.
     std::cout << "orbitrek-board: listening on http://" << options.host << ":" << port << " with "
               << store.description() << std::endl;
-    bool ok = server.run();
-    running = nullptr;
+    const bool ok = server.run();
+    // A server that ended by itself wakes the stopper with a signal of its own.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
     return ok ? 0 : 1;
   } catch (const std::exception& e) {
     std::cerr << "orbitrek-board: " << e.what() << "\n";

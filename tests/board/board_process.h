@@ -56,6 +56,23 @@ class BoardProcess {
       waitpid(pid_, &status, 0);
     }
   }
+  // Sends SIGTERM and waits for the server to end, at most `seconds`; its
+  // exit status, or -1 when it ran on (it is then killed).
+  int stopWithin(int seconds) {
+    kill(pid_, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < seconds * 100; ++i) {
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      usleep(10000);
+    }
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return -1;
+  }
   BoardProcess(const BoardProcess&) = delete;
   BoardProcess& operator=(const BoardProcess&) = delete;
 

@@ -3,11 +3,14 @@
 // environment names a PostgreSQL database in ORBITREK_TEST_POSTGRES (.ci/run
 // starts one), on PostgreSQL too.
 
+#include "board/board_server.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 
 #include "board/board_process.h"
@@ -187,6 +190,34 @@ TEST_P(BoardServerTest, UnknownPathsAndBigBodiesAnswerJson) {
 
 INSTANTIATE_TEST_SUITE_P(Databases, BoardServerTest, ::testing::Values("sqlite", "postgres"),
                          [](const auto& info) { return info.param; });
+
+// A SIGTERM that comes the moment the server has said where it listens,
+// before its loop runs, still ends it (such a stop was once lost, and the
+// server ran on).
+TEST(BoardServerCommandLine, ATermSignalRightAfterTheStartEndsTheServer) {
+  const std::string db = (std::filesystem::temp_directory_path() /
+                          ("orbitrek_term_" + std::to_string(getpid()) + ".db"))
+                             .string();
+  for (int i = 0; i < 20; ++i) {
+    BoardProcess server({"--db", db});
+    ASSERT_EQ(server.stopWithin(20), 0) << "start " << i << ": the server ran on after SIGTERM";
+  }
+  std::filesystem::remove(db);
+}
+
+// The same, without the timing: a stop asked for between bind() and run()
+// ends the server as soon as it runs.
+TEST(BoardServerStop, AStopBeforeTheServerRunsEndsItOnceItRuns) {
+  board::BoardStore store(board::openDatabase(sqliteFile("stop_before_run")));
+  board::BoardServer server(store, {});
+  ASSERT_GT(server.bind("127.0.0.1", 0), 0);
+  server.stop();
+  auto ran = std::async(std::launch::async, [&server] { return server.run(); });
+  const bool ended = ran.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  if (!ended) server.stop();  // a stop now, while it runs, lets the test end
+  EXPECT_TRUE(ended) << "the stop asked for before run() was lost";
+  EXPECT_TRUE(ran.get());
+}
 
 TEST(BoardServerCommandLine, HelpAndBadOptions) {
   auto run = [](const std::string& args) {
