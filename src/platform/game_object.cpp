@@ -114,6 +114,15 @@ void GameObject::forgetWorldPosition() {
   for (const auto& child : children_) child->forgetWorldPosition();
 }
 
+Vec2 GameObject::intoParent(Vec2 p) const {
+  // Most objects are neither scaled nor turned: multiplying by 1 and
+  // turning by 0 degrees change nothing, so they are skipped.
+  if (localScale_.x != 1 || localScale_.y != 1) p = {p.x * localScale_.x, p.y * localScale_.y};
+  if (localRotation_ != 0)
+    p = {p.x * rotationCos_ - p.y * rotationSin_, p.x * rotationSin_ + p.y * rotationCos_};
+  return {p.x + localPosition_.x, p.y + localPosition_.y};
+}
+
 const GameObject::WorldPose& GameObject::worldPose() const {
   if (worldKnown_) return world_;
   // One walk up the tree: the point goes through every object below the
@@ -127,13 +136,7 @@ const GameObject::WorldPose& GameObject::worldPose() const {
   const GameObject* root = &scene_->root();
   const GameObject* o = this;
   for (; o && o != root; o = o->parent_) {
-    if (o->localScale_.x != 1 || o->localScale_.y != 1)
-      p = {p.x * o->localScale_.x, p.y * o->localScale_.y};
-    if (o->localRotation_ != 0) {
-      const float c = o->rotationCos_, sn = o->rotationSin_;
-      p = {p.x * c - p.y * sn, p.x * sn + p.y * c};
-    }
-    p = {p.x + o->localPosition_.x, p.y + o->localPosition_.y};
+    p = o->intoParent(p);
     z += o->localPosition_.z;
     if (!turnKnown) {
       r += o->localRotation_;
@@ -184,17 +187,7 @@ void GameObject::setLocalScale(Vec2 s) {
 
 Vec2 GameObject::transformPoint(Vec2 local) const {
   Vec2 p = local;
-  for (const GameObject* o = this; o && o != &scene_->root(); o = o->parent_) {
-    // Most objects are neither scaled nor turned: multiplying by 1 and
-    // turning by 0 degrees change nothing, so they are skipped.
-    if (o->localScale_.x != 1 || o->localScale_.y != 1)
-      p = {p.x * o->localScale_.x, p.y * o->localScale_.y};
-    if (o->localRotation_ != 0) {
-      const float c = o->rotationCos_, s = o->rotationSin_;
-      p = {p.x * c - p.y * s, p.x * s + p.y * c};
-    }
-    p = {p.x + o->localPosition_.x, p.y + o->localPosition_.y};
-  }
+  for (const GameObject* o = this; o && o != &scene_->root(); o = o->parent_) p = o->intoParent(p);
   return p;
 }
 

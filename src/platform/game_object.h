@@ -116,6 +116,8 @@ class GameObject {
   void attachComponent(std::unique_ptr<Component> component);
 
  private:
+  // A point of this object's own space in its parent's: scaled, turned, moved.
+  Vec2 intoParent(Vec2 p) const;
   friend class Scene;
   friend class SceneLoader;  // builds run-time instances apart, then adds them whole
   template <class T>

@@ -15,7 +15,6 @@
 #include "platform/store_file.h"
 #include "platform/store_json.h"
 #include "platform/ui.h"
-#include "sim/autopilot.h"
 
 namespace orbitrek {
 
