@@ -57,8 +57,9 @@ void Scene::unindexSubtree(GameObject& object) {
       *it = nullptr;
       ++destroyedBehaviours_;
     }
-    for (auto* list : {&updaters_, &fixedUpdaters_})
+    for (auto* list : {&updaters_.all, &fixedUpdaters_.all})
       std::replace(list->begin(), list->end(), c.get(), static_cast<Component*>(nullptr));
+    ++callsVersion_;
     unstarted_.erase(std::remove(unstarted_.begin(), unstarted_.end(), c.get()), unstarted_.end());
   }
 }
@@ -68,8 +69,9 @@ void Scene::onComponentAttached(Component& component) {
   if (!component.isBehaviour()) return;
   behaviours_.push_back(&component);
   const ComponentInfo* info = component.info();
-  if (!info || info->hasUpdate) updaters_.push_back(&component);
-  if (!info || info->hasFixedUpdate) fixedUpdaters_.push_back(&component);
+  if (!info || info->hasUpdate) updaters_.all.push_back(&component);
+  if (!info || info->hasFixedUpdate) fixedUpdaters_.all.push_back(&component);
+  ++callsVersion_;
   if (!component.started_) unstarted_.push_back(&component);
 }
 
@@ -154,6 +156,13 @@ void Scene::destroy(GameObject& object, float delaySeconds) {
   pendingDestroys_.push_back({&object, at});
 }
 
+void Scene::listCallable(CallList& list) const {
+  list.callable.clear();
+  for (size_t i = 0; i < list.all.size(); ++i)
+    if (isCallable(list.all[i])) list.callable.push_back(static_cast<uint32_t>(i));
+  list.callableFor = callsVersion_;
+}
+
 void Scene::startWaiting() {
   // start may add components or activate objects; loop until nothing is left
   // that can start now. Inactive ones wait until they become active.
@@ -169,6 +178,7 @@ void Scene::startWaiting() {
         continue;
       }
       c->started_ = true;
+      ++callsVersion_;
       progressed = true;
       c->start();
     }
@@ -210,9 +220,10 @@ void Scene::runDueDestroys(double now) {
   if (nextDestroyAt_ <= now + 1e-6) destroyDue(now);
   // Keep the behaviour list short after many destroys.
   if (destroyedBehaviours_ > 64 && destroyedBehaviours_ > behaviours_.size() / 4) {
-    for (auto* list : {&behaviours_, &updaters_, &fixedUpdaters_})
+    for (auto* list : {&behaviours_, &updaters_.all, &fixedUpdaters_.all})
       list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     destroyedBehaviours_ = 0;
+    ++callsVersion_;
   }
 }
 

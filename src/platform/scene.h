@@ -3,6 +3,7 @@
 // tag indexes so that no find walks the tree, the list of behaviours the
 // frame loop calls, and the queue of objects to destroy.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,17 +57,18 @@ class Scene {
   }
   template <class F>
   void forEachActiveBehaviour(F&& call) {
-    forEachActive(behaviours_, call);
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+      if (isCallable(behaviours_[i])) call(*behaviours_[i]);
   }
   // The same, for the behaviours that have an update or a fixedUpdate of
   // their own: the frame calls only these.
   template <class F>
   void forEachActiveUpdater(F&& call) {
-    forEachActive(updaters_, call);
+    forEachCallable(updaters_, call);
   }
   template <class F>
   void forEachActiveFixedUpdater(F&& call) {
-    forEachActive(fixedUpdaters_, call);
+    forEachCallable(fixedUpdaters_, call);
   }
   void runDueDestroys(double now);
   void destroyAll();  // the scene is being unloaded
@@ -75,7 +77,10 @@ class Scene {
   // two lists trade their storage, so that neither allocates every step.
   void takeMovedObjects(std::vector<GameObject*>& out);
   // Something that decides which colliders take part changed.
-  void notifyActiveChanged() { ++activeVersion_; }
+  void notifyActiveChanged() {
+    ++activeVersion_;
+    ++callsVersion_;
+  }
   size_t objectCount() const { return objectCount_; }
   // Every audio source in the scene, so that the frame can run their clocks
   // without walking the tree.
@@ -95,12 +100,39 @@ class Scene {
   void destroyNow(GameObject& object);
   void destroyDue(double now);
   GameObject* findImpl(std::string_view nameOrPath, bool includeHidden) const;
-  // By index: a call may add behaviours, which wait for their start.
+  static bool isCallable(const Component* c) {
+    return c && c->started() && c->gameObject().activeInHierarchy();
+  }
+
+  // The behaviours the frame calls every frame or step, and where in that
+  // list the callable ones stood when it was last looked at. Most of a
+  // level's behaviours sit on hidden panels or have not started; walking
+  // past them every frame cost more than the calls. The places stay right
+  // while callsVersion_ does not move: it moves whenever an object is shown,
+  // hidden or destroyed, a behaviour arrives or starts.
+  struct CallList {
+    std::vector<Component*> all;  // tree order; null where one was destroyed
+    std::vector<uint32_t> callable;
+    uint64_t callableFor = 0;  // the callsVersion_ `callable` was made for
+  };
+  void listCallable(CallList& list) const;
+  // The callable ones in list order, by index: a call may add behaviours
+  // (they wait for their start) or show and hide objects. Once a call has
+  // changed anything, the rest of the list is looked at one by one, as it
+  // stands then, so that the calls are exactly those of a walk of the
+  // whole list.
   template <class F>
-  static void forEachActive(const std::vector<Component*>& list, F& call) {
-    for (size_t i = 0; i < list.size(); ++i) {
-      Component* c = list[i];
-      if (c && c->started() && c->gameObject().activeInHierarchy()) call(*c);
+  void forEachCallable(CallList& list, F& call) {
+    if (list.callableFor != callsVersion_) listCallable(list);
+    const uint64_t version = callsVersion_;
+    for (size_t k = 0; k < list.callable.size(); ++k) {
+      const size_t at = list.callable[k];
+      if (isCallable(list.all[at])) call(*list.all[at]);
+      if (callsVersion_ != version) {
+        for (size_t i = at + 1; i < list.all.size(); ++i)
+          if (isCallable(list.all[i])) call(*list.all[i]);
+        return;
+      }
     }
   }
 
@@ -111,8 +143,8 @@ class Scene {
   std::unordered_map<std::string, std::vector<GameObject*>> byName_;
   std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
   std::vector<Component*> behaviours_;  // tree order; null where one was destroyed
-  std::vector<Component*> updaters_;    // those of them with an update, likewise
-  std::vector<Component*> fixedUpdaters_;
+  CallList updaters_;                   // those of them with an update, likewise
+  CallList fixedUpdaters_;
   std::vector<Component*> unstarted_;
   std::vector<AudioSource*> audioSources_;
   struct PendingDestroy {
@@ -128,6 +160,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<GameObject*> moved_;
   uint64_t activeVersion_ = 1;
+  uint64_t callsVersion_ = 1;
   uint64_t startCheckedVersion_ = 0;  // what startPending last looked at
   size_t startCheckedCount_ = 0;
   size_t objectCount_ = 0;

@@ -311,5 +311,38 @@ TEST_F(Lifecycle, AnObjectMadeAtRunTimeJoinsTheFrame) {
   EXPECT_THAT(callsOf("made"), ElementsAre("start", "fixedUpdate", "update"));
 }
 
+TEST_F(Lifecycle, ACallThatShowsOrHidesALaterObjectCountsInTheSameLoop) {
+  // C has started once and is hidden again; the frame remembers who it
+  // calls, so a change made by an earlier call must still reach the rest.
+  struct Case {
+    const char* event;  // A's call that makes the change
+    const char* target;
+    bool show;
+    std::vector<std::string> targetCalls;  // in the frame of the change
+  };
+  const std::vector<Case> cases{
+      {"fixedUpdate", "B", false, {}},
+      {"update", "B", false, {"fixedUpdate"}},
+      {"fixedUpdate", "C", true, {"fixedUpdate", "update"}},
+      {"update", "C", true, {"update"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.event) + " " + c.target);
+    load("First");
+    object("C").setActive(true);
+    frames(2);
+    object("C").setActive(false);
+    frames(2);
+    recorded().clear();
+    recorderScript() = [&c](Recorder& r, const std::string& event) {
+      if (r.label == "A" && event == c.event)
+        r.scene().findIncludingHidden(c.target)->setActive(c.show);
+    };
+    frames(1);
+    recorderScript() = nullptr;
+    EXPECT_EQ(callsOf(c.target), c.targetCalls);
+  }
+}
+
 }  // namespace
 }  // namespace orbitrek::test
