@@ -9,7 +9,8 @@
 // the Box2D calls a hand-written program would make: the poses and sizes the
 // game gave its kinematic bodies, frame by frame, are recorded from a second
 // copy of the level and played back, and the lander is pushed by the same
-// engine force at the same heights.
+// engine force at the same heights, stronger against a fall as the game's
+// brake makes it.
 //
 // BM_Level901Frame and BM_Level901Box2DOnly are Earth's first level;
 // BM_LevelFrame/NAME and BM_LevelBox2DOnly/NAME every other level scene of
@@ -32,6 +33,7 @@
 
 #include "bench_goals.h"
 #include "bench_ratio.h"
+#include "flight/move.h"
 #include "flight/player.h"
 #include "game/content_folder.h"
 #include "game/game_engine.h"
@@ -247,6 +249,7 @@ void levelBox2DOnly(benchmark::State& state, const std::string& scene) {
   b2World& world = level.engine().physics().world();
   b2Body* lander = level.body().body();
   const float thrustForce = level.player().powery;
+  const int brakeLevel = level.player().levelSteuerung;
   const float startY = lander->GetPosition().y;
   if (kinematicPaths(world) != paths) {
     state.SkipWithError("the two copies of the level differ");
@@ -295,7 +298,12 @@ void levelBox2DOnly(benchmark::State& state, const std::string& scene) {
     // Turned in place as the game's levelling turns it, without waking it.
     if (landerAngle != lander->GetAngle()) lander->SetTransform(lander->GetPosition(), landerAngle);
     thrusting = hoverThrust(lander->GetPosition().y - startY, thrusting);
-    if (thrusting) lander->ApplyForceToCenter({0, thrustForce}, true);
+    if (thrusting) {
+      // The game's engine rule: thrust against a fall is stronger.
+      const float vy = lander->GetLinearVelocity().y;
+      const float force = vy < 0 ? thrustForce * brakeBoost(vy, brakeLevel) : thrustForce;
+      lander->ApplyForceToCenter({0, force}, true);
+    }
     world.Step(Time::kFixedDeltaTime, 8, 3);
   };
   for (int i = 0; i < kWarmUpFrames; ++i) step();

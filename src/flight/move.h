@@ -19,6 +19,10 @@ namespace orbitrek {
 
 class Player;
 
+// The factor thrust against the motion is multiplied by: 1 % of the speed
+// per brake level more.
+float brakeBoost(float velocity, int levelSteuerung);
+
 class Move : public Component {
  public:
   // --- Fields, in their declared order ---

@@ -13,7 +13,6 @@ namespace orbitrek {
 namespace {
 
 constexpr float kFuelPerThrustStep = 0.03f;
-// Thrust against the motion grows by 1 % of the speed per brake level.
 constexpr float kBrakeDivisor = 100;
 constexpr float kTiltStep = 0.5f;
 // Lander 2 leans far into a turn; the others barely.
@@ -26,11 +25,11 @@ constexpr float kTutorialRiseY = -2;
 constexpr float kTutorialRightX = 0;
 constexpr int kTutorial = 0;
 
+}  // namespace
+
 float brakeBoost(float velocity, int levelSteuerung) {
   return 1 + std::fabs(velocity / kBrakeDivisor) * static_cast<float>(levelSteuerung);
 }
-
-}  // namespace
 
 Move::TouchState Move::touchState() const {
   const Input& input = engine().input();
