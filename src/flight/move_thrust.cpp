@@ -49,11 +49,11 @@ void Move::controls(float turbo) {
   Player& p = *player;
   const Input& input = engine().input();
   const TouchState touches = touchState();
-  if (touches == kBoth || input.axis("Vertical") > 0) {
+  if (touches == kBoth || input.vertical() > 0) {
     upwardThrust(turbo);
     return;
   }
-  const float axis = input.axis("Horizontal");
+  const float axis = input.horizontal();
   bool right = false;
   bool left = false;
   if (LinksRechts == 0) {

@@ -49,7 +49,9 @@ void FlightRecorder::sceneBegins(Scene& scene) {
 void FlightRecorder::frameBegins(double realSeconds) {
   if (!flying_) return;
   if (!player_ && (player_ = chosenLander(engine_.scene()))) noteLander(*player_);
-  writer_->add(RecordedFrame::of(engine_.input(), realSeconds));
+  // Most frames repeat the one before: counted without building a frame.
+  if (!writer_->addRepeat(engine_.input(), realSeconds))
+    writer_->add(RecordedFrame::of(engine_.input(), realSeconds));
 }
 
 void FlightRecorder::noteLander(const Player& p) {

@@ -183,14 +183,22 @@ double recordableFrameSeconds(double seconds) {
   return static_cast<double>(unitsOf(seconds)) / kUnitsPerSecond;
 }
 
+namespace {
+
+// Halves as the flight control tells them apart (Move::touchState).
+void touchedHalves(const Input& input, bool& left, bool& right) {
+  const float half = static_cast<float>(static_cast<int>(input.screenWidth()) / 2);
+  for (const Touch& t : input.touches()) (t.position.x < half ? left : right) = true;
+}
+
+}  // namespace
+
 RecordedFrame RecordedFrame::of(const Input& input, double seconds) {
   RecordedFrame f;
   f.seconds = seconds;
-  // Halves as the flight control tells them apart (Move::touchState).
-  const float half = static_cast<float>(static_cast<int>(input.screenWidth()) / 2);
-  for (const Touch& t : input.touches()) (t.position.x < half ? f.touchLeft : f.touchRight) = true;
-  f.vertical = input.axis("Vertical");
-  f.horizontal = input.axis("Horizontal");
+  touchedHalves(input, f.touchLeft, f.touchRight);
+  f.vertical = input.vertical();
+  f.horizontal = input.horizontal();
   // Most frames have no key down, no release and no move: nothing to copy.
   if (input.anyKeyDown())
     for (Key k : {Key::Escape, Key::Digit1, Key::Digit2})
@@ -232,6 +240,23 @@ void FrameWriter::add(const RecordedFrame& frame) {
   }
   flush();
   pending_ = frame;
+}
+
+bool FrameWriter::addRepeat(const Input& input, double seconds) {
+  if (!pending_ || input.anyKeyDown() || !input.releases().empty() || !input.navigation().empty() ||
+      input.submitPressed())
+    return false;
+  bool left = false, right = false;
+  touchedHalves(input, left, right);
+  const RecordedFrame& p = *pending_;
+  if (left != p.touchLeft || right != p.touchRight ||
+      std::bit_cast<uint32_t>(input.vertical()) != std::bit_cast<uint32_t>(p.vertical) ||
+      std::bit_cast<uint32_t>(input.horizontal()) != std::bit_cast<uint32_t>(p.horizontal) ||
+      !(seconds == p.seconds || unitsOf(seconds) == unitsOf(p.seconds)))
+    return false;
+  ++flight_.frameCount;
+  ++repeats_;
+  return true;
 }
 
 void FrameWriter::flush() {

@@ -110,6 +110,11 @@ class FrameWriter {
  public:
   explicit FrameWriter(FlightRecording& flight) : flight_(flight) {}
   void add(const RecordedFrame& frame);
+  // Counts the frame the input stands for as one more of the group being
+  // counted, as add would, when it is like that group and nothing happened
+  // in it (no key, release, move or submit): most frames of a flight. False
+  // when it is not, and nothing was counted: then it goes through add.
+  bool addRepeat(const Input& input, double seconds);
   // Writes the repeats still held back; call before encoding the flight.
   void flush();
   // The flight as it would be after a flush, leaving this writer's counting

@@ -28,12 +28,15 @@ class Input {
   float screenWidth() const { return screenWidth_; }
   float screenHeight() const { return screenHeight_; }
   // "Vertical" and "Horizontal", -1 to 1 (arrow keys, WASD, a pad's stick).
-  // Inline, so that a name known where it is asked for costs no lookup.
   float axis(std::string_view name) const {
     if (name == "Vertical") return vertical_;
     if (name == "Horizontal") return horizontal_;
     return otherAxis(name);
   }
+  // The same two without the name: the flight asks them every step, and a
+  // compiler may leave the comparison of names to a call.
+  float vertical() const { return vertical_; }
+  float horizontal() const { return horizontal_; }
   // True only in the frame the key went down. Asked several times a step,
   // nearly always with no key down: that answer costs no call.
   bool keyDown(Key key) const { return !keysDown_.empty() && keyDownAmong(key); }
