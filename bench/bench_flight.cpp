@@ -313,11 +313,14 @@ void levelBox2DOnly(benchmark::State& state, const std::string& scene) {
 void BM_Level901Frame(benchmark::State& state) { levelFrame(state, "Level901"); }
 BENCHMARK(BM_Level901Frame);
 
-void BM_Level901Box2DOnly(benchmark::State& state) { levelBox2DOnly(state, "Level901"); }
-BENCHMARK(BM_Level901Box2DOnly);
-
+// Right after the recorded frame: the bare side leaves the heap laid out
+// otherwise (two more copies of the level, the recorded poses), and a frame
+// measured after it came out up to 2 % faster with the recorder in both.
 void BM_Level901FrameUnrecorded(benchmark::State& state) { flyLevel(state, "Level901", false); }
 BENCHMARK(BM_Level901FrameUnrecorded);
+
+void BM_Level901Box2DOnly(benchmark::State& state) { levelBox2DOnly(state, "Level901"); }
+BENCHMARK(BM_Level901Box2DOnly);
 
 // Every level scene of the content folder, in name order.
 std::vector<std::string> levelScenes() {
