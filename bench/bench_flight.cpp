@@ -15,8 +15,9 @@
 // BM_Level901Frame and BM_Level901Box2DOnly are Earth's first level;
 // BM_LevelFrame/NAME and BM_LevelBox2DOnly/NAME every other level scene of
 // the content folder. The goal: every level's frame at most 1.3 times Box2D's
-// own step. BM_Level901FrameUnrecorded is the same frame without the flight
-// recorder, which every level frame of the game runs: recording must cost
+// own step. BM_Level901FrameUnrecorded is the same frame, of the same copy
+// of the level, with the flight recorder taken out; every level frame of the
+// game runs the recorder: recording must cost
 // nothing measurable (goal: at most 1.02 times the frame without it). The
 // program prints the ratios after the table.
 
@@ -72,7 +73,7 @@ bool hoverThrust(float height, bool thrusting) {
 // lander 1 and the tutorial done.
 class Level {
  public:
-  explicit Level(const std::string& scene, bool recorded = true) : fakes_(log_) {
+  explicit Level(const std::string& scene) : fakes_(log_) {
     const int code = levelCodeOfScene(scene).value_or(0);
     store_.setInt(keys::kPlanet, planetOfScene(scene, 0));
     store_.setInt(keys::kLevel, code);
@@ -81,7 +82,6 @@ class Level {
     engine_ = std::make_unique<Engine>(
         gameEngineSetup(Content(builtInContentDir()), store_, log_, fakes_.services()));
     prepareForGame(*engine_, fakes_.services());
-    if (!recorded) engine_->watchFrames(nullptr);
     if (!engine_->loadSceneNow(scene)) {
       error_ = scene + " did not load";
       return;
@@ -192,8 +192,7 @@ void rescale(Replayed& r, Vec2 scale) {
   r.builtScale = scale;
 }
 
-void flyLevel(benchmark::State& state, const std::string& scene, bool recorded) {
-  Level level(scene, recorded);
+void flyLevel(benchmark::State& state, Level& level) {
   if (!level.error().empty()) {
     state.SkipWithError(level.error().c_str());
     return;
@@ -205,7 +204,19 @@ void flyLevel(benchmark::State& state, const std::string& scene, bool recorded) 
   state.counters["height"] = level.height();
 }
 
-void levelFrame(benchmark::State& state, const std::string& scene) { flyLevel(state, scene, true); }
+void levelFrame(benchmark::State& state, const std::string& scene) {
+  Level level(scene);
+  flyLevel(state, level);
+}
+
+// The recorder's cost is measured on one copy of Level901, flown with its
+// recorder and then without it: two copies of a level sit at different
+// places of the heap, and that alone moved a frame's time by up to 3 %,
+// either way, from one build or run to the next.
+Level& level901() {
+  static Level level("Level901");
+  return level;
+}
 
 void levelBox2DOnly(benchmark::State& state, const std::string& scene) {
   // What the game does with its kinematic bodies, frame by frame.
@@ -310,13 +321,15 @@ void levelBox2DOnly(benchmark::State& state, const std::string& scene) {
   for (auto _ : state) step();
 }
 
-void BM_Level901Frame(benchmark::State& state) { levelFrame(state, "Level901"); }
+void BM_Level901Frame(benchmark::State& state) { flyLevel(state, level901()); }
 BENCHMARK(BM_Level901Frame);
 
-// Right after the recorded frame: the bare side leaves the heap laid out
-// otherwise (two more copies of the level, the recorded poses), and a frame
-// measured after it came out up to 2 % faster with the recorder in both.
-void BM_Level901FrameUnrecorded(benchmark::State& state) { flyLevel(state, "Level901", false); }
+void BM_Level901FrameUnrecorded(benchmark::State& state) {
+  Engine& engine = level901().engine();
+  std::unique_ptr<FrameWatcher> recorder = engine.watchFrames(nullptr);
+  flyLevel(state, level901());
+  engine.watchFrames(std::move(recorder));
+}
 BENCHMARK(BM_Level901FrameUnrecorded);
 
 void BM_Level901Box2DOnly(benchmark::State& state) { levelBox2DOnly(state, "Level901"); }

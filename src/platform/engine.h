@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/audio.h"
@@ -89,8 +90,11 @@ class Engine {
   // Called at the very start of every frame, before anything else (the
   // outside services deliver their callbacks there).
   std::function<void()> onFrameStart;
-  // The one frame watcher (the game's flight recorder); null: none.
-  void watchFrames(std::unique_ptr<FrameWatcher> watcher) { watcher_ = std::move(watcher); }
+  // The one frame watcher (the game's flight recorder); null: none. Hands
+  // back the one it replaces.
+  std::unique_ptr<FrameWatcher> watchFrames(std::unique_ptr<FrameWatcher> watcher) {
+    return std::exchange(watcher_, std::move(watcher));
+  }
   FrameWatcher* frameWatcher() const { return watcher_.get(); }
 
   // Calls every handler of that name on the object's components; logs one
