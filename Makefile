@@ -62,7 +62,7 @@ test: build
 # file, and the table of them comes last.
 BENCH_PRESET ?= release
 bench: deps
-	@cmake --preset $(BENCH_PRESET) >/dev/null && cmake --build build/$(BENCH_PRESET) -j $(JOBS)
+	@cmake --preset $(BENCH_PRESET) >/dev/null && cmake --build build/$(BENCH_PRESET) -j $(JOBS) --target benchmarks
 	@goals=$$(mktemp); failed=0; export ORBITREK_BENCH_GOALS=$$goals; \
 	for b in build/$(BENCH_PRESET)/bench_*; do [ -x "$$b" ] || continue; echo "== $$b"; \
 	  "$$b" --benchmark_min_time=0.2 || failed=1; done; \
