@@ -1,350 +1,36 @@
 #include "game/flight_recording.h"
 
-#include <algorithm>
-#include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "game/recording_bytes.h"
+
 namespace orbitrek {
+
+using recording::ByteReader;
+using recording::putBits;
+using recording::putSigned;
+using recording::putText;
+using recording::putVarint;
 
 namespace {
 
 constexpr char kMagic[4] = {'O', 'R', 'B', 'F'};
-// A frame's time in the recording: tenths of a millisecond.
-constexpr double kUnitsPerSecond = 10000;
 // Bounds that keep a damaged or made-up file from asking for the absurd.
 constexpr size_t kMaxText = 256;
 constexpr uint64_t kMaxKeys = 100000;
-constexpr uint64_t kMaxEventsPerFrame = 64;
 constexpr long kMaxFrames = 100000000;
-constexpr int64_t kMaxFrameUnits = 10000;  // one second
-
-// The head byte of a group of frames.
-constexpr uint8_t kTouchLeft = 1 << 0;
-constexpr uint8_t kTouchRight = 1 << 1;
-constexpr uint8_t kAxesChange = 1 << 2;
-constexpr uint8_t kSecondsChange = 1 << 3;
-constexpr uint8_t kEvents = 1 << 4;
-constexpr uint8_t kRepeats = 1 << 5;
-constexpr uint8_t kKnownHeadBits = (1 << 6) - 1;
-
-// An axis in two bits: most are 0 or full (keys, the autopilot), a pad's
-// stick in between takes its float.
-enum AxisCode : uint8_t { kAxisZero = 0, kAxisPlus = 1, kAxisMinus = 2, kAxisFloat = 3 };
-
-int64_t unitsOf(double seconds) { return std::llround(seconds * kUnitsPerSecond); }
-
-// --- writing ---
-
-void putVarint(std::string& out, uint64_t v) {
-  while (v >= 0x80) {
-    out += static_cast<char>((v & 0x7f) | 0x80);
-    v >>= 7;
-  }
-  out += static_cast<char>(v);
-}
-void putSigned(std::string& out, int64_t v) {
-  putVarint(out, (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));
-}
-template <typename T>
-void putBits(std::string& out, T v) {
-  auto bits = std::bit_cast<std::array<char, sizeof(T)>>(v);
-  if constexpr (std::endian::native == std::endian::big) std::reverse(bits.begin(), bits.end());
-  out.append(bits.data(), bits.size());
-}
-void putText(std::string& out, const std::string& text) {
-  putVarint(out, text.size());
-  out += text;
-}
-
-AxisCode axisCode(float v) {
-  if (std::bit_cast<uint32_t>(v) == 0) return kAxisZero;
-  if (v == 1.0f) return kAxisPlus;
-  if (v == -1.0f) return kAxisMinus;
-  return kAxisFloat;
-}
-
-bool sameState(const RecordedFrame& a, const RecordedFrame& b) {
-  return a.touchLeft == b.touchLeft && a.touchRight == b.touchRight &&
-         std::bit_cast<uint32_t>(a.vertical) == std::bit_cast<uint32_t>(b.vertical) &&
-         std::bit_cast<uint32_t>(a.horizontal) == std::bit_cast<uint32_t>(b.horizontal) &&
-         (a.seconds == b.seconds || unitsOf(a.seconds) == unitsOf(b.seconds));
-}
-
-bool hasEvents(const RecordedFrame& f) {
-  return !f.keys.empty() || !f.releases.empty() || !f.moves.empty() || f.submit;
-}
-
-// One group of frames: `f` and the `repeats` frames after it that are like
-// it, told as changes against `previous`, the group written before.
-void writeGroup(std::string& out, const RecordedFrame& f, const RecordedFrame& previous,
-                long repeats) {
-  const bool axes =
-      std::bit_cast<uint32_t>(f.vertical) != std::bit_cast<uint32_t>(previous.vertical) ||
-      std::bit_cast<uint32_t>(f.horizontal) != std::bit_cast<uint32_t>(previous.horizontal);
-  const int64_t units = unitsOf(f.seconds);
-  const bool seconds = units != unitsOf(previous.seconds);
-  uint8_t head = (f.touchLeft ? kTouchLeft : 0) | (f.touchRight ? kTouchRight : 0) |
-                 (axes ? kAxesChange : 0) | (seconds ? kSecondsChange : 0) |
-                 (hasEvents(f) ? kEvents : 0) | (repeats > 0 ? kRepeats : 0);
-  out += static_cast<char>(head);
-  if (axes) {
-    const AxisCode v = axisCode(f.vertical), h = axisCode(f.horizontal);
-    out += static_cast<char>(v | (h << 2));
-    if (v == kAxisFloat) putBits(out, f.vertical);
-    if (h == kAxisFloat) putBits(out, f.horizontal);
-  }
-  if (seconds) putSigned(out, units - unitsOf(previous.seconds));
-  if (hasEvents(f)) {
-    putVarint(out, f.keys.size());
-    for (Key k : f.keys) out += static_cast<char>(k);
-    putVarint(out, f.releases.size());
-    for (Vec2 p : f.releases) {
-      putBits(out, p.x);
-      putBits(out, p.y);
-    }
-    putVarint(out, f.moves.size());
-    for (NavigationMove m : f.moves) out += static_cast<char>(m);
-    out += static_cast<char>(f.submit ? 1 : 0);
-  }
-  if (repeats > 0) putVarint(out, static_cast<uint64_t>(repeats));
-}
-
-// --- reading ---
-
-class ByteReader {
- public:
-  ByteReader(const std::string& bytes, size_t at, const char* part)
-      : bytes_(bytes), at_(at), part_(part) {}
-
-  [[noreturn]] void fail(const std::string& what) const {
-    throw FlightFormatError("byte " + std::to_string(at_) + " (" + part_ + "): " + what);
-  }
-  void part(const char* name) { part_ = name; }
-  size_t at() const { return at_; }
-  bool atEnd() const { return at_ >= bytes_.size(); }
-
-  uint8_t byte() {
-    if (at_ >= bytes_.size()) fail("the recording ends too early");
-    return static_cast<uint8_t>(bytes_[at_++]);
-  }
-  uint64_t varint(uint64_t max) {
-    uint64_t v = 0;
-    for (int shift = 0;; shift += 7) {
-      if (shift > 63) fail("a number that does not end");
-      uint8_t b = byte();
-      v |= static_cast<uint64_t>(b & 0x7f) << shift;
-      if (!(b & 0x80)) break;
-    }
-    if (v > max)
-      fail("expected a number up to " + std::to_string(max) + ", found " + std::to_string(v));
-    return v;
-  }
-  int64_t signedNumber(int64_t min, int64_t max) {
-    uint64_t z = varint(UINT64_MAX);
-    int64_t v = static_cast<int64_t>(z >> 1) ^ -static_cast<int64_t>(z & 1);
-    if (v < min || v > max)
-      fail("expected a number from " + std::to_string(min) + " to " + std::to_string(max) +
-           ", found " + std::to_string(v));
-    return v;
-  }
-  int wholeNumber() { return static_cast<int>(signedNumber(INT32_MIN, INT32_MAX)); }
-  template <typename T>
-  T bits() {
-    std::array<char, sizeof(T)> raw;
-    for (char& c : raw) c = static_cast<char>(byte());
-    if constexpr (std::endian::native == std::endian::big) std::reverse(raw.begin(), raw.end());
-    return std::bit_cast<T>(raw);
-  }
-  float finiteFloat() {
-    float v = bits<float>();
-    if (!std::isfinite(v)) fail("expected a finite number");
-    return v;
-  }
-  std::string text(size_t max) {
-    uint64_t n = varint(max);
-    if (bytes_.size() - at_ < n) fail("the recording ends too early");
-    std::string s = bytes_.substr(at_, n);
-    at_ += n;
-    return s;
-  }
-
- private:
-  const std::string& bytes_;
-  size_t at_;
-  const char* part_;
-};
 
 }  // namespace
-
-double recordableFrameSeconds(double seconds) {
-  return static_cast<double>(unitsOf(seconds)) / kUnitsPerSecond;
-}
-
-namespace {
-
-// Halves as the flight control tells them apart (Move::touchState).
-void touchedHalves(const Input& input, bool& left, bool& right) {
-  const float half = static_cast<float>(static_cast<int>(input.screenWidth()) / 2);
-  for (const Touch& t : input.touches()) (t.position.x < half ? left : right) = true;
-}
-
-}  // namespace
-
-RecordedFrame RecordedFrame::of(const Input& input, double seconds) {
-  RecordedFrame f;
-  f.seconds = seconds;
-  touchedHalves(input, f.touchLeft, f.touchRight);
-  f.vertical = input.vertical();
-  f.horizontal = input.horizontal();
-  // Most frames have no key down, no release and no move: nothing to copy.
-  if (input.anyKeyDown())
-    for (Key k : {Key::Escape, Key::Digit1, Key::Digit2})
-      if (input.keyDown(k)) f.keys.push_back(k);
-  if (!input.releases().empty()) f.releases = input.releases();
-  if (!input.navigation().empty()) f.moves = input.navigation();
-  f.submit = input.submitPressed();
-  return f;
-}
-
-void RecordedFrame::applyTo(Input& input) const {
-  // A finger in the middle of each half touched, low on the screen where no
-  // button of a flight lies.
-  std::vector<Touch> touches;
-  const float w = input.screenWidth(), h = input.screenHeight();
-  if (touchLeft) touches.push_back({0, {w * 0.25f, h * 0.5f}});
-  if (touchRight) touches.push_back({static_cast<int>(touches.size()), {w * 0.75f, h * 0.5f}});
-  input.setTouches(std::move(touches));
-  input.setAxis("Vertical", vertical);
-  input.setAxis("Horizontal", horizontal);
-  for (Key k : keys) input.pressKey(k);
-  for (Vec2 p : releases) input.addRelease(p);
-  for (NavigationMove m : moves) input.addNavigation(m);
-  if (submit) input.pressSubmit();
-}
 
 bool FlightOutcome::beats(const FlightOutcome& other) const {
   if (!isFinished()) return false;
   if (!other.isFinished()) return true;
   if (levelTime != other.levelTime) return levelTime < other.levelTime;
   return frame < other.frame;
-}
-
-void FrameWriter::add(const RecordedFrame& frame) {
-  ++flight_.frameCount;
-  if (pending_ && sameState(frame, *pending_) && !hasEvents(frame)) {
-    ++repeats_;
-    return;
-  }
-  flush();
-  pending_ = frame;
-}
-
-bool FrameWriter::addRepeat(const Input& input, double seconds) {
-  if (!pending_ || input.anyKeyDown() || !input.releases().empty() || !input.navigation().empty() ||
-      input.submitPressed())
-    return false;
-  bool left = false, right = false;
-  touchedHalves(input, left, right);
-  const RecordedFrame& p = *pending_;
-  if (left != p.touchLeft || right != p.touchRight ||
-      std::bit_cast<uint32_t>(input.vertical()) != std::bit_cast<uint32_t>(p.vertical) ||
-      std::bit_cast<uint32_t>(input.horizontal()) != std::bit_cast<uint32_t>(p.horizontal) ||
-      !(seconds == p.seconds || unitsOf(seconds) == unitsOf(p.seconds)))
-    return false;
-  ++flight_.frameCount;
-  ++repeats_;
-  return true;
-}
-
-void FrameWriter::flush() {
-  if (!pending_) return;
-  writeGroup(flight_.frames, *pending_, written_, repeats_);
-  written_ = *pending_;
-  pending_.reset();
-  repeats_ = 0;
-}
-
-FlightRecording FrameWriter::flushedCopy() const {
-  FlightRecording copy = flight_;
-  if (pending_) writeGroup(copy.frames, *pending_, written_, repeats_);
-  return copy;
-}
-
-std::optional<RecordedFrame> FrameReader::next() {
-  if (left_ <= 0) return std::nullopt;
-  --left_;
-  if (repeats_ > 0) {
-    --repeats_;
-    RecordedFrame same = last_;
-    same.keys.clear();
-    same.releases.clear();
-    same.moves.clear();
-    same.submit = false;
-    return same;
-  }
-  ByteReader in(bytes_, at_, "frames");
-  const uint8_t head = in.byte();
-  if (head & ~kKnownHeadBits) in.fail("a frame with unknown flags");
-  RecordedFrame f;
-  f.touchLeft = head & kTouchLeft;
-  f.touchRight = head & kTouchRight;
-  f.vertical = last_.vertical;
-  f.horizontal = last_.horizontal;
-  f.seconds = last_.seconds;
-  if (head & kAxesChange) {
-    const uint8_t codes = in.byte();
-    if (codes >> 4) in.fail("unknown axis codes");
-    auto axis = [&](uint8_t code) {
-      switch (code) {
-        case kAxisZero: return 0.0f;
-        case kAxisPlus: return 1.0f;
-        case kAxisMinus: return -1.0f;
-        default: {
-          float v = in.finiteFloat();
-          if (v < -1 || v > 1) in.fail("an axis outside -1 to 1");
-          return v;
-        }
-      }
-    };
-    f.vertical = axis(codes & 3);
-    f.horizontal = axis((codes >> 2) & 3);
-  }
-  if (head & kSecondsChange) {
-    const int64_t units = unitsOf(last_.seconds) + in.signedNumber(-kMaxFrameUnits, kMaxFrameUnits);
-    if (units < 0 || units > kMaxFrameUnits)
-      in.fail("a frame shorter than 0 or longer than a second");
-    f.seconds = static_cast<double>(units) / kUnitsPerSecond;
-  }
-  if (head & kEvents) {
-    for (uint64_t n = in.varint(kMaxEventsPerFrame); n > 0; --n) {
-      uint8_t k = in.byte();
-      if (k > static_cast<uint8_t>(Key::Digit2)) in.fail("an unknown key");
-      f.keys.push_back(static_cast<Key>(k));
-    }
-    for (uint64_t n = in.varint(kMaxEventsPerFrame); n > 0; --n) {
-      float x = in.finiteFloat();
-      float y = in.finiteFloat();
-      f.releases.push_back({x, y});
-    }
-    for (uint64_t n = in.varint(kMaxEventsPerFrame); n > 0; --n) {
-      uint8_t m = in.byte();
-      if (m > static_cast<uint8_t>(NavigationMove::Previous)) in.fail("an unknown menu move");
-      f.moves.push_back(static_cast<NavigationMove>(m));
-    }
-    uint8_t submit = in.byte();
-    if (submit > 1) in.fail("expected 0 or 1 for the submit key");
-    f.submit = submit == 1;
-  }
-  if (head & kRepeats) {
-    repeats_ = static_cast<long>(in.varint(static_cast<uint64_t>(left_)));
-    if (repeats_ == 0) in.fail("a repeat of no frames");
-  }
-  at_ = in.at();
-  last_ = f;
-  return f;
 }
 
 std::string encodeFlight(const FlightRecording& flight) {
