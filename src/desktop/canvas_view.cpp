@@ -79,6 +79,14 @@ void drawArtInRect(DrawContext& dc, Art art, const Rect& r, Rgba tint) {
   p.setTransform({});
 }
 
+// How far apart two rectangles are along the axis they are furthest apart
+// on; 0 where they touch or overlap.
+float gapBetween(const Rect& a, const Rect& b) {
+  float gapX = std::max({a.x - (b.x + b.w), b.x - (a.x + a.w), 0.0f});
+  float gapY = std::max({a.y - (b.y + b.h), b.y - (a.y + a.h), 0.0f});
+  return std::max(gapX, gapY);
+}
+
 }  // namespace
 
 float CanvasView::hintOpacity(const Rect& hint) const {
@@ -86,9 +94,7 @@ float CanvasView::hintOpacity(const Rect& hint) const {
   float opacity = 1;
   for (const Rect& keep : keepClear_) {
     float margin = std::max(keep.w, keep.h);
-    float gapX = std::max({keep.x - (hint.x + hint.w), hint.x - (keep.x + keep.w), 0.0f});
-    float gapY = std::max({keep.y - (hint.y + hint.h), hint.y - (keep.y + keep.h), 0.0f});
-    float gap = std::max(gapX, gapY);
+    float gap = gapBetween(keep, hint);
     opacity = std::min(opacity, margin > 0 ? std::clamp(gap / margin, 0.0f, 1.0f) : 1.0f);
   }
   return opacity;
@@ -173,9 +179,7 @@ float CanvasView::pieceOpacity(const Rect& piece) const {
   float opacity = 1;
   for (const Rect& under : showThrough_) {
     float margin = 6;
-    float gapX = std::max({under.x - (piece.x + piece.w), piece.x - (under.x + under.w), 0.0f});
-    float gapY = std::max({under.y - (piece.y + piece.h), piece.y - (under.y + under.h), 0.0f});
-    float t = std::clamp(std::max(gapX, gapY) / margin, 0.0f, 1.0f);
+    float t = std::clamp(gapBetween(under, piece) / margin, 0.0f, 1.0f);
     opacity = std::min(opacity, kSeeThroughOpacity + (1 - kSeeThroughOpacity) * t);
   }
   return opacity;

@@ -116,8 +116,7 @@ void Mine::fixedUpdate() {
   // moves its shapes once a step, not once for the place and again for the
   // turn.
   if (drifts && rotate != 0 && body_) {
-    body_->setPose(newPos_, o.rotation() + rotate);
-    body_->wakeUp();
+    body_->setPose(newPos_, o.rotation() + rotate);  // wakes it, as a move does
   } else {
     if (drifts) moveTo(newPos_);
     if (rotate != 0) turnBy(rotate);

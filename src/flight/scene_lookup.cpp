@@ -44,16 +44,14 @@ Text* labelOf(GameObject* object) {
 
 void setText(GameObject* object, const std::string& text) { setText(labelOf(object), text); }
 
-void setText(Text* label, const std::string& text) {
-  if (label && (label->text != text || !label->key.empty())) label->write(text);
+void setText(Text* label, std::string_view text) {
+  if (label && (label->text != text || !label->key.empty())) label->write(std::string(text));
 }
 
 void setNumber(Text* label, int number) {
-  if (!label) return;
   char digits[16];
   const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  const std::string_view text(digits, static_cast<size_t>(end - digits));
-  if (label->text != text || !label->key.empty()) label->write(std::string(text));
+  setText(label, std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 void setTextKey(GameObject* object, std::string_view key, const Texts& texts) {

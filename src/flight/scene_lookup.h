@@ -39,7 +39,7 @@ Text* labelOf(GameObject* object);
 
 // Each does nothing on a missing object.
 void setText(GameObject* object, const std::string& text);
-void setText(Text* label, const std::string& text);
+void setText(Text* label, std::string_view text);
 // The same with a whole number, written only when it reads differently:
 // the HUD's counts are set every step and seldom change.
 void setNumber(Text* label, int number);

@@ -43,11 +43,18 @@ AxisCode axisCode(float v) {
   return kAxisFloat;
 }
 
+// A frame with these touches, axes and time would be counted with `b`
+// (events aside).
+bool sameState(bool touchLeft, bool touchRight, float vertical, float horizontal, double seconds,
+               const RecordedFrame& b) {
+  return touchLeft == b.touchLeft && touchRight == b.touchRight &&
+         std::bit_cast<uint32_t>(vertical) == std::bit_cast<uint32_t>(b.vertical) &&
+         std::bit_cast<uint32_t>(horizontal) == std::bit_cast<uint32_t>(b.horizontal) &&
+         (seconds == b.seconds || unitsOf(seconds) == unitsOf(b.seconds));
+}
+
 bool sameState(const RecordedFrame& a, const RecordedFrame& b) {
-  return a.touchLeft == b.touchLeft && a.touchRight == b.touchRight &&
-         std::bit_cast<uint32_t>(a.vertical) == std::bit_cast<uint32_t>(b.vertical) &&
-         std::bit_cast<uint32_t>(a.horizontal) == std::bit_cast<uint32_t>(b.horizontal) &&
-         (a.seconds == b.seconds || unitsOf(a.seconds) == unitsOf(b.seconds));
+  return sameState(a.touchLeft, a.touchRight, a.vertical, a.horizontal, a.seconds, b);
 }
 
 bool hasEvents(const RecordedFrame& f) {
@@ -152,11 +159,7 @@ bool FrameWriter::addRepeat(const Input& input, double seconds) {
     return false;
   bool left = false, right = false;
   touchedHalves(input, left, right);
-  const RecordedFrame& p = *pending_;
-  if (left != p.touchLeft || right != p.touchRight ||
-      std::bit_cast<uint32_t>(input.vertical()) != std::bit_cast<uint32_t>(p.vertical) ||
-      std::bit_cast<uint32_t>(input.horizontal()) != std::bit_cast<uint32_t>(p.horizontal) ||
-      !(seconds == p.seconds || unitsOf(seconds) == unitsOf(p.seconds)))
+  if (!sameState(left, right, input.vertical(), input.horizontal(), seconds, *pending_))
     return false;
   ++flight_.frameCount;
   ++repeats_;

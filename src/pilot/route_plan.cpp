@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "flight/player.h"
 #include "pilot/flight_map.h"
@@ -568,6 +569,30 @@ float fuelToSpare(Vec2 from, const LanderFacts& facts, const std::vector<Stop>& 
   return least;
 }
 
+// A pickup fetched on the way: before the stop `stop`, the pickup `pickup`
+// of those the level has.
+struct PickupPlace {
+  size_t stop;
+  size_t pickup;
+};
+
+// Guessing where a pickup goes is cheap and searching the ways is not: of
+// the places guessed (the guess first, higher is better), the few best are
+// scored again by `exact`. The place whose exact score is highest and above
+// `floor`, or none; `guessed` is left with its best guesses first.
+template <class Exact>
+const PickupPlace* bestOfBestGuesses(std::vector<std::pair<float, PickupPlace>>& guessed,
+                                     Exact&& exact, float floor) {
+  const size_t weighed = std::min(guessed.size(), kCanPlacesSearched);
+  std::partial_sort(guessed.begin(), guessed.begin() + static_cast<long>(weighed), guessed.end(),
+                    [](const auto& a, const auto& b) { return a.first > b.first; });
+  const PickupPlace* best = nullptr;
+  for (size_t k = 0; k < weighed; ++k)
+    if (const float score = exact(guessed[k].second); score > floor)
+      floor = score, best = &guessed[k].second;
+  return best;
+}
+
 // Fuel cans go in while the tank would run below the reserve on the way:
 // each one, before the first stop the tank would not reach, where it
 // leaves the most fuel to spare over the whole flight (a can fetched on an
@@ -577,16 +602,11 @@ float fuelToSpare(Vec2 from, const LanderFacts& facts, const std::vector<Stop>& 
 template <class FuelOf, class FuelGuess>
 void addFuelStops(Vec2 from, const LanderFacts& facts, std::vector<Stop>& stops,
                   std::vector<Vec2> cans, FuelOf&& fuelOf, FuelGuess&& fuelGuess) {
-  struct Place {
-    float spare;
-    size_t stop;
-    size_t can;
-  };
-  std::vector<Place> places;
+  std::vector<std::pair<float, PickupPlace>> places;
   std::vector<Stop> trial;
-  auto withCan = [&](size_t j, size_t can) -> const std::vector<Stop>& {
+  auto withCan = [&](PickupPlace at) -> const std::vector<Stop>& {
     trial = stops;
-    trial.insert(trial.begin() + static_cast<long>(j), {GoalKind::Fuel, cans[can]});
+    trial.insert(trial.begin() + static_cast<long>(at.stop), {GoalKind::Fuel, cans[at.pickup]});
     return trial;
   };
   while (!cans.empty()) {
@@ -597,20 +617,17 @@ void addFuelStops(Vec2 from, const LanderFacts& facts, std::vector<Stop>& stops,
     if (shortAt == stops.size()) return;
     places.clear();
     for (size_t j = 0; j <= shortAt; ++j)
-      for (size_t can = 0; can < cans.size(); ++can)
-        places.push_back({fuelToSpare(from, facts, withCan(j, can), fuelGuess), j, can});
-    const size_t weighed = std::min(places.size(), kCanPlacesSearched);
-    std::partial_sort(places.begin(), places.begin() + static_cast<long>(weighed), places.end(),
-                      [](const Place& a, const Place& b) { return a.spare > b.spare; });
-    float bestSpare = fuelToSpare(from, facts, stops, fuelOf) + kLeastCanGain;
-    const Place* best = nullptr;
-    for (size_t k = 0; k < weighed; ++k) {
-      const float spare = fuelToSpare(from, facts, withCan(places[k].stop, places[k].can), fuelOf);
-      if (spare > bestSpare) bestSpare = spare, best = &places[k];
-    }
+      for (size_t can = 0; can < cans.size(); ++can) {
+        const PickupPlace at{j, can};
+        places.push_back({fuelToSpare(from, facts, withCan(at), fuelGuess), at});
+      }
+    const PickupPlace* best = bestOfBestGuesses(
+        places, [&](PickupPlace at) { return fuelToSpare(from, facts, withCan(at), fuelOf); },
+        fuelToSpare(from, facts, stops, fuelOf) + kLeastCanGain);
     if (!best) return;
-    stops.insert(stops.begin() + static_cast<long>(best->stop), {GoalKind::Fuel, cans[best->can]});
-    cans.erase(cans.begin() + static_cast<long>(best->can));
+    stops.insert(stops.begin() + static_cast<long>(best->stop),
+                 {GoalKind::Fuel, cans[best->pickup]});
+    cans.erase(cans.begin() + static_cast<long>(best->pickup));
   }
 }
 
@@ -935,29 +952,26 @@ RoutePlan planRoute(const Scene& scene, const GameObject& lander, const LanderFa
     // Anywhere on the way before that stop: a shield waits in stock until
     // the first way past a mine. Where it adds the least fuel: every place
     // guessed, the best few by the ways searched.
-    struct Place {
-      float added;
-      size_t stop;
-      Vec2 shield;
+    // Scored by the fuel it saves, so higher is better.
+    auto saved = [&](auto&& fuel, PickupPlace at) {
+      const Vec2 before = at.stop == 0 ? lifted : stops[at.stop - 1].at;
+      const Vec2 after = stops[at.stop].at;
+      const Vec2 shield = shields[at.pickup];
+      return -(fuel(before, shield) + fuel(shield, after) - fuel(before, after));
     };
-    auto added = [&](auto&& fuel, size_t j, Vec2 shield) {
-      const Vec2 before = j == 0 ? lifted : stops[j - 1].at;
-      const Vec2 after = stops[j].at;
-      return fuel(before, shield) + fuel(shield, after) - fuel(before, after);
-    };
-    std::vector<Place> places;
+    std::vector<std::pair<float, PickupPlace>> places;
     for (size_t j = 0; j <= mineStop; ++j)
-      for (Vec2 shield : shields) places.push_back({added(fuelGuess, j, shield), j, shield});
-    const size_t weighed = std::min(places.size(), kCanPlacesSearched);
-    std::partial_sort(places.begin(), places.begin() + static_cast<long>(weighed), places.end(),
-                      [](const Place& a, const Place& b) { return a.added < b.added; });
-    size_t bestStop = places.front().stop;
-    Vec2 best = places.front().shield;
-    float least = std::numeric_limits<float>::infinity();
-    for (size_t k = 0; k < weighed; ++k)
-      if (const float fuel = added(fuelOf, places[k].stop, places[k].shield); fuel < least)
-        least = fuel, bestStop = places[k].stop, best = places[k].shield;
-    stops.insert(stops.begin() + static_cast<long>(bestStop), {GoalKind::Shield, best});
+      for (size_t shield = 0; shield < shields.size(); ++shield) {
+        const PickupPlace at{j, shield};
+        places.push_back({saved(fuelGuess, at), at});
+      }
+    const PickupPlace* best = bestOfBestGuesses(
+        places, [&](PickupPlace at) { return saved(fuelOf, at); },
+        -std::numeric_limits<float>::infinity());
+    // Where no way was found, the best guess.
+    const PickupPlace at = best ? *best : places.front().second;
+    stops.insert(stops.begin() + static_cast<long>(at.stop),
+                 {GoalKind::Shield, shields[at.pickup]});
     // The way round by the shield takes fuel too.
     std::vector<Vec2> cansLeft;
     for (Vec2 can : positionsWithTag(scene, tags::kFuel))

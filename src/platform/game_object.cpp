@@ -134,16 +134,8 @@ const GameObject::WorldPose& GameObject::worldPose() const {
   float z = 0, r = 0;
   Vec2 s{1, 1};
   const GameObject* root = &scene_->root();
-  const GameObject* o = this;
-  for (; o && o != root; o = o->parent_) {
-    p = o->intoParent(p);
-    z += o->localPosition_.z;
-    if (!turnKnown) {
-      r += o->localRotation_;
-      s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
-    }
-  }
-  for (; o; o = o->parent_) {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (o != root) p = o->intoParent(p);
     z += o->localPosition_.z;
     if (!turnKnown) {
       r += o->localRotation_;

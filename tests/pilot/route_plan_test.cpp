@@ -20,32 +20,25 @@ struct LaserCase {
   bool crossesSideways;  // may cross a beam flying mostly sideways
 };
 
+// A lander by its engines, with a full tank and hull.
+LanderFacts lander(float mass, float weight, float powery, float powerx, float drag) {
+  return {.mass = mass,
+          .weight = weight,
+          .powery = powery,
+          .powerx = powerx,
+          .drag = drag,
+          .fuel = 100,
+          .fuelMax = 100,
+          .health = 50,
+          .healthMax = 50};
+}
+
 // Merkur's lander 4 without upgrades: 0.7 units a second at most across
 // (more than a second in a fence, whose beam ends the hull in half of
 // one), 2 units a second up. The quick one: Earth's lander 1.
 const LaserCase kLaserCases[] = {
-    {"weak",
-     {.mass = 30,
-      .weight = 103,
-      .powery = 165,
-      .powerx = 56.25f,
-      .drag = 1,
-      .fuel = 100,
-      .fuelMax = 100,
-      .health = 50,
-      .healthMax = 50},
-     false},
-    {"quick",
-     {.mass = 400,
-      .weight = 471,
-      .powery = 1500,
-      .powerx = 675,
-      .drag = 0.2f,
-      .fuel = 100,
-      .fuelMax = 100,
-      .health = 50,
-      .healthMax = 50},
-     true},
+    {"weak", lander(30, 103, 165, 56.25f, 1), false},
+    {"quick", lander(400, 471, 1500, 675, 0.2f), true},
 };
 
 class LaserPocket : public testing::TestWithParam<LaserCase> {};
